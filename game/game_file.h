@@ -1,0 +1,36 @@
+#pragma once
+
+#include "failure.h"
+#include "game_block.h"
+#include "question.h"
+
+#include <string>
+
+namespace karvo::game {
+
+// Reads a game file whole into a new block and checks its signature. The block's capacity is at least the
+// file's length. A file shorter than its drawCount claims keeps the whole records it holds: drawCount is
+// lowered to them, so that nothing is ever read past the file's bytes.
+Result<GameBlock> loadGameFile(const std::string& path);
+// The same checks on bytes already in memory (the loader's core; also what the fuzzer drives).
+Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity);
+
+struct Validation
+{
+    Status status; // a failure with a message to show, or success
+    // The user answered No to the out-of-range question: the check failed and nothing more is shown.
+    bool declined = false;
+    // Set when the user accepted an out-of-range number: no range checks are made while it stays set.
+    bool ignoreRangeErrors = false;
+};
+
+// Checks every number and date of the attached game. The first number outside its set's range asks the
+// out-of-range question once (unless ignoreRangeErrors is already set); No fails (declined), Yes sets the
+// flag.
+Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const AnswerFn& acceptOutOfRange);
+
+// Message texts of loading and checking.
+Question outOfRangeQuestion(unsigned draw, unsigned number);
+Failure invalidDrawFailure(unsigned draw);
+
+} // namespace karvo::game

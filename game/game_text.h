@@ -1,0 +1,25 @@
+#pragma once
+
+#include "failure.h"
+#include "game_block.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace karvo::game {
+
+// Builds a game from import text (one draw per line: "m/d/y n n n, n"). The header gets the sets, ranges,
+// cages, play totals and draw days the lines imply, the signature, description "your game description" and
+// an empty gameName (the caller names the game). Failures carry the import's message titles and texts.
+Result<GameBlock> importGameText(std::span<const std::uint8_t> text);
+
+// The export text of a game, CR LF line ends, ending with a Ctrl-Z byte that is part of the text.
+std::string exportGameText(const GameBlock& game);
+
+// The proposed names of the commands: the import's game file (extension replaced by "KRV") and the
+// export's text file (extension replaced by "EXP"). Paths use "/" separators.
+std::string proposedGameName(const std::string& importPath);
+std::string proposedExportName(const std::string& gamePath);
+
+} // namespace karvo::game
