@@ -80,8 +80,10 @@ TEST(ImportGame, PlayTotalsFollowThePicks)
     };
     for (const Case& c : {Case{20, 3, 10}, Case{10, 7, 7}, Case{8, 6, 6}, Case{5, 5, 5}, Case{3, 3, 3}}) {
         std::string line = "2/3/2024";
-        for (unsigned n = 1; n <= c.picks; ++n)
-            line += " " + std::to_string(n * 4);
+        for (unsigned n = 1; n <= c.picks; ++n) {
+            line += ' ';
+            line += std::to_string(n * 4);
+        }
         const SetRecord set = imported(line + "\n").header().sets[0];
         EXPECT_EQ(set.picks, c.picks);
         EXPECT_EQ(set.minPlay, c.minPlay) << c.picks;
