@@ -142,7 +142,10 @@ TEST(ImportGame, LinesBlankLinesAndTheEndOfTheText)
                   1},                                     // a Ctrl-Z ends the text
              Case{"1/5/95 1 2\r\n1/6/95 3 4\r\n\x1A", 2}, // as it ends most saved texts
              Case{"1/5/95 1 2\n\0\0\0"s, 1},              // padding after the last line
-             Case{"1-5-95 1 2\n1-6-1995 3 4\n", 2},       // "-" as the date separator
+             Case{"1/5/95 1 2\n\x1A"s
+                  "1/6/95 3 4\n",
+                  2},                               // a Ctrl-Z just after a line end is stepped over
+             Case{"1-5-95 1 2\n1-6-1995 3 4\n", 2}, // "-" as the date separator
          }) {
         auto game = importText(c.text);
         ASSERT_TRUE(game.ok()) << c.text << game.failure().text;
