@@ -4,7 +4,6 @@
 #include "karvo_runner.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +20,9 @@ Status write(const std::string& path, const std::string& text)
 
 mode_t modeOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -51,7 +52,9 @@ TEST(FileWrite, FollowsASymbolicLink)
     ASSERT_EQ(::symlink("real.EXP", folder.file("link.EXP").c_str()), 0);
     ASSERT_TRUE(write(folder.file("link.EXP"), "new").ok());
     EXPECT_EQ(readFile(folder.file("real.EXP")), "new");
-    struct stat info {};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::lstat(folder.file("link.EXP").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.EXP", "real.EXP"}));

@@ -4,11 +4,10 @@
 #include "game/game_file.h"
 #include "karvo_runner.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace karvo;
@@ -100,7 +99,9 @@ TEST(KarvoImportExport, ExportOfAnImportReproducesTheDraws)
 {
     const std::vector<std::vector<TextDraw>> games = {
         // 6 of 49 across the turn of the century (two-digit years)
-        {{12, 29, 99, {{3, 15, 27, 33, 41, 46}}}, {1, 2, 0, {{1, 2, 3, 4, 5, 49}}}, {1, 5, 2000, {{7, 8, 9, 10, 11, 12}}}},
+        {{12, 29, 99, {{3, 15, 27, 33, 41, 46}}},
+         {1, 2, 0, {{1, 2, 3, 4, 5, 49}}},
+         {1, 5, 2000, {{7, 8, 9, 10, 11, 12}}}},
         // 5 + 1 from two cages: the second set repeats a number of the first
         {{3, 7, 1995, {{4, 11, 23, 35, 40}, {11}}}, {3, 11, 1995, {{5, 9, 22, 36, 40}, {9}}}},
     };
@@ -122,7 +123,8 @@ TEST(KarvoImportExport, ImportNamesTheGameAfterItsFileAndTakesTheDescription)
     TempFolder folder;
     writeFile(folder.file("in.asc"), "1/5/95 5 9 22 36 40, 9\n1/8/95 1 2 3 4 5, 26\n");
     const std::string name = "A_VERY_LONG_GAME_FILE_NAME_OF_40_CHARS.KRV";
-    const KarvoRun run = runKarvo({"import", folder.file("in.asc"), folder.file(name), "--description", "Ours"});
+    const KarvoRun run =
+        runKarvo({"import", folder.file("in.asc"), folder.file(name), "--description", "Ours"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const GameHeader header = loaded(folder.file(name)).header();
     EXPECT_EQ(fieldText(header.gameName), name.substr(0, 32));
@@ -149,7 +151,8 @@ TEST(KarvoImportExport, ImportFailuresWriteNothing)
         {"", "Import Game File: Invalid File.\n"},
         {"3/7/95 1 2 3\n3/8/95 1 2 3\n3/9/95 1 x 3\n",
          "Invalid Character found in Import File:   Line = 3,  Character = 'x'\n"},
-        {"1/2/2000 1 2 3\n12/31/1999 1 2 3\n", "Incorrect Format or Date out of order in Import File:   Line = 2\n"},
+        {"1/2/2000 1 2 3\n12/31/1999 1 2 3\n",
+         "Incorrect Format or Date out of order in Import File:   Line = 2\n"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -158,7 +161,9 @@ TEST(KarvoImportExport, ImportFailuresWriteNothing)
         const KarvoRun run = runKarvo({"import", folder.file("in.asc"), folder.file("OUT.KRV")});
         EXPECT_EQ(run.exitCode, 1) << c.text;
         EXPECT_EQ(run.err, c.err);
-        struct stat info {};
+        struct stat info
+        {
+        };
         EXPECT_NE(::stat(folder.file("OUT.KRV").c_str(), &info), 0) << c.text;
     }
 }
@@ -182,9 +187,10 @@ TEST(KarvoInfo, DescribesTheRules)
 {
     const KarvoRun run = runKarvo({"info", kSampleDir + "/#XPWRBL.KRV"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    for (const char* line : {"Game name: #XPWRBL.KRV\n", "Draw days: Wednesday, Saturday\n", "Sets: 2, cages: 2\n",
-                             "Set 1: cage 1, 5 picks from 1 to 69, a ticket plays 5 to 5\n",
-                             "Set 2: cage 2, 1 pick from 1 to 26, a ticket plays 1 to 1\n"})
+    for (const char* line :
+         {"Game name: #XPWRBL.KRV\n", "Draw days: Wednesday, Saturday\n", "Sets: 2, cages: 2\n",
+          "Set 1: cage 1, 5 picks from 1 to 69, a ticket plays 5 to 5\n",
+          "Set 2: cage 2, 1 pick from 1 to 26, a ticket plays 1 to 1\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
     EXPECT_EQ(run.out.rfind("Description: Sample data", 0), 0u);
     EXPECT_NE(run.out.find(", last 2026/11/28\n"), std::string::npos) << run.out;
@@ -231,8 +237,9 @@ TEST(KarvoGameFiles, OutOfRangeNumbersAreAcceptedOnceAndReported)
               sixOfFortyNineFile(4, [](std::size_t i, DrawRecord& d) { d.numbers[0] = i >= 1 ? 0 : 1; }));
     const KarvoRun run = runKarvo({"list", folder.file("RANGE.KRV")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "Number Out of Range: Draw = 2, Number = 0\n\nSome operations will allow up to number 99 to be "
-                       "selected and displayed.\n\nIgnore error and continue?\n\n");
+    EXPECT_EQ(run.err,
+              "Number Out of Range: Draw = 2, Number = 0\n\nSome operations will allow up to number 99 to be "
+              "selected and displayed.\n\nIgnore error and continue?\n\n");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
 }
 
@@ -241,7 +248,8 @@ TEST(KarvoGameFiles, AFailedWriteLeavesTheOldFileWhole)
     TempFolder folder;
     writeFile(folder.file("OLD.EXP"), "the old export\n");
     // The sample's export text is far longer than the file size the run may write.
-    const KarvoRun full = runKarvo({"export", kSampleDir + "/#XNYLOT.KRV", folder.file("OLD.EXP")}, {4096, ""});
+    const KarvoRun full =
+        runKarvo({"export", kSampleDir + "/#XNYLOT.KRV", folder.file("OLD.EXP")}, {4096, ""});
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.err, "BufferWrite: DosSetFileSize, Failed. Change file name and retry\n");
     EXPECT_EQ(readFile(folder.file("OLD.EXP")), "the old export\n");
@@ -278,7 +286,8 @@ TEST(KarvoUsage, WrongArgumentsExitWithTwo)
         EXPECT_EQ(run.exitCode, 2) << words;
         EXPECT_NE(run.out.find(c.expectedOut), std::string::npos) << words << ": " << run.out;
         EXPECT_NE(run.err.find(c.expectedErr), std::string::npos) << words << ": " << run.err;
-        if (c.expectedOut.empty())
+        if (c.expectedOut.empty()) {
             EXPECT_EQ(run.out, "") << words;
+        }
     }
 }

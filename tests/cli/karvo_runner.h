@@ -26,7 +26,7 @@ KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& o
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder
 {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -36,7 +36,7 @@ public:
     std::string file(const std::string& name) const { return (m_path / name).string(); }
     std::vector<std::string> entries() const; // names, sorted
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

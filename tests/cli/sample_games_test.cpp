@@ -5,9 +5,8 @@
 #include "game/game_file.h"
 #include "karvo_runner.h"
 
-#include <gtest/gtest.h>
-
 #include <bitset>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 using namespace karvo;
@@ -32,7 +31,8 @@ TEST(SampleGames, LoadAndCheckCleanly)
         ASSERT_TRUE(loaded.ok()) << loaded.failure().title;
         const GameBlock& game = loaded.value();
         int questions = 0;
-        const Validation checked = validateDraws(game, false, [&](const Question&) { return ++questions, true; });
+        const Validation checked =
+            validateDraws(game, false, [&](const Question&) { return ++questions, true; });
         EXPECT_TRUE(checked.status.ok());
         EXPECT_EQ(questions, 0);
         EXPECT_EQ(readFile(path).size(), imageSize(game.drawCount()));
@@ -86,15 +86,16 @@ TEST(SampleGames, HoldYearsOfOrderedDrawsOnTheirDrawingDays)
                     const unsigned n = draw.numbers[slot];
                     ASSERT_FALSE(drawnFromCage[header.sets[s].cageNumber].test(n)) << "draw " << i + 1;
                     drawnFromCage[header.sets[s].cageNumber].set(n);
-                    if (slot > slots.begin)
+                    if (slot > slots.begin) {
                         ASSERT_LT(draw.numbers[slot - 1], n) << "draw " << i + 1;
+                    }
                 }
             }
             for (unsigned slot = usedSlots(header); slot < kSlotCount; ++slot)
                 ASSERT_EQ(draw.numbers[slot], 0);
         }
         EXPECT_EQ(weekdaysSeen, header.drawDays);
-        EXPECT_LE(previous, (Date{2026, 11, 30})); // never a date after the histories' fixed end
+        EXPECT_LE(previous, (Date{2026, 11, 30}));       // never a date after the histories' fixed end
         EXPECT_GE(previous.year - game.draw(0).year, 2); // years of history
     }
 }
