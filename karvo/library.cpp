@@ -60,8 +60,8 @@ QPixmap disabledLook(const QPixmap& picture)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
-            const int grey = 96 + qGray(pixel) * 5 / 8;
-            line[x] = qRgba(grey, grey, grey, qAlpha(pixel) * 11 / 20);
+            const int grey = 64 + qGray(pixel) * 11 / 16;
+            line[x] = qRgba(grey, grey, grey, qAlpha(pixel) * 3 / 5);
         }
     }
     return QPixmap::fromImage(image);

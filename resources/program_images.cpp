@@ -24,6 +24,11 @@ QString bitmapPath(int id)
     return QStringLiteral(":/program/bitmaps/%1.svg").arg(id);
 }
 
+QString iconPath(int id)
+{
+    return QStringLiteral(":/program/bitmaps/icon-%1.svg").arg(id);
+}
+
 // The pattern's own tile, darkened gently towards the bottom of the area it covers.
 void paintBackground(QPainter& painter, QSvgRenderer& renderer, QSize area, qreal ratio)
 {
@@ -79,6 +84,25 @@ QPixmap programBitmap(int id, QSize size)
         renderer.render(&painter, area);
     }
     return picture;
+}
+
+QIcon programIcon(int id)
+{
+    registerProgramResources();
+    QSvgRenderer renderer(iconPath(id));
+    if (!renderer.isValid())
+        return {};
+    QIcon icon;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap picture(side, side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, side, side));
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 } // namespace karvo

@@ -1,8 +1,10 @@
 #pragma once
 
 // The game program's own bitmaps, by id: 387 the KARVO logo, 304 the background of the button band and of
-// the empty GameBox, 228 the cover of number slots a game does not use.
+// the empty GameBox, 228 the cover of number slots a game does not use; and its window icons 1 (the program
+// and the GameBox), 2 (the Number Cycle window) and 3 (the PlayBox).
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -15,5 +17,8 @@ QPixmap programBitmap(int id, QSize size);
 
 // The size a bitmap is drawn at when nothing else is asked for (the logo is 200 x 50); empty when none.
 QSize programBitmapSize(int id);
+
+// A window icon, drawn for every size a desktop asks for; null when there is no such icon.
+QIcon programIcon(int id);
 
 } // namespace karvo

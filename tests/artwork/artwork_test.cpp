@@ -198,6 +198,16 @@ class ArtworkTest : public QObject
         QVERIFY(karvo::programBitmap(999, natural).isNull());
         QVERIFY(karvo::programBitmapSize(999).isEmpty());
     }
+
+    void windowIconsExist()
+    {
+        for (int id : {1, 2, 3}) {
+            const QIcon icon = karvo::programIcon(id);
+            QVERIFY(!icon.isNull());
+            QVERIFY(coverage(icon.pixmap(QSize(32, 32))) > 0.5);
+        }
+        QVERIFY(karvo::programIcon(4).isNull());
+    }
 };
 
 QTEST_MAIN(ArtworkTest)

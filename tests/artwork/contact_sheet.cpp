@@ -1,5 +1,7 @@
 // Draws every image of the library and the program's bitmaps onto one sheet: at button size, at menu size,
 // disabled, the hint pointers on light and dark ground, and a GameBox band with its buttons and logo.
+// With ids after the file name it draws just those, large and small, to look closer
+// (an id with a "p" in front is a program bitmap).
 
 #include "karvo/library.h"
 #include "resources/program_images.h"
@@ -33,6 +35,36 @@ void drawButton(QPainter& painter, QPoint at, const QIcon& icon, bool enabled)
     button.render(&painter, at);
 }
 
+// Each image at 192, 50 and 24 pixels in a row; program bitmaps at four times their own size.
+int zoomSheet(const QStringList& ids, const QString& output)
+{
+    QImage sheet(720, 200 * int(ids.size()) + 10, QImage::Format_ARGB32);
+    sheet.fill(QColor(236, 238, 242));
+    QPainter painter(&sheet);
+    int y = 5;
+    for (const QString& id : ids) {
+        if (id.startsWith(QLatin1Char('p'))) {
+            const int number = id.mid(1).toInt();
+            const QSize natural = karvo::programBitmapSize(number);
+            painter.drawPixmap(QPoint(5, y), karvo::programBitmap(number, natural * 3));
+            painter.drawPixmap(QPoint(5, y + natural.height() * 3 + 5),
+                               karvo::programBitmap(number, natural));
+        } else {
+            const QIcon icon = karvo::library::icon(id.toInt());
+            painter.drawPixmap(QPoint(5, y), icon.pixmap(QSize(192, 192)));
+            painter.drawPixmap(QPoint(210, y), icon.pixmap(QSize(50, 50)));
+            painter.drawPixmap(QPoint(270, y), icon.pixmap(QSize(24, 24)));
+            painter.drawPixmap(QPoint(300, y), icon.pixmap(QSize(20, 20)));
+            painter.drawPixmap(QPoint(330, y), icon.pixmap(QSize(50, 50), QIcon::Disabled));
+            QPixmap doubled = icon.pixmap(QSize(24, 24)).scaled(96, 96);
+            painter.drawPixmap(QPoint(400, y), doubled);
+        }
+        y += 200;
+    }
+    painter.end();
+    return sheet.save(output) ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +73,8 @@ int main(int argc, char** argv)
     if (!karvo::library::initialize())
         return 1;
     const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("contact_sheet.png");
+    if (argc > 2)
+        return zoomSheet(QCoreApplication::arguments().mid(2), output);
 
     const std::vector<int> ids = libraryIds();
     constexpr int columns = 8, cellWidth = 150, cellHeight = 96;
@@ -111,6 +145,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i)
         painter.drawPixmap(QPoint(600 + 60 * i, band2 + 60), karvo::programBitmap(228, QSize(55, 75)));
     painter.drawPixmap(QPoint(600, band2 + 150), karvo::programBitmap(387, QSize(400, 100)));
+    for (int id = 1; id <= 3; ++id) {
+        const QIcon icon = karvo::programIcon(id);
+        const QPoint at(600 + 90 * (id - 1), band2 + 260);
+        painter.drawPixmap(at, icon.pixmap(QSize(48, 48)));
+        painter.drawPixmap(at + QPoint(52, 0), icon.pixmap(QSize(22, 22)));
+        painter.drawPixmap(at + QPoint(52, 26), icon.pixmap(QSize(16, 16)));
+    }
     painter.end();
     return sheet.save(output) ? 0 : 2;
 }
