@@ -12,9 +12,10 @@
 //   175 store (then, in change mode, the dialog saves the file; except in new mode it checks the draws),
 //   188 cancel.
 // The editor changes the header in place: a set field is checked and stored at once, without messages;
-// store() runs every check and reports the first failure. cageCount() is the
-// number of cages the Play windows must use afterwards; the dialog hands it to the Bucket. In view mode
-// every change is put back and nothing is ever written.
+// store() checks every set in use (the one shown first) and reports the first failure, showing the set
+// it is about. cageCount() is the number of cages the Play windows must use afterwards: the dialog hands
+// it to the Bucket when it closes (cancel() puts it back with the header). In view mode every change is
+// put back and nothing is ever written.
 // Failures are shown with the error icon and an OK button, questions with the warning icon and Yes / No.
 
 #include "dates.h"

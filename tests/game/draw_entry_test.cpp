@@ -16,7 +16,7 @@ constexpr std::uint16_t kWednesdaySaturday = 0x10 | 0x02;
 constexpr Date kToday{2024, 3, 6}; // a Wednesday
 const TestClock kClock{kToday};
 
-struct SetSpec
+struct SetShape
 {
     std::uint8_t picks, low, high, cage;
 };
@@ -26,13 +26,13 @@ struct Game
 {
     GameBlock block;
 
-    Game(std::initializer_list<SetSpec> sets, std::size_t capacity) : block(imageSize(capacity))
+    Game(std::initializer_list<SetShape> sets, std::size_t capacity) : block(imageSize(capacity))
     {
         GameHeader h = block.header();
         h.setCount = static_cast<std::uint16_t>(sets.size());
         h.drawDays = kWednesdaySaturday;
         std::size_t k = 0;
-        for (const SetSpec& s : sets)
+        for (const SetShape& s : sets)
             h.sets[k++] = SetRecord{s.cage, s.picks, s.low, s.high, s.picks, s.picks};
         writeSignature(h);
         block.setHeader(h);
