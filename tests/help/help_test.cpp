@@ -27,6 +27,27 @@ const int requestedPanels[] = {
     // draw dialog: add, alter, erase; game information: new, import, view, change
     2320, 2330, 2340, 2220, 2235, 2292, 2293};
 
+// Panels of the other windows: their help subtables, F1 by control and their extended help.
+const int otherWindowPanels[] = {
+    // analysis windows
+    2421, 2444, 2423, 2350, 2432, 2433,
+    // Number Cycle
+    3180, 3182, 3183, 3184, 3185, 3186, 3188, 3190, 2425, 2426, 3044, 3192, 2429, 2428, 20110,
+    // PlayBox
+    3000, 3004, 3006, 3007, 3008, 3009, 3010, 3011, 3012, 3014, 3016, 3020, 3021, 3022, 3024, 3025, 3026,
+    3027, 3028, 3030, 3032, 3045, 3047,
+    // Bucket
+    3072, 3042, 3046, 3048, 3050, 3051, 3052, 3054, 3056, 3102, 3103, 3104, 3105, 3108, 3110,
+    // Ticket Builder
+    3070, 3013, 3034, 3040, 3114, 3116, 3117, 3118, 3120,
+    // ticket editors
+    3074, 3130, 3131, 3132, 3133, 3138, 3140, 3141, 3142, 3143, 3146,
+    // Winners Circle and Winners Box
+    3076, 3060, 3062, 3066, 3122, 3123, 3124, 3125, 3126, 3127, 3128, 3129, 3144, 3145, 2112, 2113, 2114,
+    2115, 2116, 2117, 2118, 2119,
+    // the help table's entry for a window id no window has
+    10100};
+
 QString readText(const QString& path)
 {
     QFile file(path);
@@ -75,6 +96,8 @@ class HelpTest : public QObject
     void everyRequestedPanelIsListed()
     {
         for (int panel : requestedPanels)
+            QVERIFY2(m_titles.contains(panel), qPrintable(QString::number(panel)));
+        for (int panel : otherWindowPanels)
             QVERIFY2(m_titles.contains(panel), qPrintable(QString::number(panel)));
     }
 
