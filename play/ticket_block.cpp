@@ -155,7 +155,9 @@ const Failure kInvalidPlayFile{"Incorrect Play File!", "Play file is invalid or 
 
 Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game)
 {
-    // Bytes the file does not contain read as zero.
+    // A file must hold the whole signature, its NUL included; bytes it does not contain read as zero.
+    if (bytes.size() < ticket_offset::reserved)
+        return kInvalidPlayFile;
     std::array<std::uint8_t, kTicketHeaderSize> header{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), header.size()), header.begin());
     if (std::memcmp(header.data() + ticket_offset::signature, game::kSignature, game::kSignatureSize) != 0)

@@ -104,10 +104,10 @@ class TicketBlock
     std::vector<std::uint8_t> m_bytes;
 };
 
-// Accepts a ticket file only when its signature and its game name are right; bytes a short file lacks
-// read as zero. The records are located with the stored headerSize (one smaller than the standard header
-// is refused). A ticketCount that claims more records than the file holds is lowered to the whole records
-// it holds, so nothing is read past the file's bytes.
+// Accepts a ticket file only when it holds the signature (561 bytes at least) and its game name is right. The
+// records are located with the stored headerSize (one smaller than the standard header is refused). A
+// ticketCount that claims more records than the file holds is lowered to the whole records it holds, so
+// nothing is read past the file's bytes.
 Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game);
 Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game);
 
