@@ -1,20 +1,39 @@
 #include "reference_check.h"
 
 #include <algorithm>
+#include <array>
 
 namespace karvo::play {
 namespace {
 
-using Numbers = std::vector<std::uint8_t>;
+// A few numbers on the stack (a ticket holds at most 17, a draw 20).
+struct Numbers
+{
+    std::array<std::uint8_t, 24> items{};
+    std::size_t count = 0;
+
+    Numbers() = default;
+    template <class It> Numbers(It first, It last)
+    {
+        for (; first != last && count < items.size(); ++first)
+            items[count++] = *first;
+    }
+    std::size_t size() const { return count; }
+    std::uint8_t operator[](std::size_t i) const { return items[i]; }
+    const std::uint8_t* begin() const { return items.data(); }
+    const std::uint8_t* end() const { return items.data() + count; }
+};
 
 // How many of the ticket's numbers are found among the draw's, each draw number matching once.
 unsigned commonCount(const Numbers& ticket, Numbers draw)
 {
     unsigned hits = 0;
     for (std::uint8_t n : ticket) {
-        const auto found = std::find(draw.begin(), draw.end(), n);
-        if (found != draw.end()) {
-            draw.erase(found);
+        std::uint8_t* end = draw.items.data() + draw.count;
+        std::uint8_t* found = std::find(draw.items.data(), end, n);
+        if (found != end) {
+            *found = *(end - 1); // used up
+            --draw.count;
             ++hits;
         }
     }
@@ -46,33 +65,53 @@ unsigned positionsMatching(const Numbers& ticket, const Numbers& draw,
     return hits;
 }
 
-} // namespace
+// A ticket's numbers in position order and by cage, split once.
+struct TicketParts
+{
+    Numbers all;
+    std::vector<Numbers> byCage;
+};
 
-unsigned referenceHits(const Ticket& ticket, const GameView& game, std::size_t drawIndex, unsigned mode)
+TicketParts partsOf(const Ticket& ticket, unsigned cages)
+{
+    const std::vector<std::uint8_t> all = ticketNumbers(ticket, cages);
+    TicketParts parts{Numbers(all.begin(), all.end()), {}};
+    for (const auto& cage : ticketCages(ticket, cages))
+        parts.byCage.emplace_back(cage.begin(), cage.end());
+    return parts;
+}
+
+unsigned hitsOf(const TicketParts& ticket, const GameView& game, std::size_t drawIndex, unsigned mode)
 {
     const unsigned cages = game::cageCount(game.header);
     switch (mode) {
     case kMainNumbers:
-        return commonCount(ticketNumbers(ticket, cages), slotsOfSet(game, drawIndex, 0));
+        return commonCount(ticket.all, slotsOfSet(game, drawIndex, 0));
     case kWithAlternate:
     case kAnyOrder:
-        return commonCount(ticketNumbers(ticket, cages), allSlots(game, drawIndex));
+        return commonCount(ticket.all, allSlots(game, drawIndex));
     case kExactOrder: {
-        const CageNumbers byCage = ticketCages(ticket, cages);
         unsigned hits = 0;
-        for (std::size_t k = 0; k < byCage.size(); ++k)
-            hits += commonCount(byCage[k], slotsOfSet(game, drawIndex, cages > 1 ? k : 0));
+        for (std::size_t k = 0; k < ticket.byCage.size(); ++k)
+            hits += commonCount(ticket.byCage[k], slotsOfSet(game, drawIndex, cages > 1 ? k : 0));
         return hits;
     }
     case kFrontPairExact:
-        return positionsMatching(ticketNumbers(ticket, cages), allSlots(game, drawIndex), {1, 2});
+        return positionsMatching(ticket.all, allSlots(game, drawIndex), {1, 2});
     case kBackPairExact:
         if (cages < 2)
-            return positionsMatching(ticketNumbers(ticket, cages), allSlots(game, drawIndex), {1});
-        return positionsMatching(ticketNumbers(ticket, cages), allSlots(game, drawIndex), {cages - 1, cages});
+            return positionsMatching(ticket.all, allSlots(game, drawIndex), {1});
+        return positionsMatching(ticket.all, allSlots(game, drawIndex), {cages - 1, cages});
     default:
         return 0;
     }
+}
+
+} // namespace
+
+unsigned referenceHits(const Ticket& ticket, const GameView& game, std::size_t drawIndex, unsigned mode)
+{
+    return hitsOf(partsOf(ticket, game::cageCount(game.header)), game, drawIndex, mode);
 }
 
 std::vector<WinnerRecord> referenceCheck(const TicketsView& tickets, const GameView& game,
@@ -82,10 +121,11 @@ std::vector<WinnerRecord> referenceCheck(const TicketsView& tickets, const GameV
     if (!isCompareMode(request.compareMode))
         return wins;
     const DrawSpan draws = comparedDraws(request, game.drawCount);
+    const unsigned cages = game::cageCount(game.header);
     for (std::size_t t = 0; t < tickets.count; ++t) {
-        const Ticket ticket = tickets.ticket(t);
+        const TicketParts ticket = partsOf(tickets.ticket(t), cages);
         for (std::size_t d = draws.first; d < draws.last; ++d) {
-            const unsigned hits = referenceHits(ticket, game, d, request.compareMode);
+            const unsigned hits = hitsOf(ticket, game, d, request.compareMode);
             if (hits >= request.minHits)
                 wins.push_back({static_cast<std::uint32_t>(t + 1), static_cast<std::uint32_t>(d + 1), hits});
         }

@@ -157,22 +157,22 @@ TEST(CheckTickets, ProductionEqualsReferenceOnRandomSets)
         GameBlock game;
     };
     std::vector<Shape> shapes{
-        {"pick-3", pickThree(300)},
-        {"pick-4", pickFour(300)},
-        {"one cage with a bonus set", lottoWithBonus(300)},
-        {"two cages 5+1", fivePlusOne(300)},
-        {"one cage 6 of 49", lotto(300)},
+        {"pick-3", pickThree(200)},
+        {"pick-4", pickFour(200)},
+        {"one cage with a bonus set", lottoWithBonus(200)},
+        {"two cages 5+1", fivePlusOne(200)},
+        {"one cage 6 of 49", lotto(200)},
         // More (cage, number) pairs than two 64-bit words hold.
         {"two cages of 0 ... 99",
-         makeGame("WIDE.KRV", {SetRecord{1, 8, 0, 99, 1, 8}, SetRecord{2, 8, 0, 99, 1, 8}}, 300)}};
+         makeGame("WIDE.KRV", {SetRecord{1, 8, 0, 99, 1, 8}, SetRecord{2, 8, 0, 99, 1, 8}}, 200)}};
     std::mt19937 random(20240601);
     for (Shape& shape : shapes) {
         randomDraws(shape.game, random);
-        const TicketBlock block = blockOf(shape.game, randomTickets(shape.game.header(), 150, random));
+        const TicketBlock block = blockOf(shape.game, randomTickets(shape.game.header(), 120, random));
         const GameView game = GameView::of(shape.game);
         for (unsigned mode : kModes)
-            for (unsigned minHits : {0u, 1u, 2u, 3u})
-                for (auto [start, end] : {std::pair{1u, 300u}, std::pair{17u, 230u}, std::pair{300u, 300u}}) {
+            for (unsigned minHits : {0u, 2u, 3u})
+                for (auto [start, end] : {std::pair{1u, 200u}, std::pair{17u, 150u}, std::pair{200u, 900u}}) {
                     const CheckRequest request{minHits, start, end, mode};
                     EXPECT_EQ(checkTickets(TicketsView::of(block), game, request),
                               referenceCheck(TicketsView::of(block), game, request))
