@@ -92,7 +92,10 @@ Result<TicketBlock> importTickets(std::span<const std::uint8_t> text, const game
         const std::uint8_t c = text[at];
         if (c == '\n') {
             lines.push_back({lineBegin, at});
-            while (at + 1 < text.size() && (text[at + 1] == '\n' || text[at + 1] == '\r'))
+            // The line ends, Ctrl-Z and NUL bytes right after a line feed are stepped over: runs of line
+            // ends count once.
+            while (at + 1 < text.size() &&
+                   (text[at + 1] == '\n' || text[at + 1] == '\r' || endsText(text[at + 1])))
                 ++at;
             lineBegin = at + 1;
         } else if (!isDigit(c) && c != ' ' && c != ',' && c != '\r') {

@@ -12,7 +12,8 @@ namespace karvo::play {
 
 // Ticket import text: one ticket per line, a line ending in LF (CR LF too; runs of line ends count once; a
 // last line without LF is left out). Within a line the numbers of cage 1, then for each further cage a comma
-// and its numbers, separated by blanks. Only digits, blanks, commas, CR and LF; Ctrl-Z or NUL ends the text.
+// and its numbers, separated by blanks. Only digits, blanks, commas, CR and LF; Ctrl-Z or NUL ends the text
+// (except right after a line feed, where it is stepped over with the line ends).
 // The first line's cage groups must match the game's cages, every line must have as many, every group at
 // least one number, a line no more numbers than a ticket holds, and every number must lie in its cage's
 // range. Builds a new set for the game (comment "Game File: " + the game file's name).
