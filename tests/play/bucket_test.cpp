@@ -126,6 +126,12 @@ TEST(Bucket, RandomAddStopsWhenThePoolIsFull)
     EXPECT_EQ(randomAdd(empty, broken, 1, 7).added, 0u);
     fillCage(empty, broken, 1);
     EXPECT_EQ(empty.pools[0].count, 0);
+    // A damaged range wider than a pool fills the pool's 100 places and no more.
+    const GameHeader wide = makeGame("WIDE.KRV", {SetRecord{1, 1, 0, 200, 1, 1}}, 0).header();
+    BucketState full = bucketFor(wide);
+    fillCage(full, wide, 1);
+    EXPECT_EQ(full.pools[0].count, 100);
+    EXPECT_EQ(appendNumber(full, wide, 1, 150), AppendResult::full);
 }
 
 TEST(Bucket, SameSeedSameNumbers)
