@@ -133,22 +133,33 @@ template <class Visit> void forEachOccurrence(const Tokens& tokens, Visit visit)
     }
 }
 
-template <std::size_t W>
-std::size_t scanDraws(const std::uint64_t* ticketMask, const std::uint64_t* drawMasks, std::size_t draws,
-                      std::uint32_t ticketNumber, std::uint32_t firstDraw, unsigned minHits,
-                      WinnerRecord* out)
+// G tickets at once against every draw: each draw's mask is read once for the group, and one branch per
+// draw sees whether any of the G pairs wins. Ticket g writes its records into its own region of the output,
+// out + g * draws, and counts[g] of them; the caller closes the gaps afterwards.
+template <std::size_t W, std::size_t G>
+void scanGroup(const std::uint64_t* ticketMasks, const std::uint64_t* drawMasks, std::size_t draws,
+               std::uint32_t firstTicket, std::uint32_t firstDraw, unsigned minHits, WinnerRecord* out,
+               std::size_t* counts)
 {
-    std::array<std::uint64_t, W> mask;
-    std::copy_n(ticketMask, W, mask.begin());
-    std::size_t written = 0;
+    std::array<std::uint64_t, W * G> mask;
+    std::copy_n(ticketMasks, W * G, mask.begin());
+    std::array<std::size_t, G> written{};
     for (std::size_t d = 0; d < draws; ++d) {
-        unsigned hits = 0;
-        for (std::size_t w = 0; w < W; ++w)
-            hits += static_cast<unsigned>(std::popcount(mask[w] & drawMasks[d * W + w]));
-        if (hits >= minHits) [[unlikely]]
-            out[written++] = {ticketNumber, firstDraw + static_cast<std::uint32_t>(d), hits};
+        std::array<unsigned, G> hits{};
+        bool anyWin = false;
+        for (std::size_t g = 0; g < G; ++g) {
+            for (std::size_t w = 0; w < W; ++w)
+                hits[g] += static_cast<unsigned>(std::popcount(mask[g * W + w] & drawMasks[d * W + w]));
+            anyWin |= hits[g] >= minHits;
+        }
+        if (anyWin) [[unlikely]] {
+            for (std::size_t g = 0; g < G; ++g)
+                if (hits[g] >= minHits)
+                    out[g * draws + written[g]++] = {firstTicket + static_cast<std::uint32_t>(g),
+                                                     firstDraw + static_cast<std::uint32_t>(d), hits[g]};
+        }
     }
-    return written;
+    std::copy(written.begin(), written.end(), counts);
 }
 
 std::size_t scanDrawsWide(const std::uint64_t* ticketMask, const std::uint64_t* drawMasks, std::size_t words,
@@ -223,28 +234,59 @@ TicketChecker::TicketChecker(const TicketsView& tickets, const GameView& game, c
     }
 }
 
-std::size_t TicketChecker::checkTicket(std::size_t ticket, WinnerRecord* out, std::size_t room) const
+std::size_t TicketChecker::checkGroup(std::size_t first, std::size_t count, WinnerRecord* out) const
 {
-    const std::uint64_t* mask = &m_ticketMasks[ticket * m_words];
-    const auto ticketNumber = static_cast<std::uint32_t>(ticket + 1);
+    const std::uint64_t* masks = &m_ticketMasks[first * m_words];
+    const auto firstTicket = static_cast<std::uint32_t>(first + 1);
     const auto firstDraw = static_cast<std::uint32_t>(m_draws.first + 1);
     const std::size_t draws = m_draws.size();
-    if (room >= draws) {
-        if (m_words == 1)
-            return scanDraws<1>(mask, m_drawMasks.data(), draws, ticketNumber, firstDraw, m_minHits, out);
-        if (m_words == 2)
-            return scanDraws<2>(mask, m_drawMasks.data(), draws, ticketNumber, firstDraw, m_minHits, out);
+    std::array<std::size_t, kGroupSize> counts{};
+    if (count == kGroupSize && m_words == 1)
+        scanGroup<1, kGroupSize>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
+                                 counts.data());
+    else if (count == kGroupSize && m_words == 2)
+        scanGroup<2, kGroupSize>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
+                                 counts.data());
+    else if (m_words == 1)
+        scanGroup<1, 1>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
+                        counts.data());
+    else if (m_words == 2)
+        scanGroup<2, 1>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
+                        counts.data());
+    else // wider masks: one ticket at a time
+        return scanDrawsWide(masks, m_drawMasks.data(), m_words, draws, firstTicket, firstDraw, m_minHits,
+                             out, draws);
+    // Close the gaps between the tickets' regions.
+    std::size_t written = counts[0];
+    for (std::size_t g = 1; g < count; ++g) {
+        std::copy_n(out + g * draws, counts[g], out + written);
+        written += counts[g];
     }
-    return scanDrawsWide(mask, m_drawMasks.data(), m_words, draws, ticketNumber, firstDraw, m_minHits, out,
-                         room);
+    return written;
 }
 
 std::size_t TicketChecker::check(std::size_t first, std::size_t last, std::span<WinnerRecord> out) const
 {
     std::size_t written = 0;
     last = std::min(last, m_ticketCount);
-    for (std::size_t t = first; t < last && written < out.size(); ++t)
-        written += checkTicket(t, out.data() + written, out.size() - written);
+    const std::size_t draws = m_draws.size();
+    std::size_t t = first;
+    while (t < last && written < out.size()) {
+        const std::size_t room = out.size() - written;
+        const std::size_t group = std::min(last - t, kGroupSize);
+        if (room >= group * draws) {
+            // Every pair of the group fits: the fast path, a whole group or one ticket at a time.
+            const std::size_t count = group == kGroupSize && m_words <= 2 ? kGroupSize : 1;
+            written += checkGroup(t, count, out.data() + written);
+            t += count;
+        } else {
+            written += scanDrawsWide(&m_ticketMasks[t * m_words], m_drawMasks.data(), m_words, draws,
+                                     static_cast<std::uint32_t>(t + 1),
+                                     static_cast<std::uint32_t>(m_draws.first + 1), m_minHits,
+                                     out.data() + written, room);
+            ++t;
+        }
+    }
     return written;
 }
 
@@ -254,10 +296,11 @@ std::vector<WinnerRecord> checkTickets(const TicketsView& tickets, const GameVie
     const TicketChecker checker(tickets, game, request);
     std::vector<WinnerRecord> wins;
     const std::size_t draws = checker.drawsCompared();
-    for (std::size_t t = 0; t < checker.ticketCount() && draws > 0; ++t) {
+    for (std::size_t t = 0; t < checker.ticketCount() && draws > 0; t += TicketChecker::kGroupSize) {
         const std::size_t before = wins.size();
-        wins.resize(before + draws);
-        wins.resize(before + checker.check(t, t + 1, std::span(wins).subspan(before)));
+        wins.resize(before + draws * TicketChecker::kGroupSize);
+        wins.resize(before +
+                    checker.check(t, t + TicketChecker::kGroupSize, std::span(wins).subspan(before)));
     }
     return wins;
 }

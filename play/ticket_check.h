@@ -17,6 +17,9 @@ namespace karvo::play {
 class TicketChecker
 {
   public:
+    // Tickets checked together against each draw.
+    static constexpr std::size_t kGroupSize = 4;
+
     TicketChecker(const TicketsView& tickets, const GameView& game, const CheckRequest& request);
 
     std::size_t ticketCount() const { return m_ticketCount; }
@@ -31,7 +34,8 @@ class TicketChecker
     std::size_t checkAll(std::span<WinnerRecord> out) const { return check(0, m_ticketCount, out); }
 
   private:
-    std::size_t checkTicket(std::size_t ticket, WinnerRecord* out, std::size_t room) const;
+    // Checks `count` tickets (1 or a whole group) from `first`; out has room for every pair of them.
+    std::size_t checkGroup(std::size_t first, std::size_t count, WinnerRecord* out) const;
 
     std::size_t m_ticketCount = 0;
     DrawSpan m_draws;

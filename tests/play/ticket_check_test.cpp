@@ -71,13 +71,14 @@ TicketBlock blockOf(const GameBlock& game, const std::vector<Ticket>& tickets)
 }
 
 // Tickets as the set may hold them: valid ones, unsorted ones, repeated numbers, and damaged records.
-std::vector<Ticket> randomTickets(const GameHeader& game, std::size_t count, std::mt19937& random)
+std::vector<Ticket> randomTickets(const GameHeader& game, std::size_t count, std::mt19937& random,
+                                  bool clean = false)
 {
     const unsigned cages = game::cageCount(game);
     std::vector<Ticket> tickets;
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (std::size_t i = 0; i < count; ++i) {
-        if (pick(0, 19) == 0) { // a damaged record: anything at all
+        if (!clean && pick(0, 19) == 0) { // a damaged record: anything at all
             Ticket t;
             t.numberCount = static_cast<std::uint8_t>(pick(0, 20));
             for (auto& e : t.entries)
@@ -91,8 +92,13 @@ std::vector<Ticket> randomTickets(const GameHeader& game, std::size_t count, std
         for (unsigned k = 0; k < cages; ++k) {
             const SetRecord& set = game.sets[cages > 1 ? k : 0];
             const unsigned want = static_cast<unsigned>(pick(cages > 1 ? 1 : 3, cages > 1 ? 3 : 10));
-            for (unsigned j = 0; j < want && total < room; ++j, ++total)
-                numbers[k].push_back(static_cast<std::uint8_t>(pick(set.lowNumber, set.highNumber)));
+            while (numbers[k].size() < want && total < room) {
+                const auto n = static_cast<std::uint8_t>(pick(set.lowNumber, set.highNumber));
+                if (clean && std::find(numbers[k].begin(), numbers[k].end(), n) != numbers[k].end())
+                    continue;
+                numbers[k].push_back(n);
+                ++total;
+            }
         }
         tickets.push_back(makeTicket(numbers));
     }
@@ -155,6 +161,8 @@ TEST(CheckTickets, ProductionEqualsReferenceOnRandomSets)
     {
         const char* name;
         GameBlock game;
+        bool clean = false; // only tickets the program makes (no repeats, no damage)
+        std::size_t tickets = 120;
     };
     std::vector<Shape> shapes{
         {"pick-3", pickThree(200)},
@@ -162,13 +170,16 @@ TEST(CheckTickets, ProductionEqualsReferenceOnRandomSets)
         {"one cage with a bonus set", lottoWithBonus(200)},
         {"two cages 5+1", fivePlusOne(200)},
         {"one cage 6 of 49", lotto(200)},
+        // 95 (cage, number) pairs: two words per mask; a last group of fewer tickets.
+        {"two cages 5+1, clean tickets", fivePlusOne(200), true, 117},
         // More (cage, number) pairs than two 64-bit words hold.
         {"two cages of 0 ... 99",
          makeGame("WIDE.KRV", {SetRecord{1, 8, 0, 99, 1, 8}, SetRecord{2, 8, 0, 99, 1, 8}}, 200)}};
     std::mt19937 random(20240601);
     for (Shape& shape : shapes) {
         randomDraws(shape.game, random);
-        const TicketBlock block = blockOf(shape.game, randomTickets(shape.game.header(), 120, random));
+        const TicketBlock block =
+            blockOf(shape.game, randomTickets(shape.game.header(), shape.tickets, random, shape.clean));
         const GameView game = GameView::of(shape.game);
         for (unsigned mode : kModes)
             for (unsigned minHits : {0u, 2u, 3u})
