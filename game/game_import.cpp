@@ -13,7 +13,12 @@
 // names them.
 //
 // After a set's numbers, blanks may stand before the "," that ends the set. Whatever is left on a line
-// once its sets are read is refused as an incorrect format instead of being taken for the next line.
+// once its sets are read is refused as an incorrect format instead of being taken for the next line, and so
+// is a date that cannot be read.
+//
+// Refused as well, since the game block could not hold them: more than six sets (more than five "," in the
+// first line), more than 20 numbers on a line (in one set or in all), more than 65535 lines, and a text
+// without one complete line (a game of no draws).
 
 #include "dates.h"
 #include "game_text.h"
@@ -47,7 +52,8 @@ enum CharClass : std::uint8_t
     kBad,
     kPlain,
     kDateSeparator,
-    kLineFeed
+    kLineFeed,
+    kEndOfText
 };
 
 constexpr std::array<std::uint8_t, 256> makeClasses()
@@ -58,6 +64,7 @@ constexpr std::array<std::uint8_t, 256> makeClasses()
     classes[' '] = classes[','] = classes['\r'] = kPlain;
     classes['/'] = classes['-'] = kDateSeparator;
     classes['\n'] = kLineFeed;
+    classes[kCtrlZ] = kEndOfText;
     return classes;
 }
 constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
@@ -100,9 +107,12 @@ Result<std::vector<Line>> findLines(std::span<const std::uint8_t> text)
     bool dateSeparator = false;
     for (std::size_t pos = 0; pos < size; ++pos) {
         const std::uint8_t c = text[pos];
-        if (c == kCtrlZ)
+        const std::uint8_t kind = kClasses[c];
+        if (kind == kPlain)
+            continue;
+        if (kind == kEndOfText)
             break;
-        switch (kClasses[c]) {
+        switch (kind) {
         case kBad:
             return characterFailure(kInvalidCharacter, static_cast<unsigned>(lines.size() + 1), c);
         case kDateSeparator:
@@ -212,6 +222,18 @@ int fullYear(long year)
     return static_cast<int>(year);
 }
 
+// A set holds at most 20 numbers: an insertion sort is the quickest.
+void sortSlots(std::uint8_t* begin, std::uint8_t* end)
+{
+    for (std::uint8_t* i = begin + (begin != end); i < end; ++i) {
+        const std::uint8_t value = *i;
+        std::uint8_t* j = i;
+        for (; j > begin && *(j - 1) > value; --j)
+            *j = *(j - 1);
+        *j = value;
+    }
+}
+
 // The play totals a set gets from the numbers drawn for it.
 void setPlayTotals(SetRecord& set, unsigned picks)
 {
@@ -293,7 +315,7 @@ class GameImport
 
         m_header.drawDays |= dayBit(static_cast<unsigned>(dayOfWeek(Date{draw.year, draw.month, draw.day})));
         for (std::size_t k = 0; k < m_setCount; ++k)
-            std::sort(draw.numbers.begin() + setBegin[k], draw.numbers.begin() + setBegin[k + 1]);
+            sortSlots(draw.numbers.data() + setBegin[k], draw.numbers.data() + setBegin[k + 1]);
         return std::nullopt;
     }
 

@@ -63,7 +63,8 @@ TEST(ExportGame, ImportThenExportReproducesTheDraws)
         unsigned n = 0;
         for (int i = 0; i < 5; ++i) {
             n += 1 + random() % 9;
-            text += " " + std::to_string(n);
+            text += ' ';
+            text += std::to_string(n);
             std::snprintf(line, sizeof line, "%3u", n);
             expected += line;
         }

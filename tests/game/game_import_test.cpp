@@ -80,8 +80,10 @@ TEST(ImportGame, PlayTotalsFollowThePicks)
     };
     for (const Case& c : {Case{20, 3, 10}, Case{10, 7, 7}, Case{8, 6, 6}, Case{5, 5, 5}, Case{3, 3, 3}}) {
         std::string line = "2/3/2024";
-        for (unsigned n = 1; n <= c.picks; ++n)
-            line += " " + std::to_string(n * 4);
+        for (unsigned n = 1; n <= c.picks; ++n) {
+            line += ' ';
+            line += std::to_string(n * 4);
+        }
         const SetRecord set = imported(line + "\n").header().sets[0];
         EXPECT_EQ(set.picks, c.picks);
         EXPECT_EQ(set.minPlay, c.minPlay) << c.picks;
@@ -140,7 +142,10 @@ TEST(ImportGame, LinesBlankLinesAndTheEndOfTheText)
                   1},                                     // a Ctrl-Z ends the text
              Case{"1/5/95 1 2\r\n1/6/95 3 4\r\n\x1A", 2}, // as it ends most saved texts
              Case{"1/5/95 1 2\n\0\0\0"s, 1},              // padding after the last line
-             Case{"1-5-95 1 2\n1-6-1995 3 4\n", 2},       // "-" as the date separator
+             Case{"1/5/95 1 2\n\x1A"s
+                  "1/6/95 3 4\n",
+                  2},                               // a Ctrl-Z just after a line end is stepped over
+             Case{"1-5-95 1 2\n1-6-1995 3 4\n", 2}, // "-" as the date separator
          }) {
         auto game = importText(c.text);
         ASSERT_TRUE(game.ok()) << c.text << game.failure().text;
