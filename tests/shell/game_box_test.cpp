@@ -216,6 +216,31 @@ class GameBoxTest : public QObject
         QVERIFY(f.messages.shown.isEmpty());
     }
 
+    void aProfileThatCannotBeOpenedIsReportedAndTheProgramGoesOn()
+    {
+        test::ShellFixture f;
+        QVERIFY(QDir().mkpath(f.profile.path())); // a folder where the file should be
+        auto box = start(f, {});
+        QVERIFY(box);
+        QCOMPARE(f.messages.shown.first().title(), QString("Initializaton"));
+        QCOMPARE(f.messages.shown.first().text(),
+                 QString("The KARVO initialization file could not be opened. Profile information cannot be saved."));
+        QCOMPARE(f.messages.shown.first().message.icon, MessageIcon::Warning);
+        QCOMPARE(f.messages.count("Profile Management"), f.messages.shown.size() - 1);
+        QCOMPARE(f.waits, 10 * (f.messages.shown.size() - 1));
+        QCOMPARE(box->size(), QSize(557, 300));
+    }
+
+    void theTicketFolderIsThePlayFolderBesideTheProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(shell::ProgramPaths::forFolder(dir.path()).ticketFolder.isEmpty());
+        QVERIFY(QDir(dir.path()).mkdir("PLAY"));
+        const shell::ProgramPaths paths = shell::ProgramPaths::forFolder(dir.path());
+        QCOMPARE(paths.ticketFolder, dir.path() + "/PLAY/");
+        QCOMPARE(paths.gameIconSetup, "ICONFILE=" + dir.path() + "/GAME.ICO");
+    }
+
     void aNewerProfileVersionRefusesToStart()
     {
         test::ShellFixture f;
