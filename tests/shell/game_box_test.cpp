@@ -223,8 +223,10 @@ class GameBoxTest : public QObject
         auto box = start(f, {});
         QVERIFY(box);
         QCOMPARE(f.messages.shown.first().title(), QString("Initializaton"));
-        QCOMPARE(f.messages.shown.first().text(),
-                 QString("The KARVO initialization file could not be opened. Profile information cannot be saved."));
+        QCOMPARE(
+            f.messages.shown.first().text(),
+            QString(
+                "The KARVO initialization file could not be opened. Profile information cannot be saved."));
         QCOMPARE(f.messages.shown.first().message.icon, MessageIcon::Warning);
         QCOMPARE(f.messages.count("Profile Management"), f.messages.shown.size() - 1);
         QCOMPARE(f.waits, 10 * (f.messages.shown.size() - 1));
