@@ -1,0 +1,210 @@
+#include "combinations.h"
+
+#include "draw_bitsets.h"
+#include "set_numbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace karvo::analysis {
+
+namespace {
+
+bool isTriple(const CombinationRecord& record)
+{
+    return record.groupSize == 3;
+}
+
+// Whether one draw's first `slots` numbers hold every number of the combination, equal numbers as many
+// times as they occur in it.
+bool drawContains(std::span<const std::uint8_t, game::kSlotCount> numbers, unsigned slots,
+                  const CombinationRecord& record)
+{
+    const std::array<unsigned, 3> wanted{record.firstNumber, record.secondNumber, record.thirdNumber};
+    const unsigned size = isTriple(record) ? 3 : 2;
+    for (unsigned k = 0; k < size; ++k) {
+        unsigned needed = 0;
+        for (unsigned j = 0; j < size; ++j)
+            needed += wanted[j] == wanted[k];
+        unsigned found = 0;
+        for (unsigned slot = 0; slot < slots; ++slot)
+            found += numbers[slot] == wanted[k];
+        if (found < needed)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void countCombination(const game::GameBlock& game, std::uint32_t firstDraw, std::uint32_t lastDraw,
+                      CombinationRecord& record)
+{
+    record.total = 0;
+    record.last = 0;
+    const DrawSpan span = drawSpan(game, firstDraw, lastDraw);
+    const unsigned slots = std::clamp<std::int32_t>(record.slotCount, 0, game::kSlotCount);
+    for (std::uint32_t d = span.first; d <= span.last && !span.empty(); ++d) {
+        if (drawContains(game.numbers(DrawSpan::index(d)), slots, record)) {
+            ++record.total;
+            record.last = 0;
+        } else {
+            ++record.last;
+        }
+    }
+}
+
+CombinationRecord combinationQuery(const game::GameHeader& header, unsigned first, unsigned second,
+                                   unsigned third, unsigned groupSize)
+{
+    CombinationRecord record;
+    record.slotCount = static_cast<std::int32_t>(countedSlots(header));
+    record.firstNumber = static_cast<std::uint16_t>(first);
+    record.secondNumber = static_cast<std::uint16_t>(second);
+    record.thirdNumber = groupSize == 3 ? static_cast<std::uint16_t>(third) : 0;
+    record.groupSize = groupSize == 3 ? 3 : 2;
+    return record;
+}
+
+namespace {
+
+// The search over one range: the bits of the draws, the minimum and the table being filled.
+class CombinationFinder
+{
+  public:
+    CombinationFinder(const game::GameBlock& game, const DrawRange& range, std::uint32_t minimumHits,
+                      std::size_t capacity)
+        : m_header(game.header()), m_span(drawSpan(game, range)), m_slots(countedSlots(m_header)),
+          m_low(m_header.sets[0].lowNumber), m_high(m_header.sets[0].highNumber),
+          m_bits(game, m_span, m_slots, m_low, m_high), m_minimum(minimumHits), m_capacity(capacity),
+          m_pairBits(m_bits.words())
+    {}
+
+    CombinationSearch run()
+    {
+        if (findPairs() && !m_search.results.empty())
+            findTriples();
+        return std::move(m_search);
+    }
+
+  private:
+    // Stores a result that reached the minimum; false when the table is full (the search stops).
+    bool offer(unsigned a, unsigned b, unsigned c, unsigned groupSize, BitCount count)
+    {
+        if (count.total < m_minimum)
+            return true;
+        if (m_search.results.size() >= m_capacity) {
+            m_search.complete = false;
+            return false;
+        }
+        CombinationRecord record;
+        record.slotCount = static_cast<std::int32_t>(m_slots);
+        record.firstNumber = static_cast<std::uint16_t>(a);
+        record.secondNumber = static_cast<std::uint16_t>(b);
+        record.thirdNumber = static_cast<std::uint16_t>(c);
+        record.groupSize = static_cast<std::uint16_t>(groupSize);
+        record.total = static_cast<std::uint16_t>(count.total);
+        record.last = static_cast<std::uint16_t>(count.last);
+        m_search.results.push_back(record);
+        return true;
+    }
+
+    BitCount nothing() const { return BitCount{0, m_bits.draws()}; }
+
+    BitCount countPair(unsigned a, unsigned b) const
+    {
+        if (a == b) {
+            const std::uint64_t* twice = m_bits.atLeast(a, 2);
+            return twice ? countOne(twice, m_bits.words(), m_bits.draws()) : nothing();
+        }
+        const std::uint64_t* x = m_bits.atLeast(a, 1);
+        const std::uint64_t* y = m_bits.atLeast(b, 1);
+        return x && y ? countBoth(x, y, 0, m_bits.words(), m_bits.draws()) : nothing();
+    }
+
+    bool findPairs()
+    {
+        for (unsigned a = m_low; a <= m_high; ++a)
+            for (unsigned b = a; b <= m_high; ++b)
+                if (!offer(a, b, 0, 2, countPair(a, b)))
+                    return false;
+        return true;
+    }
+
+    // The draws holding both numbers of pair (a, b) into m_pairBits; false when there are none.
+    bool pairBits(unsigned a, unsigned b)
+    {
+        const std::size_t words = m_bits.words();
+        const std::uint64_t* x = m_bits.atLeast(a, a == b ? 2 : 1);
+        const std::uint64_t* y = a == b ? x : m_bits.atLeast(b, 1);
+        if (!x || !y)
+            return false;
+        m_pairBegin = words;
+        m_pairEnd = 0;
+        for (std::size_t w = 0; w < words; ++w) {
+            m_pairBits[w] = x[w] & y[w];
+            if (m_pairBits[w]) {
+                m_pairBegin = std::min(m_pairBegin, w);
+                m_pairEnd = w + 1;
+            }
+        }
+        return m_pairEnd != 0;
+    }
+
+    // Triple (a, b, b) of a stored pair (a, b): the third number repeats the second.
+    BitCount countRepeatedThird(unsigned a, unsigned b) const
+    {
+        if (a == b) {
+            const std::uint64_t* thrice = m_bits.atLeast(a, 3);
+            return thrice ? countOne(thrice, m_bits.words(), m_bits.draws()) : nothing();
+        }
+        const std::uint64_t* x = m_bits.atLeast(a, 1);
+        const std::uint64_t* y = m_bits.atLeast(b, 2);
+        return x && y ? countBoth(x, y, 0, m_bits.words(), m_bits.draws()) : nothing();
+    }
+
+    void findTriples()
+    {
+        // Only the pairs stored by the pair search are extended, never the triples appended meanwhile.
+        const std::size_t pairs = m_search.results.size();
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const unsigned a = m_search.results[i].firstNumber;
+            const unsigned b = m_search.results[i].secondNumber;
+            if (!offer(a, b, b, 3, countRepeatedThird(a, b)))
+                return;
+            const bool together = pairBits(a, b);
+            for (unsigned c = b + 1; c <= m_high; ++c) {
+                const std::uint64_t* z = together ? m_bits.atLeast(c, 1) : nullptr;
+                const BitCount count =
+                    z ? countBoth(m_pairBits.data(), z, m_pairBegin, m_pairEnd, m_bits.draws()) : nothing();
+                if (!offer(a, b, c, 3, count))
+                    return;
+            }
+        }
+    }
+
+    game::GameHeader m_header;
+    DrawSpan m_span;
+    unsigned m_slots;
+    unsigned m_low;
+    unsigned m_high;
+    DrawBitsets m_bits;
+    std::uint32_t m_minimum;
+    std::size_t m_capacity;
+    std::vector<std::uint64_t> m_pairBits;
+    std::size_t m_pairBegin = 0;
+    std::size_t m_pairEnd = 0;
+    CombinationSearch m_search;
+};
+
+} // namespace
+
+CombinationSearch findCombinations(const game::GameBlock& game, const DrawRange& range,
+                                   std::uint32_t minimumHits, std::size_t capacity)
+{
+    if (game.empty())
+        return {};
+    return CombinationFinder(game, range, minimumHits, capacity).run();
+}
+
+} // namespace karvo::analysis
