@@ -77,11 +77,16 @@ class CombinationFinder
         : m_header(game.header()), m_span(drawSpan(game, range)), m_slots(countedSlots(m_header)),
           m_low(m_header.sets[0].lowNumber), m_high(m_header.sets[0].highNumber),
           m_bits(game, m_span, m_slots, m_low, m_high), m_minimum(minimumHits), m_capacity(capacity),
-          m_pairBits(m_bits.words())
+          m_pairBits(m_bits.words()), m_zeros(m_bits.words(), 0)
     {}
 
     CombinationSearch run()
     {
+        // Room for every candidate up to the table's size, so that the table never moves while it fills.
+        const std::size_t numbers = m_high >= m_low ? m_high - m_low + 1u : 0u;
+        const std::size_t candidates =
+            numbers * (numbers + 1) / 2 + numbers * (numbers + 1) * (numbers + 2) / 6;
+        m_search.results.reserve(std::min(candidates, m_capacity));
         if (findPairs() && !m_search.results.empty())
             findTriples();
         return std::move(m_search);
@@ -122,12 +127,44 @@ class CombinationFinder
         return x && y ? countBoth(x, y, 0, m_bits.words(), m_bits.draws()) : nothing();
     }
 
+    // The bits of a number drawn at least once, or zeros.
+    const std::uint64_t* onceOrNone(unsigned number) const
+    {
+        const std::uint64_t* bits = number <= m_high ? m_bits.atLeast(number, 1) : nullptr;
+        return bits ? bits : m_zeros.data();
+    }
+
+    // Offers (a, b, c) for c = from ... high, counted against `bits` over words [begin, end); no bits: none
+    // of them is ever drawn.
+    bool offerThirds(unsigned a, unsigned b, unsigned from, unsigned groupSize, const std::uint64_t* bits,
+                     std::size_t begin, std::size_t end)
+    {
+        for (unsigned c = from; c <= m_high; c += 4) {
+            const std::array<const std::uint64_t*, 4> others{onceOrNone(c), onceOrNone(c + 1),
+                                                             onceOrNone(c + 2), onceOrNone(c + 3)};
+            const std::array<std::uint32_t, 4> totals =
+                bits ? countFour(bits, others, begin, end) : std::array<std::uint32_t, 4>{};
+            for (unsigned k = 0; k < 4 && c + k <= m_high; ++k) {
+                BitCount count{totals[k], m_bits.draws()};
+                if (count.total != 0 && count.total >= m_minimum)
+                    count.last = lastOfBoth(bits, others[k], begin, end, m_bits.draws());
+                const unsigned second = groupSize == 2 ? c + k : b;
+                const unsigned third = groupSize == 2 ? 0 : c + k;
+                if (!offer(a, second, third, groupSize, count))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     bool findPairs()
     {
-        for (unsigned a = m_low; a <= m_high; ++a)
-            for (unsigned b = a; b <= m_high; ++b)
-                if (!offer(a, b, 0, 2, countPair(a, b)))
-                    return false;
+        for (unsigned a = m_low; a <= m_high; ++a) {
+            if (!offer(a, a, 0, 2, countPair(a, a)))
+                return false;
+            if (!offerThirds(a, a, a + 1, 2, m_bits.atLeast(a, 1), 0, m_bits.words()))
+                return false;
+        }
         return true;
     }
 
@@ -173,13 +210,8 @@ class CombinationFinder
             if (!offer(a, b, b, 3, countRepeatedThird(a, b)))
                 return;
             const bool together = pairBits(a, b);
-            for (unsigned c = b + 1; c <= m_high; ++c) {
-                const std::uint64_t* z = together ? m_bits.atLeast(c, 1) : nullptr;
-                const BitCount count =
-                    z ? countBoth(m_pairBits.data(), z, m_pairBegin, m_pairEnd, m_bits.draws()) : nothing();
-                if (!offer(a, b, c, 3, count))
-                    return;
-            }
+            if (!offerThirds(a, b, b + 1, 3, together ? m_pairBits.data() : nullptr, m_pairBegin, m_pairEnd))
+                return;
         }
     }
 
@@ -192,6 +224,7 @@ class CombinationFinder
     std::uint32_t m_minimum;
     std::size_t m_capacity;
     std::vector<std::uint64_t> m_pairBits;
+    std::vector<std::uint64_t> m_zeros;
     std::size_t m_pairBegin = 0;
     std::size_t m_pairEnd = 0;
     CombinationSearch m_search;
