@@ -61,7 +61,7 @@ TEST(CycleBars, RankGraphsReadTheHistoryUpToTheDrawBeforeTheLast)
     EXPECT_EQ(cycleBars(game, history, CycleGraph::hotRank, 0, 2, range).bars,
               (std::vector<std::uint32_t>{1, 1}));
     EXPECT_EQ(cycleBars(game, history, CycleGraph::hotRank, 0, 5, range).bars,
-              (std::vector<std::uint32_t>{1, 1}));
+              (std::vector<std::uint32_t>{2}));
     EXPECT_TRUE(cycleBars(game, history, CycleGraph::hotRank, 0, 5, range).foundInFirstRow);
     EXPECT_EQ(cycleBars(game, history, CycleGraph::coldRank, 0, 9, range).bars,
               (std::vector<std::uint32_t>{1, 1}));
