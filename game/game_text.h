@@ -11,7 +11,10 @@ namespace karvo::game {
 
 // Builds a game from import text (one draw per line: "m/d/y n n n, n"). The header gets the sets, ranges,
 // cages, play totals and draw days the lines imply, the signature, description "your game description" and
-// an empty gameName (the caller names the game). Failures carry the import's message titles and texts.
+// an empty gameName (the caller names the game); the block has room for five more draws. Failures carry the
+// import's message titles and texts. A text without a complete line, more than six sets, more than 20
+// numbers on a line, more than 65535 lines, or a number that does not fit its field is refused.
+// The file's own messages (cannot open, read) are the caller's.
 Result<GameBlock> importGameText(std::span<const std::uint8_t> text);
 
 // The export text of a game, CR LF line ends, ending with a Ctrl-Z byte that is part of the text.

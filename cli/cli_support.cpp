@@ -1,0 +1,172 @@
+#include "cli_support.h"
+
+#include "game/file_write.h"
+#include "game/game_file.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace karvo::cli {
+namespace {
+
+const OptionSpec* findOption(std::initializer_list<OptionSpec> options, std::string_view name)
+{
+    for (const OptionSpec& option : options)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+std::string countText(std::size_t low, std::size_t high)
+{
+    if (low == high)
+        return std::to_string(low);
+    return std::to_string(low) + " to " + std::to_string(high);
+}
+
+} // namespace
+
+ParsedArguments::ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
+                                 std::size_t minPositional, std::size_t maxPositional)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
+            m_positionals.push_back(word);
+            continue;
+        }
+        std::string name = word.substr(2);
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        if (name == "help")
+            throw HelpRequested();
+        const OptionSpec* option = findOption(options, name);
+        if (!option)
+            throw UsageError("unknown option --" + name);
+        if (m_options.count(name))
+            throw UsageError("option --" + name + " given twice");
+        if (!option->takesValue) {
+            if (inlineValue)
+                throw UsageError("option --" + name + " takes no value");
+            m_options.emplace(name, std::string());
+        } else if (inlineValue) {
+            m_options.emplace(name, *inlineValue);
+        } else {
+            if (i + 1 >= arguments.size())
+                throw UsageError("option --" + name + " needs a value");
+            m_options.emplace(name, arguments[++i]);
+        }
+    }
+    if (m_positionals.size() < minPositional || m_positionals.size() > maxPositional)
+        throw UsageError("expected " + countText(minPositional, maxPositional) + " arguments, got " +
+                         std::to_string(m_positionals.size()));
+}
+
+bool ParsedArguments::has(std::string_view option) const
+{
+    return m_options.find(option) != m_options.end();
+}
+
+std::optional<std::string> ParsedArguments::value(std::string_view option) const
+{
+    const auto found = m_options.find(option);
+    if (found == m_options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<long long> ParsedArguments::integer(std::string_view option) const
+{
+    const auto text = value(option);
+    if (!text)
+        return std::nullopt;
+    long long number = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, number);
+    if (text->empty() || error != std::errc() || stop != end)
+        throw UsageError("option --" + std::string(option) + " needs a whole number, not \"" + *text + "\"");
+    return number;
+}
+
+long long ParsedArguments::integer(std::string_view option, long long low, long long high,
+                                   long long fallback) const
+{
+    const auto number = integer(option);
+    if (!number)
+        return fallback;
+    if (*number < low || *number > high)
+        throw UsageError("option --" + std::string(option) + " must be " + std::to_string(low) + " to " +
+                         std::to_string(high));
+    return *number;
+}
+
+long long parseInteger(const std::string& text, std::string_view what, long long low, long long high)
+{
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end || number < low || number > high)
+        throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not \"" + text + "\"");
+    return number;
+}
+
+DrawSpan drawSpan(const ParsedArguments& arguments, std::size_t drawCount)
+{
+    if (drawCount == 0)
+        return {};
+    const long long count = static_cast<long long>(drawCount);
+    const long long last = std::clamp(arguments.integer(kLastOption.name).value_or(count), 1LL, count);
+    const long long size =
+        std::clamp(arguments.integer(kSizeOption.name).value_or(std::min(count, 100LL)), 1LL, last);
+    return {static_cast<unsigned>(last), static_cast<unsigned>(size)};
+}
+
+AnswerFn answerYes(Console& console)
+{
+    return [&console](const Question& question) {
+        console.err << question.title << ": " << question.text;
+        if (question.text.empty() || question.text.back() != '\n')
+            console.err << '\n';
+        return true;
+    };
+}
+
+Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console)
+{
+    auto loaded = game::loadGameFile(path);
+    if (!loaded)
+        return loaded.failure();
+    const game::Validation validation = game::validateDraws(loaded.value(), false, answerYes(console));
+    if (!validation.status)
+        return validation.status.failure();
+    return loaded;
+}
+
+int reportFailure(Console& console, const Failure& failure)
+{
+    console.err << failure.title << ": " << failure.text << '\n';
+    return kExitFailure;
+}
+
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    return writeFileAtomically(path, bytes);
+}
+
+Status writeOutputFile(const std::string& path, std::string_view text)
+{
+    return writeFileAtomically(
+        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace karvo::cli

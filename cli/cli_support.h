@@ -1,0 +1,120 @@
+#pragma once
+
+// What every command of `karvo` shares: exit codes, the console, argument parsing, loading a game the
+// way the command line answers its questions, reporting failures and writing output files.
+
+#include "game/failure.h"
+#include "game/game_block.h"
+#include "game/question.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvo::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1; // a failure the program would show in a message box
+inline constexpr int kExitUsage = 2;   // wrong arguments, --help, or a command that is not built
+
+using Arguments = std::vector<std::string>;
+
+struct Console
+{
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Wrong arguments: the dispatcher prints "karvo: " and the message, then the command's usage, and exits 2.
+class UsageError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// "--help" among a command's options: the dispatcher prints the command's usage and exits 2.
+class HelpRequested : public std::exception
+{
+  public:
+    const char* what() const noexcept override { return "help requested"; }
+};
+
+// An option a command accepts: "--name VALUE" (or "--name=VALUE") when it takes a value, else "--name".
+struct OptionSpec
+{
+    std::string_view name; // without the leading "--"
+    bool takesValue = true;
+};
+
+// A command's arguments split into positionals and options. Every word that starts with "--" is an
+// option; anything else (also "-" and "-5") is a positional. Throws UsageError for an unknown option, a
+// missing value, an option given twice, or a positional count outside minPositional ... maxPositional.
+class ParsedArguments
+{
+  public:
+    ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
+                    std::size_t minPositional, std::size_t maxPositional);
+
+    const std::vector<std::string>& positionals() const { return m_positionals; }
+    const std::string& positional(std::size_t index) const { return m_positionals.at(index); }
+    std::size_t positionalCount() const { return m_positionals.size(); }
+
+    bool has(std::string_view option) const;
+    std::optional<std::string> value(std::string_view option) const;
+    // The option's value as a whole number (UsageError when it is not one); nullopt when not given.
+    std::optional<long long> integer(std::string_view option) const;
+    // The option's value as a whole number within low ... high (UsageError outside); fallback when absent.
+    long long integer(std::string_view option, long long low, long long high, long long fallback) const;
+
+  private:
+    std::vector<std::string> m_positionals;
+    std::map<std::string, std::string, std::less<>> m_options;
+};
+
+// A positional (or any text) as a whole number within low ... high; UsageError naming `what` otherwise.
+long long parseInteger(const std::string& text, std::string_view what, long long low, long long high);
+
+// The draws a statistic covers: lastDraw - rangeSize + 1 ... lastDraw (1-based). Both are 0 for a game
+// without draws.
+struct DrawSpan
+{
+    unsigned lastDraw = 0;
+    unsigned rangeSize = 0;
+    unsigned firstDraw() const { return lastDraw - rangeSize + 1; }
+};
+
+// The range options "--last L" and "--size N" (pass them to ParsedArguments with rangeOptions below).
+// L defaults to the draw count and N to the draw count but at most 100; values are clamped to
+// 1 ... draw count and 1 ... L.
+DrawSpan drawSpan(const ParsedArguments& arguments, std::size_t drawCount);
+inline constexpr OptionSpec kLastOption{"last", true};
+inline constexpr OptionSpec kSizeOption{"size", true};
+
+// The command line's answer to the out-of-range question: Yes, after printing "<title>: <text>" on
+// console.err.
+AnswerFn answerYes(Console& console);
+
+// Loads a game file and checks its draws. An out-of-range number is accepted as the user's Yes would:
+// the question goes to console.err and the check goes on.
+Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console);
+
+// Prints "<title>: <text>" on console.err and returns kExitFailure.
+int reportFailure(Console& console, const Failure& failure);
+
+// Writes bytes to path through a temporary file in the same folder (an existing file is never damaged
+// on failure).
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
+Status writeOutputFile(const std::string& path, std::string_view text);
+
+// The part of a path after its last "/".
+std::string fileNameOf(const std::string& path);
+
+} // namespace karvo::cli

@@ -1,0 +1,150 @@
+// karvo import, export, list and info: the game file and its texts.
+
+#include "commands.h"
+#include "game/dates.h"
+#include "game/draw_list.h"
+#include "game/game_file.h"
+#include "game/game_text.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace karvo::cli {
+namespace {
+
+Failure importFailure(const char* text)
+{
+    return Failure{"File Import", text};
+}
+
+// The import text file, read whole, with the import's messages.
+Result<std::vector<std::uint8_t>> readImportText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return importFailure("Cannot open input file.");
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return importFailure("Cannot get file information.");
+    if (S_ISDIR(info.st_mode))
+        return importFailure("Cannot open input file.");
+    if (info.st_size == 0)
+        return Failure{"Import Game File", "Invalid File."};
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        return importFailure("Cannot allocate memory");
+    }
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return importFailure("Cannot read file");
+    return bytes;
+}
+
+std::string dateText(const game::DrawRecord& draw)
+{
+    return game::formatDateText(game::Date{draw.year, draw.month, draw.day});
+}
+
+std::string drawDayNames(std::uint16_t drawDays)
+{
+    std::string names;
+    for (unsigned weekday = 0; weekday < 7; ++weekday) {
+        if (!(drawDays & game::dayBit(weekday)))
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += game::weekdayName(static_cast<int>(weekday));
+    }
+    return names.empty() ? "none" : names;
+}
+
+} // namespace
+
+int importCommand(const Arguments& arguments, Console& console)
+{
+    const ParsedArguments parsed(arguments, {{"description", true}}, 2, 2);
+    const std::string& textPath = parsed.positional(0);
+    const std::string& gamePath = parsed.positional(1);
+
+    auto text = readImportText(textPath);
+    if (!text)
+        return reportFailure(console, text.failure());
+    auto imported = game::importGameText(text.value());
+    if (!imported)
+        return reportFailure(console, imported.failure());
+    game::GameBlock& game = imported.value();
+
+    game::GameHeader header = game.header();
+    game::setFieldText(header.gameName, fileNameOf(gamePath));
+    if (const auto description = parsed.value("description"))
+        game::setFieldText(header.description, *description);
+    game.setHeader(header);
+
+    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
+        return reportFailure(console, written.failure());
+    // As after an import in the program: the saved game is checked before it is used.
+    if (const game::Validation checked = game::validateDraws(game, false, answerYes(console));
+        !checked.status)
+        return reportFailure(console, checked.status.failure());
+    return kExitSuccess;
+}
+
+int exportCommand(const Arguments& arguments, Console& console)
+{
+    const ParsedArguments parsed(arguments, {}, 2, 2);
+    auto game = loadCheckedGame(parsed.positional(0), console);
+    if (!game)
+        return reportFailure(console, game.failure());
+    const std::string text = game::exportGameText(game.value());
+    if (const Status written = writeOutputFile(parsed.positional(1), text); !written)
+        return reportFailure(console, written.failure());
+    return kExitSuccess;
+}
+
+int listCommand(const Arguments& arguments, Console& console)
+{
+    const ParsedArguments parsed(arguments, {}, 1, 1);
+    auto game = loadCheckedGame(parsed.positional(0), console);
+    if (!game)
+        return reportFailure(console, game.failure());
+    std::string lines;
+    for (std::size_t index = 0; index < game.value().drawCount(); ++index) {
+        lines += game::trimmedDrawListLine(game.value(), index);
+        lines += '\n';
+    }
+    console.out << lines << std::flush;
+    return console.out ? kExitSuccess : kExitFailure;
+}
+
+int infoCommand(const Arguments& arguments, Console& console)
+{
+    const ParsedArguments parsed(arguments, {}, 1, 1);
+    auto loaded = loadCheckedGame(parsed.positional(0), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    const game::GameBlock& game = loaded.value();
+    const game::GameHeader header = game.header();
+
+    std::ostream& out = console.out;
+    out << "Description: " << game::fieldText(header.description) << '\n';
+    out << "Game name: " << game::fieldText(header.gameName) << '\n';
+    out << "Draw days: " << drawDayNames(header.drawDays) << '\n';
+    out << "Sets: " << game::setsInUse(header) << ", cages: " << game::cageCount(header) << '\n';
+    for (std::size_t s = 0; s < game::setsInUse(header); ++s) {
+        const game::SetRecord& set = header.sets[s];
+        out << "Set " << s + 1 << ": cage " << unsigned{set.cageNumber} << ", " << unsigned{set.picks}
+            << (set.picks == 1 ? " pick" : " picks") << " from " << unsigned{set.lowNumber} << " to "
+            << unsigned{set.highNumber} << ", a ticket plays " << unsigned{set.minPlay} << " to "
+            << unsigned{set.maxPlay} << '\n';
+    }
+    out << "Draws: " << game.drawCount();
+    if (game.drawCount() > 0)
+        out << ", first " << dateText(game.draw(0)) << ", last " << dateText(game.draw(game.drawCount() - 1));
+    out << '\n' << std::flush;
+    return out ? kExitSuccess : kExitFailure;
+}
+
+} // namespace karvo::cli

@@ -1,0 +1,117 @@
+// karvo: the command-line companion of the game program. The first word names the command.
+
+#include "commands.h"
+
+#include <cstring>
+#include <iostream>
+#include <new>
+
+namespace karvo::cli {
+namespace {
+
+struct Command
+{
+    const char* name;
+    const char* synopsis; // the arguments after the name
+    const char* summary;
+    CommandFn run; // null while the command's family is not built
+};
+
+#if KARVO_CLI_ANALYSIS
+#define KARVO_ANALYSIS_COMMAND(function) function
+#else
+#define KARVO_ANALYSIS_COMMAND(function) nullptr
+#endif
+#if KARVO_CLI_PLAY
+#define KARVO_PLAY_COMMAND(function) function
+#else
+#define KARVO_PLAY_COMMAND(function) nullptr
+#endif
+
+constexpr Command kCommands[] = {
+    {"import", "ASC KRV [--description TEXT]", "make a game file from an import text", importCommand},
+    {"export", "KRV EXP", "write a game's export text", exportCommand},
+    {"list", "KRV", "print the draw list", listCommand},
+    {"info", "KRV", "print the game's rules", infoCommand},
+    {"stats", "KRV [--set S] [--last L] [--size N]", "print the hot and cold statistics list",
+     KARVO_ANALYSIS_COMMAND(statsCommand)},
+    {"combos", "KRV --min M [--last L] [--size N]", "print the pair and triple combinations",
+     KARVO_ANALYSIS_COMMAND(combosCommand)},
+    {"toe", "KRV [--draw D] [--last L] [--size N]", "print the total, odd and even figures",
+     KARVO_ANALYSIS_COMMAND(toeCommand)},
+    {"cycles", "KRV --graph number|hot|cold --value V [--set S] [--last L] [--size N]",
+     "print the bars of a cycle graph", KARVO_ANALYSIS_COMMAND(cyclesCommand)},
+    {"pair", "KRV A B [C] [--last L] [--size N]", "print how often a pair or triple was drawn",
+     KARVO_ANALYSIS_COMMAND(pairCommand)},
+    {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV", "import, export or list tickets",
+     KARVO_PLAY_COMMAND(ticketsCommand)},
+    {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw]",
+     "print the winning tickets", KARVO_PLAY_COMMAND(checkCommand)},
+};
+
+void printUsage(std::ostream& out)
+{
+    out << "usage: karvo COMMAND ARGUMENTS\n\ncommands:\n";
+    for (const Command& command : kCommands)
+        out << "  karvo " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
+    out << "\nexit codes: 0 success, 1 failure, 2 usage error\n";
+}
+
+void printCommandUsage(std::ostream& out, const Command& command)
+{
+    out << "usage: karvo " << command.name << ' ' << command.synopsis << '\n';
+}
+
+const Command* findCommand(const char* name)
+{
+    for (const Command& command : kCommands)
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    return nullptr;
+}
+
+int run(int argc, char** argv)
+{
+    Console console{std::cout, std::cerr};
+    if (argc < 2) {
+        printUsage(console.err);
+        return kExitUsage;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+        std::strcmp(argv[1], "help") == 0) {
+        printUsage(console.out);
+        return kExitUsage;
+    }
+    const Command* command = findCommand(argv[1]);
+    if (!command) {
+        console.err << "karvo: unknown command \"" << argv[1] << "\"\n";
+        printUsage(console.err);
+        return kExitUsage;
+    }
+    if (!command->run) {
+        console.err << "karvo: " << command->name << ": not built yet\n";
+        return kExitUsage;
+    }
+    const Arguments arguments(argv + 2, argv + argc);
+    try {
+        return command->run(arguments, console);
+    } catch (const HelpRequested&) {
+        printCommandUsage(console.out, *command);
+        return kExitUsage;
+    } catch (const UsageError& error) {
+        console.err << "karvo " << command->name << ": " << error.what() << '\n';
+        printCommandUsage(console.err, *command);
+        return kExitUsage;
+    } catch (const std::bad_alloc&) {
+        console.err << "karvo " << command->name << ": out of memory\n";
+        return kExitFailure;
+    }
+}
+
+} // namespace
+} // namespace karvo::cli
+
+int main(int argc, char** argv)
+{
+    return karvo::cli::run(argc, argv);
+}

@@ -1,0 +1,386 @@
+// The game import: a text of draws, one per line, becomes a game block.
+//
+// The text is read in two passes. The first checks every byte and finds the complete lines (each ended by
+// LF); the second reads the date and the numbers of each line from that line's own bytes, so that nothing
+// a line holds can spill into the reading of the next one.
+//
+// Numbers are read the way "%d" reads them: blanks (and CR) before the number are skipped, then an
+// optional "-" and at least one digit. A "-" is therefore a date separator ("3-7-95") or the sign of a
+// number ("3/-7/95" has day -7); a lone "-" between numbers is no number and ends the set's numbers.
+// Values that do not fit their field (a slot, month or day outside 0 ... 255, a year outside 0 ... 65535)
+// are refused with the line and the number rather than stored cut. Values that fit but are no valid draw
+// (a number above 99, month 13) are stored as they are: the check of the game that follows every import
+// names them.
+//
+// After a set's numbers, blanks may stand before the "," that ends the set. Whatever is left on a line
+// once its sets are read is refused as an incorrect format instead of being taken for the next line, and so
+// is a date that cannot be read.
+//
+// Refused as well, since the game block could not hold them: more than six sets (more than five "," in the
+// first line), more than 20 numbers on a line (in one set or in all), more than 65535 lines, and a text
+// without one complete line (a game of no draws).
+
+#include "dates.h"
+#include "game_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace karvo::game {
+namespace {
+
+constexpr std::uint8_t kCtrlZ = 0x1A;
+constexpr char kInvalidCharacter[] = "Invalid Character found in Import File";
+constexpr char kInvalidFormat[] = "Invalid Format found in Import File";
+constexpr char kOutOfOrder[] = "Incorrect Format or Date out of order in Import File";
+constexpr char kImportError[] = "Import File Error";
+constexpr char kInvalidNumber[] = "Invalid Number found in Import File";
+constexpr std::size_t kShownDigits = 20;
+
+struct Line
+{
+    std::size_t begin;
+    std::size_t end; // the LF
+};
+
+enum CharClass : std::uint8_t
+{
+    kBad,
+    kPlain,
+    kDateSeparator,
+    kLineFeed,
+    kEndOfText
+};
+
+constexpr std::array<std::uint8_t, 256> makeClasses()
+{
+    std::array<std::uint8_t, 256> classes{};
+    for (char c = '0'; c <= '9'; ++c)
+        classes[static_cast<std::uint8_t>(c)] = kPlain;
+    classes[' '] = classes[','] = classes['\r'] = kPlain;
+    classes['/'] = classes['-'] = kDateSeparator;
+    classes['\n'] = kLineFeed;
+    classes[kCtrlZ] = kEndOfText;
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
+
+// Bytes stepped over after the end of a line.
+bool isLineGap(std::uint8_t c)
+{
+    return c == kCtrlZ || c == 0 || c == '\n' || c == '\r' || c == '|';
+}
+
+Failure lineFailure(const char* title, unsigned line)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "  Line = %u", line);
+    return Failure{title, text};
+}
+
+Failure characterFailure(const char* title, unsigned line, std::uint8_t c)
+{
+    std::string text(64, '\0');
+    const int length = std::snprintf(text.data(), text.size(), "  Line = %u,  Character = '%c'", line, c);
+    text.resize(static_cast<std::size_t>(length)); // a NUL character stays in the text as it is
+    return Failure{title, text};
+}
+
+Failure tooManyNumbers()
+{
+    return Failure{kImportError, "Too many numbers. KARVO supports a maximum of 12 picks."};
+}
+
+// The complete lines of the text: every byte checked, a Ctrl-Z ends the text, text after the last LF is
+// not read. A line end is followed by any run of line ends, CR, NUL, Ctrl-Z or "|", which belongs to no
+// line, so blank lines count as nothing.
+Result<std::vector<Line>> findLines(std::span<const std::uint8_t> text)
+{
+    std::vector<Line> lines;
+    lines.reserve(std::min(text.size() / 24, kMaxDraws) + 1);
+    const std::size_t size = text.size();
+    std::size_t begin = 0;
+    bool dateSeparator = false;
+    for (std::size_t pos = 0; pos < size; ++pos) {
+        const std::uint8_t c = text[pos];
+        const std::uint8_t kind = kClasses[c];
+        if (kind == kPlain)
+            continue;
+        if (kind == kEndOfText)
+            break;
+        switch (kind) {
+        case kBad:
+            return characterFailure(kInvalidCharacter, static_cast<unsigned>(lines.size() + 1), c);
+        case kDateSeparator:
+            dateSeparator = true;
+            break;
+        case kLineFeed:
+            if (!dateSeparator)
+                return characterFailure(kInvalidFormat, static_cast<unsigned>(lines.size() + 1), c);
+            if (lines.size() == kMaxDraws)
+                return Failure{kImportError, "Too many draws. KARVO supports a maximum of 65535 draws."};
+            lines.push_back(Line{begin, pos});
+            dateSeparator = false;
+            while (pos + 1 < size && isLineGap(text[pos + 1]))
+                ++pos;
+            begin = pos + 1;
+            break;
+        default:
+            break;
+        }
+    }
+    return lines;
+}
+
+// One number of a line, read as "%d" reads it.
+struct Number
+{
+    long value = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+class LineReader
+{
+  public:
+    LineReader(std::span<const std::uint8_t> text, const Line& line)
+        : m_text(text), m_pos(line.begin), m_end(line.end)
+    {}
+
+    void skipBlanks()
+    {
+        while (m_pos < m_end && (m_text[m_pos] == ' ' || m_text[m_pos] == '\r'))
+            ++m_pos;
+    }
+
+    bool atEnd() const { return m_pos >= m_end; }
+
+    // Steps over one character of any kind; false at the end of the line.
+    bool skipOne()
+    {
+        if (atEnd())
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    bool skipIf(char c)
+    {
+        if (atEnd() || m_text[m_pos] != static_cast<std::uint8_t>(c))
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // A number, or nothing (and no character used up) when the next item is no number.
+    bool read(Number& number)
+    {
+        std::size_t p = m_pos;
+        while (p < m_end && (m_text[p] == ' ' || m_text[p] == '\r'))
+            ++p;
+        const std::size_t begin = p;
+        const bool negative = p < m_end && m_text[p] == '-';
+        if (negative)
+            ++p;
+        if (p >= m_end || !isDigit(m_text[p]))
+            return false;
+        long value = 0;
+        for (; p < m_end && isDigit(m_text[p]); ++p)
+            value = std::min(value * 10 + (m_text[p] - '0'), 1'000'000L); // far beyond every field
+        number = Number{negative ? -value : value, begin, p};
+        m_pos = p;
+        return true;
+    }
+
+    Failure invalidNumber(unsigned line, const Number& number) const
+    {
+        std::string digits(reinterpret_cast<const char*>(m_text.data()) + number.begin,
+                           number.end - number.begin);
+        if (digits.size() > kShownDigits)
+            digits = digits.substr(0, kShownDigits) + "...";
+        return Failure{kInvalidNumber, "  Line = " + std::to_string(line) + ",  Number = " + digits};
+    }
+
+  private:
+    static bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+
+    std::span<const std::uint8_t> m_text;
+    std::size_t m_pos;
+    std::size_t m_end;
+};
+
+int fullYear(long year)
+{
+    if (year < 49)
+        return static_cast<int>(2000 + year);
+    if (year < 100)
+        return static_cast<int>(1900 + year);
+    return static_cast<int>(year);
+}
+
+// A set holds at most 20 numbers: an insertion sort is the quickest.
+void sortSlots(std::uint8_t* begin, std::uint8_t* end)
+{
+    for (std::uint8_t* i = begin + (begin != end); i < end; ++i) {
+        const std::uint8_t value = *i;
+        std::uint8_t* j = i;
+        for (; j > begin && *(j - 1) > value; --j)
+            *j = *(j - 1);
+        *j = value;
+    }
+}
+
+// The play totals a set gets from the numbers drawn for it.
+void setPlayTotals(SetRecord& set, unsigned picks)
+{
+    set.picks = static_cast<std::uint8_t>(picks);
+    set.minPlay = set.maxPlay = static_cast<std::uint8_t>(picks);
+    if (picks == 20) {
+        set.minPlay = 3;
+        set.maxPlay = 10;
+    } else if (picks == 10) {
+        set.minPlay = set.maxPlay = 7;
+    } else if (picks == 8) {
+        set.minPlay = set.maxPlay = 6;
+    }
+}
+
+class GameImport
+{
+  public:
+    GameImport(std::span<const std::uint8_t> text, std::size_t setCount) : m_text(text), m_setCount(setCount)
+    {
+        for (SetRecord& set : m_header.sets)
+            set = SetRecord{1, 0, 99, 1, 0, 0};
+        writeSignature(m_header);
+    }
+
+    // Reads line n (1-based) into its draw record.
+    std::optional<Failure> readLine(const Line& line, unsigned n, DrawRecord& draw)
+    {
+        LineReader reader(m_text, line);
+        std::array<Number, 3> date{};
+        for (std::size_t field = 0; field < date.size(); ++field) {
+            if (!reader.read(date[field]) || (field < 2 && !reader.skipOne()))
+                return lineFailure(kOutOfOrder, n);
+        }
+        const Number& month = date[0];
+        const Number& day = date[1];
+        if (month.value < 0 || month.value > 255)
+            return reader.invalidNumber(n, month);
+        if (day.value < 0 || day.value > 255)
+            return reader.invalidNumber(n, day);
+        if (date[2].value < 0 || date[2].value > 65535)
+            return reader.invalidNumber(n, date[2]);
+        const int year = fullYear(date[2].value);
+        if (n > 1 && year < m_previousYear)
+            return lineFailure(kOutOfOrder, n);
+        m_previousYear = year;
+        draw.year = static_cast<std::uint16_t>(year);
+        draw.month = static_cast<std::uint8_t>(month.value);
+        draw.day = static_cast<std::uint8_t>(day.value);
+
+        std::array<unsigned, kMaxSets + 1> setBegin{};
+        unsigned slot = 0;
+        for (std::size_t k = 0; k < m_setCount; ++k) {
+            setBegin[k] = slot;
+            SetRecord& set = m_header.sets[k];
+            Number number;
+            while (reader.read(number)) {
+                if (number.value < 0 || number.value > 255)
+                    return reader.invalidNumber(n, number);
+                if (slot == kSlotCount)
+                    return tooManyNumbers();
+                const auto value = static_cast<std::uint8_t>(number.value);
+                draw.numbers[slot++] = value;
+                set.lowNumber = std::min(set.lowNumber, value);
+                set.highNumber = std::max(set.highNumber, value);
+                // A number repeating one of an earlier set shows that this set comes from a cage of its own.
+                const auto earlier = draw.numbers.begin() + setBegin[k];
+                if (std::find(draw.numbers.begin(), earlier, value) != earlier)
+                    set.cageNumber = std::max(set.cageNumber, static_cast<std::uint8_t>(k + 1));
+            }
+            setPlayTotals(set, slot - setBegin[k]);
+            reader.skipBlanks();
+            reader.skipIf(',');
+        }
+        setBegin[m_setCount] = slot;
+        reader.skipBlanks();
+        if (!reader.atEnd())
+            return lineFailure(kOutOfOrder, n);
+
+        m_header.drawDays |= dayBit(static_cast<unsigned>(dayOfWeek(Date{draw.year, draw.month, draw.day})));
+        for (std::size_t k = 0; k < m_setCount; ++k)
+            sortSlots(draw.numbers.data() + setBegin[k], draw.numbers.data() + setBegin[k + 1]);
+        return std::nullopt;
+    }
+
+    // Sets drawn from one cage are played alike: each pair takes the larger of its play totals.
+    GameHeader finish(std::size_t drawCount)
+    {
+        for (std::size_t k = 0; k < m_setCount; ++k) {
+            for (std::size_t i = k + 1; i < m_setCount; ++i) {
+                SetRecord& a = m_header.sets[k];
+                SetRecord& b = m_header.sets[i];
+                if (a.cageNumber != b.cageNumber)
+                    continue;
+                a.minPlay = b.minPlay = std::max(a.minPlay, b.minPlay);
+                a.maxPlay = b.maxPlay = std::max(a.maxPlay, b.maxPlay);
+            }
+        }
+        m_header.setCount = static_cast<std::uint16_t>(m_setCount);
+        m_header.drawCount = static_cast<std::uint16_t>(drawCount);
+        setFieldText(m_header.description, "your game description");
+        return m_header;
+    }
+
+  private:
+    std::span<const std::uint8_t> m_text;
+    std::size_t m_setCount;
+    GameHeader m_header;
+    int m_previousYear = 0;
+};
+
+} // namespace
+
+Result<GameBlock> importGameText(std::span<const std::uint8_t> text)
+{
+    const Failure invalidFile{"Import Game File", "Invalid File."};
+    if (text.empty())
+        return invalidFile;
+    try {
+        auto found = findLines(text);
+        if (!found)
+            return found.failure();
+        const std::vector<Line>& lines = found.value();
+        // A text without one complete line holds no draw.
+        if (lines.empty())
+            return invalidFile;
+
+        const Line& first = lines.front();
+        const auto commas = std::count(text.begin() + first.begin, text.begin() + first.end, ',');
+        const std::size_t setCount = static_cast<std::size_t>(commas) + 1;
+        if (setCount > kMaxSets)
+            return Failure{kImportError, "Too many sets. KARVO supports a maximum of 6 sets."};
+
+        GameBlock block(importCapacity(lines.size()));
+        GameImport import(text, setCount);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            DrawRecord draw;
+            if (auto failure = import.readLine(lines[i], static_cast<unsigned>(i + 1), draw))
+                return *failure;
+            block.setDraw(i, draw);
+        }
+        block.setHeader(import.finish(lines.size()));
+        block.attach();
+        return block;
+    } catch (const std::bad_alloc&) {
+        return Failure{"File Import", "Cannot allocate memory"};
+    }
+}
+
+} // namespace karvo::game

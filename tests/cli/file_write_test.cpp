@@ -1,0 +1,76 @@
+// Writing a whole file through a temporary file beside it.
+
+#include "game/file_write.h"
+#include "karvo_runner.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace karvo;
+using namespace karvo::testing;
+
+namespace {
+
+Status write(const std::string& path, const std::string& text)
+{
+    return writeFileAtomically(
+        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(FileWrite, CreatesAndReplacesWholeFilesLeavingNothingBehind)
+{
+    TempFolder folder;
+    const std::string path = folder.file("GAME.KRV");
+    ASSERT_TRUE(write(path, "a longer first content").ok());
+    EXPECT_EQ(readFile(path), "a longer first content");
+
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(write(path, "short").ok());
+    EXPECT_EQ(readFile(path), "short"); // exactly as long as the data
+    EXPECT_EQ(modeOf(path), 0640u);
+    ASSERT_TRUE(write(path, "").ok());
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"GAME.KRV"});
+}
+
+TEST(FileWrite, FollowsASymbolicLink)
+{
+    TempFolder folder;
+    writeFile(folder.file("real.EXP"), "old");
+    ASSERT_EQ(::symlink("real.EXP", folder.file("link.EXP").c_str()), 0);
+    ASSERT_TRUE(write(folder.file("link.EXP"), "new").ok());
+    EXPECT_EQ(readFile(folder.file("real.EXP")), "new");
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::lstat(folder.file("link.EXP").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.EXP", "real.EXP"}));
+}
+
+TEST(FileWrite, RefusesPathsItCannotWrite)
+{
+    TempFolder folder;
+    const Failure cannotOpen{"BufferWrite", "Cannot open output file"};
+    ::mkdir(folder.file("sub").c_str(), 0755);
+    writeFile(folder.file("sub/keep"), "kept");
+    for (const std::string& path : {folder.file("missing/GAME.KRV"), folder.file("sub"), std::string()}) {
+        const Status written = write(path, "data");
+        ASSERT_FALSE(written.ok()) << path;
+        EXPECT_EQ(written.failure(), cannotOpen) << path;
+    }
+    EXPECT_EQ(readFile(folder.file("sub/keep")), "kept");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"sub"});
+}

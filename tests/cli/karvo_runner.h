@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace karvo::testing {
+
+struct KarvoRun
+{
+    int exitCode = -1; // -1 when karvo did not exit normally
+    std::string out;
+    std::string err;
+};
+
+struct RunOptions
+{
+    std::size_t fileSizeLimit = 0; // non-zero: no file karvo writes may grow beyond it, as on a full disk
+    std::string workingDirectory;  // empty: the test's own
+};
+
+// Runs the built karvo with the arguments (no shell involved).
+KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& options = {});
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempFolder
+{
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+    std::vector<std::string> entries() const; // names, sorted
+
+  private:
+    std::filesystem::path m_path;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+
+} // namespace karvo::testing

@@ -1,0 +1,83 @@
+#include "game/command_line.h"
+#include "game/draw_list.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo::game;
+
+namespace {
+
+GameBlock fivePlusOne(std::size_t draws)
+{
+    GameBlock block(imageSize(draws));
+    GameHeader h;
+    h.setCount = 2;
+    h.drawCount = static_cast<std::uint16_t>(draws);
+    h.sets[0] = SetRecord{1, 5, 1, 49, 5, 5};
+    h.sets[1] = SetRecord{2, 1, 1, 20, 1, 1};
+    writeSignature(h);
+    block.setHeader(h);
+    return block;
+}
+
+std::string lineText(const GameBlock& game, std::size_t index)
+{
+    const auto line = drawListLine(game, index);
+    return std::string(line.data(), line.size());
+}
+
+} // namespace
+
+TEST(DrawList, LineOfDrawTwelve)
+{
+    GameBlock game = fivePlusOne(12);
+    game.setDraw(11, DrawRecord{1995, 3, 7, {4, 11, 23, 35, 40, 12}});
+    const std::string expected = "  12)Mar. 7,1995*  4 11 23 35 40, 12 *";
+    EXPECT_EQ(lineText(game, 11), expected + std::string(kListLineWidth - expected.size(), ' '));
+    EXPECT_EQ(trimmedDrawListLine(game, 11), expected);
+}
+
+TEST(DrawList, WideValuesNeverLeaveTheLine)
+{
+    GameBlock game = fivePlusOne(65535);
+    DrawRecord draw{65535, 12, 255, {}};
+    draw.numbers.fill(255);
+    game.setDraw(65534, draw);
+    // A five-digit draw number or year moves the rest of the line on.
+    EXPECT_EQ(trimmedDrawListLine(game, 65534), "65535)Dec.255,65535*255255255255255,255 *");
+
+    draw.month = 13; // no such month: no abbreviation
+    game.setDraw(0, draw);
+    EXPECT_EQ(trimmedDrawListLine(game, 0), "   1)255,65535*255255255255255,255 *");
+
+    GameHeader h = game.header();
+    h.setCount = 6;
+    for (auto& set : h.sets)
+        set.picks = 7; // more slots than a record has: only the 20 that exist are listed
+    game.setHeader(h);
+    const std::string widest = trimmedDrawListLine(game, 65534);
+    EXPECT_EQ(widest.size(), 19 + 1 + 20 * 3 + 3 + 2);
+    EXPECT_TRUE(widest.ends_with("255, *")) << widest;
+    EXPECT_EQ(lineText(fivePlusOne(2), 5), std::string(kListLineWidth, ' ')); // no such draw
+}
+
+TEST(CommandLine, ChoosesTheGameFile)
+{
+    using Args = std::vector<std::string>;
+    struct Case
+    {
+        Args arguments;
+        std::optional<std::string> commandSwitch, gameFile;
+    };
+    for (const Case& c : {
+             Case{{}, {}, {}}, Case{{"LOTTO.KRV"}, {}, "LOTTO.KRV"},
+             Case{{"-x", "LOTTO.KRV"}, "-x", "LOTTO.KRV"},
+             Case{{"FIRST.KRV", "SECOND.KRV"}, {}, "SECOND.KRV"},
+             Case{{"-x", "FIRST.KRV", "SECOND.KRV", "THIRD.KRV"}, "-x", "SECOND.KRV"}, Case{{"-x"}, "-x", {}},
+             Case{{"A.KRV", "-x"}, {}, "-x"}, // only the first argument can be the switch
+         }) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.commandSwitch, c.commandSwitch);
+        EXPECT_EQ(line.gameFile, c.gameFile);
+    }
+}
