@@ -38,58 +38,54 @@ class RankTracker
         }
     }
 
-    // The in-range numbers of a draw's set slots: their set, how many slots hold one, and whether any
-    // repeats.
+    // The numbers of a draw's set slots that lie in the set, as offsets from its lowest number, in slot
+    // order; gathered once per draw for both of its uses.
     struct Drawn
     {
         Bits128 numbers;
-        unsigned slots = 0;
-        bool repeats() const { return numbers.count() != slots; }
+        std::array<std::uint8_t, game::kSlotCount> offsets;
+        unsigned count = 0;
+        bool repeats() const { return numbers.count() != count; }
     };
 
-    Drawn drawnOf(Numbers numbers) const
+    Drawn drawnOf(const std::uint8_t* draw) const
     {
+        const unsigned lowest = m_set.lowest, n = m_set.count, end = m_set.slots.end;
         Drawn drawn;
-        for (unsigned slot = m_set.slots.begin; slot < m_set.slots.end; ++slot) {
-            const unsigned offset = numbers[slot] - m_set.lowest;
-            if (offset < m_set.count) {
+        drawn.offsets.fill(kNoNumber);
+        for (unsigned slot = m_set.slots.begin; slot < end; ++slot) {
+            const unsigned offset = draw[slot] - lowest;
+            if (offset < n) {
+                drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
                 drawn.numbers.set(offset);
-                ++drawn.slots;
             }
         }
         return drawn;
     }
 
     // Takes in a draw; `coldMarks` are the cold positions of its numbers (from write()).
-    void add(Numbers numbers, const Drawn& drawn, Bits128 coldMarks)
+    void add(const Drawn& drawn, Bits128 coldMarks)
     {
-        if (drawn.slots == 0)
+        const unsigned count = drawn.count;
+        if (count == 0)
             return;
-        for (unsigned slot = m_set.slots.begin; slot < m_set.slots.end; ++slot) {
-            const unsigned offset = numbers[slot] - m_set.lowest;
-            if (offset < m_set.count)
-                raise(offset);
-        }
+        for (unsigned i = 0; i < count; ++i)
+            raise(drawn.offsets[i]);
         // The new order is written into the other buffer, which then becomes the order.
         Order& cold = m_coldOrders[1 - m_cold];
-        unsigned kept = compactOrder(coldOrder(), m_set.count, coldMarks, cold);
+        const unsigned kept = compactOrder(coldOrder(), m_set.count, coldMarks, cold);
         if (!drawn.repeats()) {
-            for (unsigned slot = m_set.slots.begin; slot < m_set.slots.end; ++slot) {
-                const unsigned offset = numbers[slot] - m_set.lowest;
-                if (offset < m_set.count)
-                    cold[kept++] = static_cast<std::uint8_t>(offset);
-            }
+            // All 20 bytes: the order's bytes from N on are never read.
+            std::memcpy(cold.data() + kept, drawn.offsets.data(), game::kSlotCount);
         } else {
             // A number repeated within the slots stands where its last appearance puts it.
-            for (unsigned slot = m_set.slots.begin; slot < m_set.slots.end; ++slot) {
-                const unsigned offset = numbers[slot] - m_set.lowest;
-                if (offset >= m_set.count)
-                    continue;
+            unsigned at = kept;
+            for (unsigned i = 0; i < count; ++i) {
                 bool later = false;
-                for (unsigned next = slot + 1; next < m_set.slots.end; ++next)
-                    later |= numbers[next] == numbers[slot];
+                for (unsigned next = i + 1; next < count; ++next)
+                    later |= drawn.offsets[next] == drawn.offsets[i];
                 if (!later)
-                    cold[kept++] = static_cast<std::uint8_t>(offset);
+                    cold[at++] = drawn.offsets[i];
             }
         }
         m_cold = 1 - m_cold;
@@ -97,28 +93,26 @@ class RankTracker
 
     // Writes the positions of the set's numbers of a draw into its slots of the two rows, sorted, and returns
     // their cold positions for add().
-    Bits128 write(Numbers numbers, const Drawn& drawn, std::uint8_t* hotRow, std::uint8_t* coldRow) const
+    Bits128 write(const Drawn& drawn, std::uint8_t* hotRow, std::uint8_t* coldRow) const
     {
         // Hot positions number by number (the hot order was just written byte by byte), cold ones in blocks.
         Bits128 hotMarks;
-        for (unsigned slot = m_set.slots.begin; slot < m_set.slots.end; ++slot) {
-            const unsigned offset = numbers[slot] - m_set.lowest;
-            if (offset < m_set.count)
-                hotMarks.set(m_hotRow[offset]);
-        }
+        for (unsigned i = 0; i < drawn.count; ++i)
+            hotMarks.set(m_hotRow[drawn.offsets[i]]);
         const Bits128 coldMarks = markPositions(coldOrder(), m_set.count, drawn.numbers);
         const unsigned slots = m_set.slots.size();
+        std::uint8_t* hot = hotRow + m_set.slots.begin;
+        std::uint8_t* cold = coldRow + m_set.slots.begin;
         if (!drawn.repeats()) {
-            writeMarks(hotMarks, slots - drawn.slots, hotRow + m_set.slots.begin);
-            writeMarks(coldMarks, slots - drawn.slots, coldRow + m_set.slots.begin);
+            writeMarks(hotMarks, slots - drawn.count, hot);
+            writeMarks(coldMarks, slots - drawn.count, cold);
         } else {
-            // The same position written for each slot of a repeated number: slot by slot, then sorted.
-            std::uint8_t* hot = hotRow + m_set.slots.begin;
-            std::uint8_t* cold = coldRow + m_set.slots.begin;
-            for (unsigned i = 0; i < slots; ++i) {
-                const unsigned offset = numbers[m_set.slots.begin + i] - m_set.lowest;
-                hot[i] = offset < m_set.count ? static_cast<std::uint8_t>(m_hotRow[offset] + 1) : 0;
-                cold[i] = offset < m_set.count ? coldPosition(offset) : 0;
+            // The same position written for each slot of a repeated number; slots outside the set stay 0.
+            std::fill_n(hot, slots, 0);
+            std::fill_n(cold, slots, 0);
+            for (unsigned i = 0; i < drawn.count; ++i) {
+                hot[i] = static_cast<std::uint8_t>(m_hotRow[drawn.offsets[i]] + 1);
+                cold[i] = coldPosition(drawn.offsets[i]);
             }
             std::sort(hot, hot + slots);
             std::sort(cold, cold + slots);
@@ -129,26 +123,29 @@ class RankTracker
   private:
     void raise(unsigned offset)
     {
-        // Rows are 1-based in m_hotTotal (row 0 is the stop); mostly the number moves by no row or one.
-        unsigned p = m_hotRow[offset] + 1u;
-        const std::uint32_t total = m_hotTotal[p] + 1;
-        // The first move without a branch: with no move, the number's own row is written onto itself.
-        const unsigned q = p - (m_hotTotal[p - 1] <= total ? 1u : 0u);
-        const std::uint8_t moved = m_hotOrder[q - 1];
-        m_hotOrder[p - 1] = moved;
-        m_hotTotal[p] = m_hotTotal[q];
-        m_hotRow[moved] = static_cast<std::uint8_t>(p - 1);
+        std::uint8_t* order = m_hotOrder.data();
+        std::uint32_t* totals = m_hotTotal.data(); // 1-based: totals[0] is the stop
+        std::uint8_t* rows = m_hotRow.data();
+        unsigned p = rows[offset] + 1u;
+        const std::uint32_t total = totals[p] + 1;
+        // Mostly the number moves by no row or by one; the first move is made without a branch (with no
+        // move, the number's own row is written onto itself).
+        const unsigned q = p - (totals[p - 1] <= total ? 1u : 0u);
+        const std::uint8_t moved = order[q - 1];
+        order[p - 1] = moved;
+        totals[p] = totals[q];
+        rows[moved] = static_cast<std::uint8_t>(p - 1);
         p = q;
-        while (m_hotTotal[p - 1] <= total) {
-            const std::uint8_t above = m_hotOrder[p - 2];
-            m_hotOrder[p - 1] = above;
-            m_hotTotal[p] = m_hotTotal[p - 1];
-            m_hotRow[above] = static_cast<std::uint8_t>(p - 1);
+        while (totals[p - 1] <= total) {
+            const std::uint8_t above = order[p - 2];
+            order[p - 1] = above;
+            totals[p] = totals[p - 1];
+            rows[above] = static_cast<std::uint8_t>(p - 1);
             --p;
         }
-        m_hotOrder[p - 1] = static_cast<std::uint8_t>(offset);
-        m_hotTotal[p] = total;
-        m_hotRow[offset] = static_cast<std::uint8_t>(p - 1);
+        order[p - 1] = static_cast<std::uint8_t>(offset);
+        totals[p] = total;
+        rows[offset] = static_cast<std::uint8_t>(p - 1);
     }
 
     std::uint8_t coldPosition(unsigned offset) const
@@ -170,12 +167,12 @@ class RankTracker
             *out++ = static_cast<std::uint8_t>(65 + std::countr_zero(bits));
     }
 
+    const Order& coldOrder() const { return m_coldOrders[m_cold]; }
+
     SetNumbers m_set;
     Order m_hotOrder{};                                     // hot table: number offset at each row
     std::array<std::uint32_t, kTableRows + 1> m_hotTotal{}; // hot table: drawTotal at each row, 1-based
     std::array<std::uint8_t, kTableRows> m_hotRow{};        // hot row of each number offset
-    const Order& coldOrder() const { return m_coldOrders[m_cold]; }
-
     std::array<Order, 2> m_coldOrders{}; // cold table: number offset at each row, in one of two buffers
     unsigned m_cold = 0;                 // the buffer in use
 };
@@ -212,21 +209,19 @@ Status RankHistory::build(const game::GameBlock& game, const DrawRange& range)
         std::vector<RankTracker::Drawn> drawnNow;
         std::vector<Bits128> coldMarks;
         for (RankTracker& tracker : trackers) {
-            drawnNow.push_back(tracker.drawnOf(game.numbers(DrawSpan::index(m_first))));
-            coldMarks.push_back(tracker.write(game.numbers(DrawSpan::index(m_first)), drawnNow.back(),
-                                              scratch.data(), scratch.data()));
+            drawnNow.push_back(tracker.drawnOf(game.numbers(DrawSpan::index(m_first)).data()));
+            coldMarks.push_back(tracker.write(drawnNow.back(), scratch.data(), scratch.data()));
         }
         for (std::uint32_t d = m_first; d < m_end; ++d) {
-            const Numbers drawn = game.numbers(DrawSpan::index(d));
-            const Numbers next = game.numbers(DrawSpan::index(d + 1));
+            const std::uint8_t* next = game.numbers(DrawSpan::index(d + 1)).data();
             std::uint8_t* hotRow = m_hot.data() + (d - m_first) * game::kSlotCount;
             std::uint8_t* coldRow = m_cold.data() + (d - m_first) * game::kSlotCount;
             std::memset(hotRow, 0, game::kSlotCount);
             std::memset(coldRow, 0, game::kSlotCount);
             for (std::size_t t = 0; t < trackers.size(); ++t) {
                 const RankTracker::Drawn drawnNext = trackers[t].drawnOf(next);
-                trackers[t].add(drawn, drawnNow[t], coldMarks[t]);
-                coldMarks[t] = trackers[t].write(next, drawnNext, hotRow, coldRow);
+                trackers[t].add(drawnNow[t], coldMarks[t]);
+                coldMarks[t] = trackers[t].write(drawnNext, hotRow, coldRow);
                 drawnNow[t] = drawnNext;
             }
         }

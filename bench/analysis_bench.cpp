@@ -103,12 +103,15 @@ template <class F> double bestSeconds(int runs, F&& f)
     return best;
 }
 
-// Runs the reference in the benchmark loop and the fast version beside it on the same range.
+// Runs the reference in the benchmark loop on the newest `reducedDraws` draws, and the fast version beside it
+// on the same range and on the full range. "ratio" is reference / fast on the reduced range; "ratio_full" the
+// reference's time scaled to the full range (every computation here is linear in the draws) / fast on it.
 template <class Fast, class Plain>
 void compare(benchmark::State& state, std::int32_t reducedDraws, Fast&& fast, Plain&& plain)
 {
     const DrawRange reduced{kDraws, reducedDraws, 1};
     const double fastSeconds = bestSeconds(20, [&] { fast(reduced); });
+    const double fastFullSeconds = bestSeconds(5, [&] { fast(kFull); });
     double plainSeconds = 1e30;
     for (auto _ : state)
         plainSeconds = std::min(plainSeconds, secondsOf([&] { plain(reduced); }));
@@ -116,6 +119,7 @@ void compare(benchmark::State& state, std::int32_t reducedDraws, Fast&& fast, Pl
     state.counters["fast_ms"] = fastSeconds * 1e3;
     state.counters["reference_ms"] = plainSeconds * 1e3;
     state.counters["ratio"] = plainSeconds / fastSeconds;
+    state.counters["ratio_full"] = plainSeconds * (double(kDraws) / reducedDraws) / fastFullSeconds;
 }
 
 // Minimum hits above the range size: every pair is counted, none is stored, no triple is tried.
@@ -239,7 +243,7 @@ BENCHMARK_CAPTURE(pairsReference, keno, Kind::keno, 2048)->Apply(configureRefere
 
 BENCHMARK_CAPTURE(pairsAndTriples, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(pairsAndTriples, keno_middle, Kind::keno, kMiddle)->Apply(configure);
-BENCHMARK_CAPTURE(pairsAndTriplesReference, keno, Kind::keno, 256)->Apply(configureReference);
+BENCHMARK_CAPTURE(pairsAndTriplesReference, keno, Kind::keno, 512)->Apply(configureReference);
 
 BENCHMARK_CAPTURE(pairsAndTriples, lotto_full, Kind::lotto, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(pairsAndTriples, lotto_middle, Kind::lotto, kMiddle)->Apply(configure);
@@ -247,7 +251,7 @@ BENCHMARK_CAPTURE(pairsAndTriplesReference, lotto, Kind::lotto, 2048)->Apply(con
 
 BENCHMARK_CAPTURE(pairsAndTriples, pick3_full, Kind::pick3, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(pairsAndTriples, pick3_middle, Kind::pick3, kMiddle)->Apply(configure);
-BENCHMARK_CAPTURE(pairsAndTriplesReference, pick3, Kind::pick3, 8192)->Apply(configureReference);
+BENCHMARK_CAPTURE(pairsAndTriplesReference, pick3, Kind::pick3, 16384)->Apply(configureReference);
 
 BENCHMARK_CAPTURE(history, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(history, keno_middle, Kind::keno, kMiddle)->Apply(configure);
