@@ -68,32 +68,26 @@ CombinationRecord combinationQuery(const game::GameHeader& header, unsigned firs
 
 namespace {
 
-// The search over one range: the bits of the draws, the minimum and the table being filled.
-class CombinationFinder
+// The results table being filled: a result that reaches the minimum is stored, and one more while the table
+// is full stops the search.
+class ResultTable
 {
   public:
-    CombinationFinder(const game::GameBlock& game, const DrawRange& range, std::uint32_t minimumHits,
-                      std::size_t capacity)
-        : m_header(game.header()), m_span(drawSpan(game, range)), m_slots(countedSlots(m_header)),
-          m_low(m_header.sets[0].lowNumber), m_high(m_header.sets[0].highNumber),
-          m_bits(game, m_span, m_slots, m_low, m_high), m_minimum(minimumHits), m_capacity(capacity),
-          m_pairBits(m_bits.words()), m_zeros(m_bits.words(), 0)
-    {}
-
-    CombinationSearch run()
+    ResultTable(unsigned slots, std::uint32_t minimum, std::size_t capacity, unsigned low, unsigned high)
+        : m_slots(slots), m_minimum(minimum), m_capacity(capacity)
     {
         // Room for every candidate up to the table's size, so that the table never moves while it fills.
-        const std::size_t numbers = m_high >= m_low ? m_high - m_low + 1u : 0u;
+        const std::size_t numbers = high >= low ? high - low + 1u : 0u;
         const std::size_t candidates =
             numbers * (numbers + 1) / 2 + numbers * (numbers + 1) * (numbers + 2) / 6;
         m_search.results.reserve(std::min(candidates, m_capacity));
-        if (findPairs() && !m_search.results.empty())
-            findTriples();
-        return std::move(m_search);
     }
 
-  private:
-    // Stores a result that reached the minimum; false when the table is full (the search stops).
+    std::uint32_t minimum() const { return m_minimum; }
+    std::size_t size() const { return m_search.results.size(); }
+    const CombinationRecord& operator[](std::size_t i) const { return m_search.results[i]; }
+
+    // false when the search must stop.
     bool offer(unsigned a, unsigned b, unsigned c, unsigned groupSize, BitCount count)
     {
         if (count.total < m_minimum)
@@ -112,6 +106,38 @@ class CombinationFinder
         record.last = static_cast<std::uint16_t>(count.last);
         m_search.results.push_back(record);
         return true;
+    }
+
+    CombinationSearch take() { return std::move(m_search); }
+
+  private:
+    unsigned m_slots;
+    std::uint32_t m_minimum;
+    std::size_t m_capacity;
+    CombinationSearch m_search;
+};
+
+// The search over the bits of the draws (many numbers per draw).
+class BitsetFinder
+{
+  public:
+    BitsetFinder(const game::GameBlock& game, DrawSpan span, unsigned slots, unsigned low, unsigned high,
+                 ResultTable table)
+        : m_low(low), m_high(high), m_bits(game, span, slots, low, high), m_table(std::move(table)),
+          m_pairBits(m_bits.words()), m_zeros(m_bits.words(), 0)
+    {}
+
+    CombinationSearch run()
+    {
+        if (findPairs() && m_table.size() > 0)
+            findTriples();
+        return m_table.take();
+    }
+
+  private:
+    bool offer(unsigned a, unsigned b, unsigned c, unsigned groupSize, BitCount count)
+    {
+        return m_table.offer(a, b, c, groupSize, count);
     }
 
     BitCount nothing() const { return BitCount{0, m_bits.draws()}; }
@@ -146,7 +172,7 @@ class CombinationFinder
                 bits ? countFour(bits, others, begin, end) : std::array<std::uint32_t, 4>{};
             for (unsigned k = 0; k < 4 && c + k <= m_high; ++k) {
                 BitCount count{totals[k], m_bits.draws()};
-                if (count.total != 0 && count.total >= m_minimum)
+                if (count.total != 0 && count.total >= m_table.minimum())
                     count.last = lastOfBoth(bits, others[k], begin, end, m_bits.draws());
                 const unsigned second = groupSize == 2 ? c + k : b;
                 const unsigned third = groupSize == 2 ? 0 : c + k;
@@ -203,10 +229,10 @@ class CombinationFinder
     void findTriples()
     {
         // Only the pairs stored by the pair search are extended, never the triples appended meanwhile.
-        const std::size_t pairs = m_search.results.size();
+        const std::size_t pairs = m_table.size();
         for (std::size_t i = 0; i < pairs; ++i) {
-            const unsigned a = m_search.results[i].firstNumber;
-            const unsigned b = m_search.results[i].secondNumber;
+            const unsigned a = m_table[i].firstNumber;
+            const unsigned b = m_table[i].secondNumber;
             if (!offer(a, b, b, 3, countRepeatedThird(a, b)))
                 return;
             const bool together = pairBits(a, b);
@@ -215,19 +241,14 @@ class CombinationFinder
         }
     }
 
-    game::GameHeader m_header;
-    DrawSpan m_span;
-    unsigned m_slots;
     unsigned m_low;
     unsigned m_high;
     DrawBitsets m_bits;
-    std::uint32_t m_minimum;
-    std::size_t m_capacity;
+    ResultTable m_table;
     std::vector<std::uint64_t> m_pairBits;
     std::vector<std::uint64_t> m_zeros;
     std::size_t m_pairBegin = 0;
     std::size_t m_pairEnd = 0;
-    CombinationSearch m_search;
 };
 
 } // namespace
@@ -237,7 +258,13 @@ CombinationSearch findCombinations(const game::GameBlock& game, const DrawRange&
 {
     if (game.empty())
         return {};
-    return CombinationFinder(game, range, minimumHits, capacity).run();
+    const game::GameHeader header = game.header();
+    const DrawSpan span = drawSpan(game, range);
+    const unsigned slots = countedSlots(header);
+    // The numbers tried are those of the first set.
+    const unsigned low = header.sets[0].lowNumber, high = header.sets[0].highNumber;
+    ResultTable table(slots, minimumHits, capacity, low, high);
+    return BitsetFinder(game, span, slots, low, high, std::move(table)).run();
 }
 
 } // namespace karvo::analysis
