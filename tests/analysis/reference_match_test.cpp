@@ -39,6 +39,8 @@ const Case kCases[] = {
     // Long enough for totals and runs beyond 255.
     {Shape::pick3, 3000, 15},
     {Shape::lotto, 1500, 16},
+    {Shape::keno, 2000, 17},
+    {Shape::damaged, 2000, 18},
 };
 
 std::string name(const Case& c)
