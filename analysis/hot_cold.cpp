@@ -9,7 +9,7 @@ namespace karvo::analysis {
 
 // Both rankings are computed in one pass over the draws: only the final order matters, and it follows from
 // each row's final figures and the time of its number's last appearance. A row whose number did not come up
-// keeps its place relative to the other such rows; the spec-like row moves are in the reference versions.
+// keeps its place relative to the other such rows; the row-by-row moves are in the reference versions.
 
 namespace {
 

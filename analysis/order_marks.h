@@ -133,7 +133,7 @@ inline Bits128 markPositions(const Order& order, unsigned count, Bits128 numbers
 
 inline unsigned compactOrder(const Order& order, unsigned count, Bits128 removed, Order& out)
 {
-    // Writes whole 8-byte groups: `out` has room, its bytes from the returned count on are unspecified.
+    // Writes whole 8-byte groups: `out` has room, its bytes from the returned count on are left over.
     unsigned kept = 0;
     for (unsigned block = 0; block * 8 < count; ++block) {
         const std::uint64_t word = block < 8 ? removed.low : removed.high;
