@@ -1,0 +1,16 @@
+# Window tests of the hints, the Information Block, help and the editing lock (Qt Test, offscreen).
+function(karvo_help_hints_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE karvo_shell_ui Qt6::Test)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE KARVO_HELP_FILE="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/PMKARVO.HLP")
+  karvo_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+karvo_help_hints_test(hover_hints_test ${CMAKE_CURRENT_LIST_DIR}/hover_hints_test.cpp)
+karvo_help_hints_test(info_block_test ${CMAKE_CURRENT_LIST_DIR}/info_block_test.cpp)
+karvo_help_hints_test(help_viewer_test ${CMAKE_CURRENT_LIST_DIR}/help_viewer_test.cpp)
+add_dependencies(help_viewer_test karvo_help)
+karvo_help_hints_test(editing_lock_test ${CMAKE_CURRENT_LIST_DIR}/editing_lock_test.cpp)
