@@ -160,7 +160,6 @@ bool GameBox::create()
 
     platform::applyPlacement(*this, *placement, m_app.screen.height());
     show();
-    raise();
     activateWindow();
     return true;
 }

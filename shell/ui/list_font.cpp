@@ -80,12 +80,18 @@ QFont FontAttributes::toFont() const
     font.setUnderline(selection & kUnderscore);
     font.setStrikeOut(selection & kStrikeout);
     font.setBold(selection & kBold);
-    // The record gives the height of a line; find the size whose lines are that high.
+    // The record gives the height of a line; take the largest size whose lines are no higher.
     const int extent = std::clamp(maxBaselineExtent, 4, 400);
-    font.setPixelSize(extent);
-    const int height = QFontMetrics(font).height();
-    if (height > extent)
-        font.setPixelSize(std::max(1, extent * extent / height));
+    auto lineHeightAt = [&font](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    };
+    int pixels = std::max(1, extent * extent / std::max(1, lineHeightAt(extent)));
+    while (pixels < extent && lineHeightAt(pixels + 1) <= extent)
+        ++pixels;
+    while (pixels > 1 && lineHeightAt(pixels) > extent)
+        --pixels;
+    font.setPixelSize(pixels);
     return font;
 }
 

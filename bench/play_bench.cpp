@@ -1,0 +1,197 @@
+// Ticket checking: T tickets against 65,535 draws, production checker and plain reference, per ticket x draw.
+// Run a Release build; the summary at the end gives the reference's time per pair over the production's.
+
+#include "play/reference_check.h"
+#include "play/ticket_check.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+using namespace karvo;
+using namespace karvo::play;
+
+namespace {
+
+constexpr std::size_t kDraws = 65535;
+constexpr std::size_t kChunk = 16; // tickets per call: the result buffer holds every pair of a chunk
+
+struct Shape
+{
+    std::vector<game::SetRecord> sets;
+    unsigned mode;
+};
+
+const Shape kLotto{{{1, 6, 1, 49, 6, 6}}, kMainNumbers};
+const Shape kFivePlusOne{{{1, 5, 1, 69, 5, 5}, {2, 1, 1, 26, 1, 1}}, kExactOrder};
+
+std::vector<std::uint8_t> distinct(std::mt19937& random, unsigned count, unsigned low, unsigned high)
+{
+    std::vector<std::uint8_t> numbers;
+    while (numbers.size() < count) {
+        const auto n = static_cast<std::uint8_t>(std::uniform_int_distribution<unsigned>(low, high)(random));
+        if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+game::GameBlock makeGame(const Shape& shape)
+{
+    game::GameBlock block(game::imageSize(kDraws));
+    game::GameHeader h = block.header();
+    h.setCount = static_cast<std::uint16_t>(shape.sets.size());
+    h.drawCount = kDraws;
+    std::copy(shape.sets.begin(), shape.sets.end(), h.sets.begin());
+    game::writeSignature(h);
+    block.setHeader(h);
+    std::mt19937 random(1);
+    for (std::size_t d = 0; d < kDraws; ++d) {
+        game::DrawRecord draw{2000, 1, 1, {}};
+        std::size_t slot = 0;
+        for (const auto& set : shape.sets)
+            for (std::uint8_t n : distinct(random, set.picks, set.lowNumber, set.highNumber))
+                draw.numbers[slot++] = n;
+        block.setDraw(d, draw);
+    }
+    return block;
+}
+
+TicketBlock makeTickets(const Shape& shape, std::size_t count)
+{
+    TicketBlock block(roomFor(kTicketHeaderSize, 0, count));
+    std::mt19937 random(2);
+    for (std::size_t t = 0; t < count; ++t) {
+        CageNumbers cages;
+        for (const auto& set : shape.sets)
+            cages.push_back(distinct(random, set.maxPlay, set.lowNumber, set.highNumber));
+        block.append(makeTicket(cages));
+    }
+    return block;
+}
+
+const game::GameBlock& gameOf(const Shape& shape)
+{
+    static const game::GameBlock lotto = makeGame(kLotto);
+    static const game::GameBlock fivePlusOne = makeGame(kFivePlusOne);
+    return &shape == &kLotto ? lotto : fivePlusOne;
+}
+
+void setPairCounters(benchmark::State& state, std::size_t tickets, std::size_t wins)
+{
+    const double pairs = static_cast<double>(tickets) * kDraws;
+    state.counters["per_pair"] = benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+    state.counters["wins"] = static_cast<double>(wins);
+}
+
+void checkProduction(benchmark::State& state, const Shape& shape)
+{
+    const auto ticketCount = static_cast<std::size_t>(state.range(0));
+    const TicketBlock tickets = makeTickets(shape, ticketCount);
+    const GameView game = GameView::of(gameOf(shape));
+    std::vector<WinnerRecord> buffer(kChunk * kDraws);
+    std::size_t wins = 0;
+    for (auto _ : state) {
+        const TicketChecker checker(TicketsView::of(tickets), game, {3, 1, kDraws, shape.mode});
+        wins = 0;
+        for (std::size_t t = 0; t < ticketCount; t += kChunk)
+            wins += checker.check(t, t + kChunk, buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    setPairCounters(state, ticketCount, wins);
+}
+
+void checkReference(benchmark::State& state, const Shape& shape)
+{
+    const auto ticketCount = static_cast<std::size_t>(state.range(0));
+    const TicketBlock tickets = makeTickets(shape, ticketCount);
+    const GameView game = GameView::of(gameOf(shape));
+    std::size_t wins = 0;
+    for (auto _ : state) {
+        const auto records = referenceCheck(TicketsView::of(tickets), game, {3, 1, kDraws, shape.mode});
+        wins = records.size();
+        benchmark::DoNotOptimize(records.data());
+    }
+    setPairCounters(state, ticketCount, wins);
+}
+
+void BM_CheckLotto(benchmark::State& state)
+{
+    checkProduction(state, kLotto);
+}
+void BM_CheckFivePlusOne(benchmark::State& state)
+{
+    checkProduction(state, kFivePlusOne);
+}
+void BM_ReferenceLotto(benchmark::State& state)
+{
+    checkReference(state, kLotto);
+}
+void BM_ReferenceFivePlusOne(benchmark::State& state)
+{
+    checkReference(state, kFivePlusOne);
+}
+
+BENCHMARK(BM_CheckLotto)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckFivePlusOne)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// The reference is slow: fewer tickets give its time per pair just as well.
+BENCHMARK(BM_ReferenceLotto)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReferenceFivePlusOne)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Keeps each run's time per pair for the summary.
+class PairReporter : public benchmark::ConsoleReporter
+{
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto found = run.counters.find("per_pair");
+            if (found == run.counters.end() || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.benchmark_name();
+            double& best = m_perPair[name];
+            best = best == 0 ? found->second.value : std::min(best, found->second.value);
+        }
+    }
+
+    void Summary() const
+    {
+        std::printf("\nns per ticket x draw (best of the runs):\n");
+        for (const auto& [name, seconds] : m_perPair)
+            std::printf("  %-32s %8.3f\n", name.c_str(), seconds * 1e9);
+        for (const char* shape : {"Lotto", "FivePlusOne"}) {
+            const double reference = find(std::string("BM_Reference") + shape + "/100/iterations:1");
+            const double production = std::min(find(std::string("BM_Check") + shape + "/1000"),
+                                               find(std::string("BM_Check") + shape + "/20000"));
+            if (reference > 0 && production > 0)
+                std::printf("  %s: the reference takes %.0f times as long per pair\n", shape,
+                            reference / production);
+        }
+    }
+
+  private:
+    double find(const std::string& name) const
+    {
+        const auto found = m_perPair.find(name);
+        return found == m_perPair.end() ? 0 : found->second;
+    }
+    std::map<std::string, double> m_perPair;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    PairReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Summary();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,149 @@
+// karvo tickets import / export / list and karvo check: ticket files, their texts and the winners.
+
+#include "commands.h"
+#include "play/block_views.h"
+#include "play/ticket_block.h"
+#include "play/ticket_list.h"
+#include "play/ticket_text.h"
+#include "play/winners.h"
+
+#include <algorithm>
+
+namespace karvo::cli {
+namespace {
+
+struct GameAndTickets
+{
+    game::GameBlock game;
+    play::TicketBlock tickets;
+};
+
+// The game, then a ticket file that belongs to it.
+Result<GameAndTickets> loadTickets(const std::string& ticketPath, const std::string& gamePath,
+                                   Console& console)
+{
+    auto game = loadCheckedGame(gamePath, console);
+    if (!game)
+        return game.failure();
+    auto tickets = play::loadTicketFile(ticketPath, game.value().header());
+    if (!tickets)
+        return tickets.failure();
+    return GameAndTickets{std::move(game).value(), std::move(tickets).value()};
+}
+
+int importTickets(const ParsedArguments& parsed, Console& console)
+{
+    const std::string& textPath = parsed.positional(1);
+    const std::string& gamePath = parsed.positional(2);
+    auto game = loadCheckedGame(gamePath, console);
+    if (!game)
+        return reportFailure(console, game.failure());
+    auto imported = play::importTicketFile(textPath, game.value().header(), gamePath);
+    if (!imported)
+        return reportFailure(console, imported.failure());
+    if (const Status written = writeOutputFile(parsed.positional(3), imported.value().image()); !written)
+        return reportFailure(console, written.failure());
+    return kExitSuccess;
+}
+
+int exportTickets(const ParsedArguments& parsed, Console& console)
+{
+    auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    const play::TicketBlock& tickets = loaded.value().tickets;
+    if (const Status exportable = play::checkExportable(tickets); !exportable)
+        return reportFailure(console, exportable.failure());
+    const unsigned cages = game::cageCount(loaded.value().game.header());
+    const std::string text = play::exportText(tickets.comment(), play::buildListText(tickets, cages));
+    if (const Status written = writeOutputFile(parsed.positional(3), text); !written)
+        return reportFailure(console, written.failure());
+    return kExitSuccess;
+}
+
+int listTickets(const ParsedArguments& parsed, Console& console)
+{
+    auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    const unsigned cages = game::cageCount(loaded.value().game.header());
+    console.out << play::buildListText(loaded.value().tickets, cages) << std::flush;
+    return console.out ? kExitSuccess : kExitFailure;
+}
+
+unsigned sortOrder(const ParsedArguments& parsed)
+{
+    const std::string sort = parsed.value("sort").value_or("ticket");
+    if (sort == "ticket")
+        return play::kByTicket;
+    if (sort == "draw")
+        return play::kByDraw;
+    throw UsageError("option --sort must be ticket or draw, not \"" + sort + "\"");
+}
+
+unsigned compareMode(const ParsedArguments& parsed, unsigned fallback)
+{
+    const auto mode = parsed.integer("mode");
+    if (!mode)
+        return fallback;
+    if (*mode < 0 || *mode > 0xFFFF || !play::isCompareMode(static_cast<unsigned>(*mode)))
+        throw UsageError("option --mode must be 4096, 4097, 4098, 4100, 4104 or 4112");
+    return static_cast<unsigned>(*mode);
+}
+
+} // namespace
+
+int ticketsCommand(const Arguments& arguments, Console& console)
+{
+    const std::string action = arguments.empty() ? std::string() : arguments.front();
+    if (action == "import")
+        return importTickets(ParsedArguments(arguments, {}, 4, 4), console);
+    if (action == "export")
+        return exportTickets(ParsedArguments(arguments, {}, 4, 4), console);
+    if (action == "list")
+        return listTickets(ParsedArguments(arguments, {}, 3, 3), console);
+    if (action == "--help")
+        throw HelpRequested();
+    throw UsageError(action.empty() ? "expected import, export or list"
+                                    : "expected import, export or list, not \"" + action + "\"");
+}
+
+int checkCommand(const Arguments& arguments, Console& console)
+{
+    const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}}, 2, 2);
+    const unsigned sortBy = sortOrder(parsed);
+    auto loaded = loadTickets(parsed.positional(0), parsed.positional(1), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    const game::GameBlock& game = loaded.value().game;
+    const play::TicketBlock& tickets = loaded.value().tickets;
+
+    // As the Winners Circle opens for the game, then corrected as it corrects what is typed.
+    const play::WinnersSettings settings = play::winnersDefaults(game.header());
+    const unsigned mode = compareMode(parsed, settings.compareMode);
+    constexpr long long kHigh = 1'000'000'000;
+    auto start = static_cast<unsigned>(parsed.integer("start", 0, kHigh, settings.startDraw));
+    auto end = static_cast<unsigned>(parsed.integer("end", 0, kHigh, settings.endDraw));
+    play::correctDrawSpan(start, end, game.drawCount());
+    const play::HitLimits limits = play::minHitLimits(settings, mode);
+    const auto asked = static_cast<unsigned>(parsed.integer("min", 0, kHigh, settings.minHits));
+    const unsigned minHits = std::max(limits.low, std::min(asked, limits.high));
+
+    auto wins = play::checkResults(play::TicketsView::of(tickets), play::GameView::of(game),
+                                   {minHits, start, end, mode});
+    if (!wins)
+        return reportFailure(console, wins.failure());
+    if (sortBy == play::kByDraw)
+        play::sortByDraw(wins.value());
+    const play::WinnersReport report{game::fieldText(game.header().gameName),
+                                     parsed.positional(0),
+                                     start,
+                                     end,
+                                     static_cast<unsigned>(tickets.ticketCount()),
+                                     minHits,
+                                     sortBy};
+    console.out << play::winnersText(report, wins.value()) << std::flush;
+    return console.out ? kExitSuccess : kExitFailure;
+}
+
+} // namespace karvo::cli

@@ -1,0 +1,230 @@
+#include "ticket_block.h"
+
+#include "game/byte_order.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <sys/stat.h>
+
+namespace karvo::play {
+
+std::uint16_t storedHeaderSize(std::span<const std::uint8_t> block)
+{
+    return readU16(block.data() + ticket_offset::headerSize);
+}
+
+std::uint16_t storedTicketCount(std::span<const std::uint8_t> block)
+{
+    return readU16(block.data() + ticket_offset::ticketCount);
+}
+
+void storeTicketCount(std::span<std::uint8_t> block, std::uint16_t count)
+{
+    writeU16(block.data() + ticket_offset::ticketCount, count);
+}
+
+Ticket ticketAt(std::span<const std::uint8_t> block, std::size_t index)
+{
+    const std::size_t at = recordsEnd(storedHeaderSize(block), index);
+    return decodeTicket(block.subspan(at).first<kTicketRecordSize>());
+}
+
+void storeTicket(std::span<std::uint8_t> block, std::size_t index, const Ticket& ticket)
+{
+    const std::size_t at = recordsEnd(storedHeaderSize(block), index);
+    encodeTicket(ticket, block.subspan(at).first<kTicketRecordSize>());
+}
+
+std::size_t recordRoom(std::span<const std::uint8_t> block)
+{
+    const std::size_t start = storedHeaderSize(block);
+    if (block.size() < start + kTrailerSize)
+        return 0;
+    return (block.size() - start - kTrailerSize) / kTicketRecordSize;
+}
+
+TicketBlock::TicketBlock(std::size_t capacity)
+    : m_bytes(std::max(capacity, ticketImageSize(kTicketHeaderSize, 0)), 0)
+{
+    writeU16(m_bytes.data() + ticket_offset::headerSize, static_cast<std::uint16_t>(kTicketHeaderSize));
+}
+
+TicketBlock TicketBlock::forGame(const game::GameHeader& game, const std::string& gameFilePath,
+                                 std::size_t capacity)
+{
+    TicketBlock block(capacity);
+    std::memcpy(block.m_bytes.data() + ticket_offset::gameName, game.gameName.data(), game::kGameNameSize);
+    // The game name field is NUL-terminated whatever the game header held.
+    block.m_bytes[ticket_offset::gameName + game::kGameNameSize - 1] = 0;
+    std::memcpy(block.m_bytes.data() + ticket_offset::signature, game::kSignature, game::kSignatureSize);
+    block.setComment(newSetComment(gameFilePath));
+    return block;
+}
+
+std::string TicketBlock::comment() const
+{
+    return game::fieldText(reinterpret_cast<const char*>(m_bytes.data() + ticket_offset::comment),
+                           kCommentSize);
+}
+
+void TicketBlock::setComment(const std::string& text)
+{
+    game::setFieldText(reinterpret_cast<char*>(m_bytes.data() + ticket_offset::comment), kCommentSize, text);
+}
+
+std::string TicketBlock::gameName() const
+{
+    return game::fieldText(reinterpret_cast<const char*>(m_bytes.data() + ticket_offset::gameName),
+                           game::kGameNameSize);
+}
+
+void TicketBlock::append(const Ticket& ticket)
+{
+    const std::size_t count = ticketCount();
+    setTicket(count, ticket);
+    storeTicketCount(m_bytes, static_cast<std::uint16_t>(count + 1));
+}
+
+std::uint64_t TicketBlock::numberTotal() const
+{
+    std::uint64_t total = 0;
+    const std::size_t start = headerSize();
+    for (std::size_t i = 0; i < ticketCount(); ++i)
+        total += m_bytes[recordsEnd(start, i)];
+    return total;
+}
+
+std::size_t TicketBlock::removeTicket(std::size_t n)
+{
+    const std::size_t count = ticketCount();
+    if (n < 1 || n > count)
+        return count;
+    const std::size_t start = headerSize();
+    std::uint8_t* removed = m_bytes.data() + recordsEnd(start, n - 1);
+    std::memmove(removed, removed + kTicketRecordSize, kTicketRecordSize * (count - n));
+    std::memset(m_bytes.data() + recordsEnd(start, count - 1), 0, kTicketRecordSize);
+    storeTicketCount(m_bytes, static_cast<std::uint16_t>(count - 1));
+    return count - 1;
+}
+
+std::size_t TicketBlock::replaceTicket(std::size_t n)
+{
+    const std::size_t count = ticketCount();
+    if (n < 1 || n > count)
+        return count;
+    const std::size_t start = headerSize();
+    std::uint8_t* last = m_bytes.data() + recordsEnd(start, count - 1);
+    if (n != count)
+        std::memcpy(m_bytes.data() + recordsEnd(start, n - 1), last, kTicketRecordSize);
+    std::memset(last, 0, kTicketRecordSize);
+    storeTicketCount(m_bytes, static_cast<std::uint16_t>(count - 1));
+    return count - 1;
+}
+
+void TicketBlock::clearTickets()
+{
+    const std::size_t start = headerSize();
+    std::memset(m_bytes.data() + start, 0, kTicketRecordSize * ticketCount());
+    storeTicketCount(m_bytes, 0);
+}
+
+Status TicketBlock::grow(std::size_t newCapacity)
+{
+    try {
+        std::vector<std::uint8_t> bigger(std::max(newCapacity, imageLength()), 0);
+        std::copy_n(m_bytes.begin(), std::min(m_bytes.size(), bigger.size()), bigger.begin());
+        m_bytes = std::move(bigger);
+    } catch (const std::bad_alloc&) {
+        return Failure{"Generate Random", "Cannot allocate memory."};
+    }
+    return {};
+}
+
+namespace {
+
+Failure openFailure(const char* text)
+{
+    return Failure{"Play Open", text};
+}
+
+const Failure kInvalidPlayFile{"Incorrect Play File!", "Play file is invalid or is for another game."};
+
+} // namespace
+
+Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game)
+{
+    // A file must hold the whole signature, its NUL included; bytes it does not contain read as zero.
+    if (bytes.size() < ticket_offset::reserved)
+        return kInvalidPlayFile;
+    std::array<std::uint8_t, kTicketHeaderSize> header{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), header.size()), header.begin());
+    if (std::memcmp(header.data() + ticket_offset::signature, game::kSignature, game::kSignatureSize) != 0)
+        return kInvalidPlayFile;
+    const std::string name = game::fieldText(
+        reinterpret_cast<const char*>(header.data() + ticket_offset::gameName), game::kGameNameSize);
+    if (name != game::fieldText(game.gameName))
+        return kInvalidPlayFile;
+    const std::size_t start = readU16(header.data() + ticket_offset::headerSize);
+    if (start < kTicketHeaderSize)
+        return kInvalidPlayFile; // the records would overlap the header
+    std::size_t count = readU16(header.data() + ticket_offset::ticketCount);
+    const std::size_t held = bytes.size() > start ? (bytes.size() - start) / kTicketRecordSize : 0;
+    count = std::min(count, held);
+
+    TicketBlock block;
+    try {
+        block = TicketBlock(std::max(bytes.size(), ticketImageSize(start, count)));
+    } catch (const std::bad_alloc&) {
+        return openFailure("Cannot allocate play file memory.");
+    }
+    std::copy(bytes.begin(), bytes.end(), block.bytes().begin());
+    // Records beyond the count are not part of the set: they read as zero, as in every block we write.
+    auto tail = block.bytes().subspan(recordsEnd(start, count));
+    std::fill(tail.begin(), tail.end(), 0);
+    storeTicketCount(block.bytes(), static_cast<std::uint16_t>(count));
+    return block;
+}
+
+Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game)
+{
+    std::ifstream in(path, std::ios::binary);
+    struct stat info
+    {
+    };
+    if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return openFailure("Cannot open play file.");
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        return openFailure("Cannot allocate play file memory.");
+    }
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return openFailure("Cannot read play file.");
+    return openTicketBytes(bytes, game);
+}
+
+std::string baseName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string withExtension(const std::string& path, const std::string& extension)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < fileStart)
+        return path + "." + extension;
+    return path.substr(0, dot + 1) + extension;
+}
+
+std::string newSetComment(const std::string& gameFilePath)
+{
+    return "Game File: " + baseName(gameFilePath) + "\n";
+}
+
+} // namespace karvo::play

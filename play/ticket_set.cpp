@@ -1,0 +1,106 @@
+#include "ticket_set.h"
+
+#include "ticket_list.h"
+#include "ticket_text.h"
+
+namespace karvo::play {
+
+void TicketSet::startNew(const game::GameHeader& game, const std::string& gameFilePath)
+{
+    close();
+    m_cageCount = game::cageCount(game);
+    m_block = TicketBlock::forGame(game, gameFilePath);
+    m_isUntitled = true;
+    m_isNewFile = true;
+    rebuildListText();
+}
+
+Status TicketSet::open(const std::string& path, const game::GameHeader& game)
+{
+    close();
+    m_path = path;
+    Result<TicketBlock> loaded = loadTicketFile(path, game);
+    if (!loaded)
+        return loaded.failure();
+    m_cageCount = game::cageCount(game);
+    m_block = std::move(loaded).value();
+    m_isUntitled = false;
+    m_isNewFile = false;
+    rebuildListText();
+    return {};
+}
+
+Status TicketSet::import(const std::string& path, const game::GameHeader& game,
+                         const std::string& gameFilePath)
+{
+    close();
+    m_path = path;
+    Result<TicketBlock> imported = importTicketFile(path, game, gameFilePath);
+    if (!imported)
+        return imported.failure();
+    m_cageCount = game::cageCount(game);
+    m_block = std::move(imported).value();
+    m_isUntitled = true;
+    m_isNewFile = false;
+    m_ticketsChanged = true;
+    rebuildListText();
+    return {};
+}
+
+void TicketSet::close()
+{
+    m_ticketsChanged = false;
+    m_isNewFile = false;
+    m_block = TicketBlock();
+    m_listText.clear();
+}
+
+std::span<const std::uint8_t> TicketSet::imageToSave(const std::string& comment)
+{
+    m_block.setComment(comment);
+    return m_block.image();
+}
+
+void TicketSet::saved()
+{
+    m_ticketsChanged = false;
+}
+
+void TicketSet::savedAs(const std::string& path)
+{
+    m_path = path;
+    m_ticketsChanged = false;
+    m_isNewFile = false;
+    m_isUntitled = false;
+}
+
+void TicketSet::clearTickets()
+{
+    if (m_block.ticketCount() == 0)
+        return;
+    m_block.clearTickets();
+    m_listText.clear();
+}
+
+std::size_t TicketSet::removeTicket(std::size_t n)
+{
+    const std::size_t count = m_block.removeTicket(n);
+    m_ticketsChanged = true;
+    rebuildListText();
+    return count;
+}
+
+std::size_t TicketSet::replaceTicket(std::size_t n)
+{
+    const std::size_t count = m_block.replaceTicket(n);
+    m_ticketsChanged = true;
+    rebuildListText();
+    return count;
+}
+
+void TicketSet::rebuildListText()
+{
+    m_listText = exists() ? buildListText(m_block, m_cageCount) : std::string();
+}
+
+} // namespace karvo::play
