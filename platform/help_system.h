@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help_service.h"
+#include "help_viewer.h"
 
 #include <QPointer>
 #include <QString>
@@ -9,7 +10,6 @@ class QWidget;
 
 namespace karvo::platform {
 
-class HelpViewer;
 class MessageService;
 class Speaker;
 
@@ -28,16 +28,15 @@ class HelpSystem final : public HelpService
 
     // Sets help up for the main window `frame`: the viewer's title, the bundle file and the window it serves.
     // Each fault tells the user ("Init Help") and leaves help switched off.
-    bool create(const QString& windowTitle, const QString& helpFile, QWidget* frame);
-    bool enabled() const { return m_enabled; }
+    bool create(const QString& windowTitle, const QString& helpFile, QWidget* frame) override;
+    bool enabled() const override { return m_enabled; }
 
     void showPanel(int panelId, QWidget* owner) override;
-    // The Help menu's four items. General help shows the window's extended help panel (the general page when
-    // the window has none).
-    void showIndex(QWidget* owner);
-    void showGeneralHelp(QWidget* owner, int extendedPanel);
-    void showKeysHelp(QWidget* owner);
-    void showUsingHelp(QWidget* owner);
+    // The Help menu's four items.
+    void showIndex(QWidget* owner) override;
+    void showGeneralHelp(QWidget* owner, int extendedPanel) override;
+    void showKeysHelp(QWidget* owner) override;
+    void showUsingHelp(QWidget* owner) override;
 
     // The viewer, once a page was shown.
     HelpViewer* viewer() const { return m_viewer; }

@@ -30,6 +30,7 @@ class ButtonFlash : public QObject
     bool flashing() const { return m_button != nullptr; }
     QAbstractButton* button() const { return m_button; }
     std::chrono::milliseconds duration() const { return m_duration; }
+    void setDuration(std::chrono::milliseconds duration) { m_duration = duration; }
 
   private:
     std::chrono::milliseconds m_duration;

@@ -28,7 +28,6 @@ QWidget* InfoBlock::show(bool shown)
                 m_window->showNormal();
             m_window->show();
             m_window->raise();
-            m_window->activateWindow();
         } else {
             m_window->hide();
         }
@@ -53,8 +52,11 @@ QWidget* InfoBlock::create()
         return nullptr;
     }
     // A small window of its own, not a part of the GameBox: it never keeps the program running by itself.
-    window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowDoesNotAcceptFocus);
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    // It only shows texts: the keyboard stays in the window the user works in.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setObjectName(QStringLiteral("informationBlock"));
     window->installEventFilter(this);
     text->setPlaceholderText(QString());
@@ -64,7 +66,6 @@ QWidget* InfoBlock::create()
     platform::restorePlacement(*window, m_profile, QString::fromLatin1(kPlacementKey), m_screenHeight);
     window->show();
     window->raise();
-    window->activateWindow();
     showHint(QStringLiteral("Information Text Block"));
     return window;
 }

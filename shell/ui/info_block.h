@@ -32,8 +32,8 @@ class InfoBlock : public QObject, public platform::HintService
     void setSwitchedOn(bool on) { m_switchedOn = on; }
     bool switchedOn() const { return m_switchedOn; }
 
-    // Creates the window at its stored place when there is none yet; else shows it and gives it the focus,
-    // or hides it. The window, or null when its template cannot be loaded.
+    // Creates the window at its stored place when there is none yet; else shows it or hides it. The window,
+    // or null when its template cannot be loaded.
     QWidget* show(bool shown);
     // Destroys the window without storing its place (the end of the program).
     void destroy();
