@@ -14,3 +14,6 @@ karvo_help_hints_test(info_block_test ${CMAKE_CURRENT_LIST_DIR}/info_block_test.
 karvo_help_hints_test(help_viewer_test ${CMAKE_CURRENT_LIST_DIR}/help_viewer_test.cpp)
 add_dependencies(help_viewer_test karvo_help)
 karvo_help_hints_test(editing_lock_test ${CMAKE_CURRENT_LIST_DIR}/editing_lock_test.cpp)
+karvo_help_hints_test(game_box_hints_test ${CMAKE_CURRENT_LIST_DIR}/game_box_hints_test.cpp)
+karvo_help_hints_test(game_box_commands_test ${CMAKE_CURRENT_LIST_DIR}/game_box_commands_test.cpp)
+add_dependencies(game_box_commands_test karvo_help)
