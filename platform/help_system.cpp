@@ -70,19 +70,63 @@ bool HelpSystem::create(const QString& windowTitle, const QString& helpFile, QWi
     return true;
 }
 
+namespace {
+
+// Moves the viewer under another window, keeping its place and whether it shows.
+void moveViewer(HelpViewer& viewer, QWidget* parent)
+{
+    if (viewer.parentWidget() == parent)
+        return;
+    const QRect place = viewer.geometry();
+    const bool shown = viewer.isVisible();
+    viewer.setParent(parent, Qt::Window);
+    viewer.setGeometry(place);
+    if (shown)
+        viewer.show();
+}
+
+// Brings the viewer back under the main window when the modal dialog it was moved under goes away, so that
+// the page stays on the screen.
+class ViewerReturn final : public QObject
+{
+  public:
+    ViewerReturn(QWidget& dialog, HelpViewer& viewer, QWidget* home)
+        : QObject(&dialog), m_dialog(dialog), m_viewer(&viewer), m_home(home)
+    {
+        setObjectName(QStringLiteral("helpViewerReturn"));
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::Hide && m_viewer != nullptr &&
+            m_viewer->parentWidget() == &m_dialog)
+            moveViewer(*m_viewer, m_home);
+        return false;
+    }
+
+  private:
+    QWidget& m_dialog;
+    QPointer<HelpViewer> m_viewer;
+    QPointer<QWidget> m_home;
+};
+
+} // namespace
+
 // The viewer belongs to the main window, so it never keeps the program running on its own. While a modal
 // dialog is up the viewer is moved under that dialog: a window outside it could not be used.
 bool HelpSystem::present(const QString& page)
 {
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* parent = modal != nullptr ? modal : m_frame.data();
-    if (m_viewer == nullptr) {
+    if (m_viewer == nullptr)
         m_viewer = new HelpViewer(m_windowTitle, QString::fromLatin1(kRoot), parent);
-    } else if (m_viewer->parentWidget() != parent) {
-        const QRect place = m_viewer->geometry();
-        m_viewer->setParent(parent, Qt::Window);
-        m_viewer->setGeometry(place);
-    }
+    else
+        moveViewer(*m_viewer, parent);
+    if (modal != nullptr &&
+        modal->findChild<QObject*>(QStringLiteral("helpViewerReturn"), Qt::FindDirectChildrenOnly) == nullptr)
+        new ViewerReturn(*modal, *m_viewer, m_frame);
     return m_viewer->showPage(page);
 }
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace karvo::shell {
@@ -59,7 +60,7 @@ QWidget* InfoBlock::create()
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setObjectName(QStringLiteral("informationBlock"));
     window->installEventFilter(this);
-    text->setPlaceholderText(QString());
+    text->document()->setDocumentMargin(6);
     m_window = window;
     m_textControl = text;
     m_hasShownText = false;

@@ -7,6 +7,7 @@
 #include "shell/ui/game_box_help.h"
 #include "shell/ui/product_information.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -110,6 +111,30 @@ class HelpViewerTest : public QObject
         QCOMPARE(f.help.viewer(), viewer);
         QCOMPARE(shownPage(f.help), QStringLiteral("panel-1115.html"));
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void theViewerCanBeUsedFromAModalDialog()
+    {
+        Fixture f;
+        QVERIFY(f.help.create(title, helpFile, &f.frame));
+        f.help.showPanel(2230, &f.frame);
+        QCOMPARE(f.help.viewer()->parentWidget(), &f.frame);
+        {
+            QDialog chooser(&f.frame);
+            chooser.setModal(true);
+            chooser.show();
+            QCOMPARE(QApplication::activeModalWidget(), &chooser);
+            f.help.showPanel(2356, &chooser);
+            QCOMPARE(f.help.viewer()->parentWidget(), &chooser); // outside the dialog it could not be used
+            QVERIFY(f.help.viewer()->isWindow());
+            QCOMPARE(shownPage(f.help), QStringLiteral("panel-2356.html"));
+            chooser.close();
+        }
+        // With the dialog gone the page stays on the screen, under the main window again.
+        QVERIFY(f.help.viewer() != nullptr);
+        QCOMPARE(f.help.viewer()->parentWidget(), &f.frame);
+        QVERIFY(f.help.viewer()->isVisible());
+        QCOMPARE(shownPage(f.help), QStringLiteral("panel-2356.html"));
     }
 
     void helpMenuPages()
