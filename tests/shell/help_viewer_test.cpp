@@ -1,11 +1,12 @@
 // Help: setting it up from PMKARVO.HLP and its three faults, the viewer showing panels and following links,
 // the Help menu's pages, every panel the GameBox asks for, and the product information dialog.
-#include "help_hints_fakes.h"
 #include "platform/help_system.h"
 #include "platform/help_viewer.h"
 #include "resources/program_images.h"
 #include "shell/ui/game_box_help.h"
 #include "shell/ui/product_information.h"
+#include "support/fake_message_service.h"
+#include "support/fake_speaker.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -23,8 +24,8 @@ const QString title = QStringLiteral("Karvo Help");
 
 struct Fixture
 {
-    test::RecordingMessages messages;
-    test::RecordingSpeaker speaker;
+    test::FakeMessageService messages;
+    test::FakeSpeaker speaker;
     platform::HelpSystem help{messages, speaker};
     QWidget frame;
 };
@@ -72,9 +73,9 @@ class HelpViewerTest : public QObject
         Fixture f;
         QVERIFY(!f.help.create(windowTitle, file, withFrame ? &f.frame : nullptr));
         QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("Init Help"));
-        QCOMPARE(f.messages.shown[0].text, message);
-        QCOMPARE(f.messages.shown[0].icon, platform::MessageIcon::Error);
+        QCOMPARE(f.messages.shown[0].title(), QStringLiteral("Init Help"));
+        QCOMPARE(f.messages.shown[0].text(), message);
+        QCOMPARE(f.messages.shown[0].message.icon, platform::MessageIcon::Error);
         QCOMPARE(f.speaker.tones.isEmpty(), !alarm);
 
         // Help that failed to be set up does nothing, and says nothing more.
@@ -160,12 +161,12 @@ class HelpViewerTest : public QObject
         QVERIFY(f.help.create(title, helpFile, &f.frame));
         f.help.showPanel(9999, &f.frame);
         QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].title, QStringLiteral("DisplayHelpPanel"));
-        QCOMPARE(f.messages.shown[0].text, QStringLiteral("Cannot display help panel."));
+        QCOMPARE(f.messages.shown[0].title(), QStringLiteral("DisplayHelpPanel"));
+        QCOMPARE(f.messages.shown[0].text(), QStringLiteral("Cannot display help panel."));
         f.help.showGeneralHelp(&f.frame, 9999);
         QCOMPARE(f.messages.shown.size(), 2);
-        QCOMPARE(f.messages.shown[1].title, QStringLiteral("HelpGeneral"));
-        QCOMPARE(f.messages.shown[1].text, QStringLiteral("Cannot create help instance."));
+        QCOMPARE(f.messages.shown[1].title(), QStringLiteral("HelpGeneral"));
+        QCOMPARE(f.messages.shown[1].text(), QStringLiteral("Cannot create help instance."));
     }
 
     void everyGameBoxPanelIsAPage()

@@ -1,6 +1,5 @@
 // The hover watcher finds the control under the pointer and asks its window; the GameBox's hint mapping
 // counts the changes of text and alternates the two hint pointers.
-#include "help_hints_fakes.h"
 #include "karvo/library.h"
 #include "platform/hint_provider.h"
 #include "platform/hover_watcher.h"
@@ -8,6 +7,8 @@
 #include "shell/ui/command_ids.h"
 #include "shell/ui/game_box_hints.h"
 #include "shell/ui/info_block.h"
+#include "support/fake_message_service.h"
+#include "support/recording_hints.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -198,7 +199,7 @@ class HoverHintsTest : public QObject
     {
         platform::HoverWatcher watcher;
         QTemporaryDir dir;
-        test::RecordingMessages messages;
+        test::FakeMessageService messages;
         platform::ProfileStore profile(dir.filePath(QStringLiteral("PMKARVO.INI")), messages,
                                        [](std::chrono::milliseconds) {});
         shell::InfoBlock block(profile, 1024);

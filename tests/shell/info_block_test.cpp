@@ -1,10 +1,10 @@
 // The Information Block: its window from template 201, the hints it shows, its place in the profile, and
 // closing it through its frame.
-#include "help_hints_fakes.h"
 #include "karvo/library.h"
 #include "platform/placement.h"
 #include "platform/profile_store.h"
 #include "shell/ui/info_block.h"
+#include "support/fake_message_service.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -39,7 +39,7 @@ struct Fixture
     }
 
     QTemporaryDir dir;
-    test::RecordingMessages messages;
+    test::FakeMessageService messages;
     platform::ProfileStore profile;
     shell::InfoBlock block{profile, kScreenHeight};
 };
