@@ -28,7 +28,9 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
     block.attach();
     if (!signatureMatches(block.header()))
         return Failure{"Invalid KARVO File!", "Select Open to load another file."};
-    const std::size_t heldRecords = (bytes.size() - kHeaderSize) / kDrawRecordSize;
+    // A file that ends inside its header holds no record at all.
+    const std::size_t heldRecords =
+        bytes.size() > kHeaderSize ? (bytes.size() - kHeaderSize) / kDrawRecordSize : 0;
     if (block.drawCount() > heldRecords)
         block.setDrawCount(static_cast<std::uint16_t>(heldRecords));
     return block;
