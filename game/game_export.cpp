@@ -42,8 +42,7 @@ std::string withExtension(const std::string& path, const char* extension)
 std::string exportGameText(const GameBlock& game)
 {
     const GameHeader header = game.header();
-    const std::size_t records =
-        game.imageLength() < kHeaderSize ? 0 : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
+    const std::size_t records = game.heldDraws();
     const std::size_t sets = setsInUse(header);
 
     // The slots that end a set followed by another one carry a ",".

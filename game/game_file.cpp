@@ -80,8 +80,7 @@ Failure invalidDrawFailure(unsigned draw)
 Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const AnswerFn& acceptOutOfRange)
 {
     const GameHeader header = game.header();
-    const std::size_t drawCount =
-        game.imageLength() < kHeaderSize ? 0 : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
+    const std::size_t drawCount = game.heldDraws();
     Validation result;
     result.ignoreRangeErrors = ignoreRangeErrors;
     for (std::size_t index = 0; index < drawCount; ++index) {
