@@ -114,7 +114,4 @@ int reportFailure(Console& console, const Failure& failure);
 Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
 Status writeOutputFile(const std::string& path, std::string_view text);
 
-// The part of a path after its last "/".
-std::string fileNameOf(const std::string& path);
-
 } // namespace karvo::cli

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "game/dates.h"
 #include "game/draw_list.h"
+#include "game/file_names.h"
 #include "game/game_file.h"
 #include "game/game_text.h"
 
@@ -78,7 +79,7 @@ int importCommand(const Arguments& arguments, Console& console)
     game::GameBlock& game = imported.value();
 
     game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, fileNameOf(gamePath));
+    game::setFieldText(header.gameName, game::baseName(gamePath));
     if (const auto description = parsed.value("description"))
         game::setFieldText(header.description, *description);
     game.setHeader(header);

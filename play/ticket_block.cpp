@@ -206,22 +206,6 @@ Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHead
     return openTicketBytes(bytes, game);
 }
 
-std::string baseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string withExtension(const std::string& path, const std::string& extension)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || dot < fileStart)
-        return path + "." + extension;
-    return path.substr(0, dot + 1) + extension;
-}
-
 std::string newSetComment(const std::string& gameFilePath)
 {
     return "Game File: " + baseName(gameFilePath) + "\n";
