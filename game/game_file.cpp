@@ -1,8 +1,8 @@
 #include "game_file.h"
 
+#include "file_read.h"
+
 #include <cstdio>
-#include <fstream>
-#include <sys/stat.h>
 
 namespace karvo::game {
 namespace {
@@ -10,6 +10,11 @@ namespace {
 Failure openFailure(const char* text)
 {
     return Failure{"File Open", text};
+}
+
+Failure memoryFailure()
+{
+    return Failure{"File Open, Memory Allocation Failed", "A new file will be started"};
 }
 
 } // namespace
@@ -23,7 +28,7 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
         // Bytes the file does not contain read as zero, so a short file fails the signature test.
         block = GameBlock::fromBytes(bytes, std::max(capacity, kHeaderSize));
     } catch (const std::bad_alloc&) {
-        return Failure{"File Open, Memory Allocation Failed", "A new file will be started"};
+        return memoryFailure();
     }
     block.attach();
     if (!signatureMatches(block.header()))
@@ -38,26 +43,13 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
 
 Result<GameBlock> loadGameFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    struct stat info
-    {
-    };
-    if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return openFailure("Cannot open input file.");
-    const auto length = static_cast<std::size_t>(info.st_size);
-    if (length == 0)
-        return openFailure("Invalid Game File.");
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(length);
-    } catch (const std::bad_alloc&) {
-        return Failure{"File Open, Memory Allocation Failed", "A new file will be started"};
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length)))
-        return openFailure("Cannot read file.");
-    // The block is as large as the storage the file occupies, never less than its length.
-    const auto allocated = static_cast<std::size_t>(info.st_blocks) * 512;
-    return loadGameBytes(bytes, std::max(length, allocated));
+    const Failure cannotOpen = openFailure("Cannot open input file.");
+    const auto file =
+        readWholeFile(path, {cannotOpen, cannotOpen, memoryFailure(), openFailure("Cannot read file.")});
+    if (!file)
+        return file.failure();
+    // The block is as large as the storage the file occupies.
+    return loadGameBytes(file.value().bytes, file.value().storage);
 }
 
 Question outOfRangeQuestion(unsigned draw, unsigned number)

@@ -1,12 +1,11 @@
 #include "ticket_block.h"
 
 #include "game/byte_order.h"
+#include "game/file_read.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <new>
-#include <sys/stat.h>
 
 namespace karvo::play {
 
@@ -189,21 +188,13 @@ Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const g
 
 Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game)
 {
-    std::ifstream in(path, std::ios::binary);
-    struct stat info
-    {
-    };
-    if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return openFailure("Cannot open play file.");
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-    } catch (const std::bad_alloc&) {
-        return openFailure("Cannot allocate play file memory.");
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return openFailure("Cannot read play file.");
-    return openTicketBytes(bytes, game);
+    const Failure cannotOpen = openFailure("Cannot open play file.");
+    const auto file =
+        readWholeFile(path, {cannotOpen, cannotOpen, openFailure("Cannot allocate play file memory."),
+                             openFailure("Cannot read play file.")});
+    if (!file)
+        return file.failure();
+    return openTicketBytes(file.value().bytes, game);
 }
 
 std::string newSetComment(const std::string& gameFilePath)
