@@ -96,8 +96,7 @@ int listCommand(const Arguments& arguments, Console& console)
         lines += game::trimmedDrawListLine(game.value(), index);
         lines += '\n';
     }
-    console.out << lines << std::flush;
-    return console.out ? kExitSuccess : kExitFailure;
+    return printText(console, lines);
 }
 
 int infoCommand(const Arguments& arguments, Console& console)
