@@ -24,10 +24,7 @@ DrawRange clampToDraws(DrawRange range, std::uint32_t drawCount)
 
 std::uint32_t heldDraws(const game::GameBlock& game)
 {
-    const std::size_t length = game.imageLength();
-    if (length < game::kHeaderSize)
-        return 0;
-    return static_cast<std::uint32_t>((length - game::kHeaderSize) / game::kDrawRecordSize);
+    return static_cast<std::uint32_t>(game.heldDraws());
 }
 
 DrawSpan drawSpan(const game::GameBlock& game, std::int64_t firstDraw, std::int64_t lastDraw)

@@ -28,6 +28,15 @@ std::array<std::uint32_t, kTableRows> rowsOfNumbers(const auto& table, const Set
     return rows;
 }
 
+// 1-based row of a number among the set's first N rows of either table; 0 when it is not there.
+unsigned positionOf(const auto& table, const SetNumbers& set, unsigned number)
+{
+    for (unsigned p = 0; p < set.count; ++p)
+        if (table[p].number == number)
+            return p + 1;
+    return 0;
+}
+
 } // namespace
 
 void resetHot(HotTable& table, const SetNumbers& set)
@@ -160,18 +169,12 @@ void rankCold(ColdTable& table, const game::GameBlock& game, std::size_t set, st
 
 unsigned hotPosition(const HotTable& table, const SetNumbers& set, unsigned number)
 {
-    for (unsigned p = 0; p < set.count; ++p)
-        if (table[p].number == number)
-            return p + 1;
-    return 0;
+    return positionOf(table, set, number);
 }
 
 unsigned coldPosition(const ColdTable& table, const SetNumbers& set, unsigned number)
 {
-    for (unsigned p = 0; p < set.count; ++p)
-        if (table[p].number == number)
-            return p + 1;
-    return 0;
+    return positionOf(table, set, number);
 }
 
 } // namespace karvo::analysis

@@ -37,7 +37,7 @@ std::string statisticsListText(const game::GameBlock& game, std::string_view gam
     const game::GameHeader header = game.header();
     const SetNumbers numbers = setNumbers(header, set);
     const std::uint8_t cage = set < game::kMaxSets ? header.sets[set].cageNumber : 0;
-    appendFormat(text, "  Game File Name: %s\r\n", std::string(baseName(gameFileName)).c_str());
+    appendFormat(text, "  Game File Name: %s\r\n", baseName(gameFileName).c_str());
     appendFormat(text, "  %s\r\n", game::fieldText(header.description).c_str());
     appendFormat(text, "  Set Number = %u, Cage Number = %u\r\n", static_cast<unsigned>(set + 1),
                  unsigned{cage});

@@ -25,20 +25,4 @@ void appendFormat(std::string& text, const char* format, ...)
     va_end(again);
 }
 
-std::string_view baseName(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string withExtension(std::string_view path, std::string_view extension)
-{
-    const std::size_t nameStart = path.size() - baseName(path).size();
-    const std::size_t dot = path.rfind('.');
-    std::string name(dot != std::string_view::npos && dot >= nameStart ? path.substr(0, dot) : path);
-    name += '.';
-    name += extension;
-    return name;
-}
-
 } // namespace karvo::analysis

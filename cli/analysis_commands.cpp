@@ -42,12 +42,6 @@ std::size_t setOption(const ParsedArguments& parsed, const game::GameBlock& game
     return static_cast<std::size_t>(parsed.integer("set", 1, sets, 1) - 1);
 }
 
-int print(Console& console, const std::string& text)
-{
-    console.out << text << std::flush;
-    return console.out ? kExitSuccess : kExitFailure;
-}
-
 } // namespace
 
 int statsCommand(const Arguments& arguments, Console& console)
@@ -60,7 +54,7 @@ int statsCommand(const Arguments& arguments, Console& console)
     const auto list = analysis::statisticsList(game, parsed.positional(0), setOption(parsed, game), range);
     if (!list)
         return reportFailure(console, list.failure());
-    return print(console, list.value());
+    return printText(console, list.value());
 }
 
 int combosCommand(const Arguments& arguments, Console& console)
@@ -77,7 +71,7 @@ int combosCommand(const Arguments& arguments, Console& console)
     const auto text = analysis::combinationsText(game.header(), range, minimum, search.results);
     if (!text)
         return reportFailure(console, text.failure());
-    return print(console, text.value());
+    return printText(console, text.value());
 }
 
 int toeCommand(const Arguments& arguments, Console& console)
@@ -105,7 +99,7 @@ int toeCommand(const Arguments& arguments, Console& console)
          << ", average of averages " << r.averageOfAverages << ", average odd total " << r.averageOddTotal
          << ", average even total " << r.averageEvenTotal << ", average odd " << r.averageOddCount
          << ", average even " << r.averageEvenCount << '\n';
-    return print(console, text.str());
+    return printText(console, text.str());
 }
 
 int cyclesCommand(const Arguments& arguments, Console& console)
@@ -147,7 +141,7 @@ int cyclesCommand(const Arguments& arguments, Console& console)
             text += ' ';
         text += std::to_string(bars.bars[i]);
     }
-    return print(console, text + '\n');
+    return printText(console, text + '\n');
 }
 
 int pairCommand(const Arguments& arguments, Console& console)
@@ -168,8 +162,8 @@ int pairCommand(const Arguments& arguments, Console& console)
         header, number(1, "A"), number(2, "B"), groupSize == 3 ? number(3, "C") : 0, groupSize);
     analysis::countCombination(game, static_cast<std::uint32_t>(std::max(range.firstDraw(), 1)),
                                static_cast<std::uint32_t>(range.lastDraw), query);
-    return print(console,
-                 "total " + std::to_string(query.total) + ", last " + std::to_string(query.last) + "\n");
+    return printText(console,
+                     "total " + std::to_string(query.total) + ", last " + std::to_string(query.last) + "\n");
 }
 
 } // namespace karvo::cli

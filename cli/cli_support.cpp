@@ -17,6 +17,17 @@ const OptionSpec* findOption(std::initializer_list<OptionSpec> options, std::str
     return nullptr;
 }
 
+// The whole text as a decimal whole number: an optional "-", then digits and nothing else.
+std::optional<long long> wholeNumber(std::string_view text)
+{
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
 std::string countText(std::size_t low, std::size_t high)
 {
     if (low == high)
@@ -83,10 +94,8 @@ std::optional<long long> ParsedArguments::integer(std::string_view option) const
     const auto text = value(option);
     if (!text)
         return std::nullopt;
-    long long number = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, number);
-    if (text->empty() || error != std::errc() || stop != end)
+    const auto number = wholeNumber(*text);
+    if (!number)
         throw UsageError("option --" + std::string(option) + " needs a whole number, not \"" + *text + "\"");
     return number;
 }
@@ -105,13 +114,11 @@ long long ParsedArguments::integer(std::string_view option, long long low, long 
 
 long long parseInteger(const std::string& text, std::string_view what, long long low, long long high)
 {
-    long long number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end || number < low || number > high)
+    const auto number = wholeNumber(text);
+    if (!number || *number < low || *number > high)
         throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
                          std::to_string(high) + ", not \"" + text + "\"");
-    return number;
+    return *number;
 }
 
 DrawSpan drawSpan(const ParsedArguments& arguments, std::size_t drawCount)
@@ -146,6 +153,12 @@ Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& consol
     return loaded;
 }
 
+int printText(Console& console, std::string_view text)
+{
+    console.out << text << std::flush;
+    return console.out ? kExitSuccess : kExitFailure;
+}
+
 int reportFailure(Console& console, const Failure& failure)
 {
     console.err << failure.title << ": " << failure.text << '\n';
@@ -161,12 +174,6 @@ Status writeOutputFile(const std::string& path, std::string_view text)
 {
     return writeFileAtomically(
         path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace karvo::cli

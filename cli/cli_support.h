@@ -106,6 +106,9 @@ AnswerFn answerYes(Console& console);
 // the question goes to console.err and the check goes on.
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console);
 
+// Writes a command's result to console.out: kExitSuccess, or kExitFailure when the output cannot take it.
+int printText(Console& console, std::string_view text);
+
 // Prints "<title>: <text>" on console.err and returns kExitFailure.
 int reportFailure(Console& console, const Failure& failure);
 
@@ -113,8 +116,5 @@ int reportFailure(Console& console, const Failure& failure);
 // on failure).
 Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
 Status writeOutputFile(const std::string& path, std::string_view text);
-
-// The part of a path after its last "/".
-std::string fileNameOf(const std::string& path);
 
 } // namespace karvo::cli

@@ -3,11 +3,10 @@
 #include "commands.h"
 #include "game/dates.h"
 #include "game/draw_list.h"
+#include "game/file_names.h"
+#include "game/file_read.h"
 #include "game/game_file.h"
 #include "game/game_text.h"
-
-#include <fstream>
-#include <sys/stat.h>
 
 namespace karvo::cli {
 namespace {
@@ -17,30 +16,12 @@ Failure importFailure(const char* text)
     return Failure{"File Import", text};
 }
 
-// The import text file, read whole, with the import's messages.
-Result<std::vector<std::uint8_t>> readImportText(const std::string& path)
+// The import text file, read whole, with the import's messages (an empty file is the import's to refuse).
+Result<FileBytes> readImportText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return importFailure("Cannot open input file.");
-    struct stat info
-    {
-    };
-    if (::stat(path.c_str(), &info) != 0)
-        return importFailure("Cannot get file information.");
-    if (S_ISDIR(info.st_mode))
-        return importFailure("Cannot open input file.");
-    if (info.st_size == 0)
-        return Failure{"Import Game File", "Invalid File."};
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-    } catch (const std::bad_alloc&) {
-        return importFailure("Cannot allocate memory");
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return importFailure("Cannot read file");
-    return bytes;
+    return readWholeFile(path, {importFailure("Cannot open input file."),
+                                importFailure("Cannot get file information."),
+                                importFailure("Cannot allocate memory"), importFailure("Cannot read file")});
 }
 
 std::string dateText(const game::DrawRecord& draw)
@@ -72,13 +53,13 @@ int importCommand(const Arguments& arguments, Console& console)
     auto text = readImportText(textPath);
     if (!text)
         return reportFailure(console, text.failure());
-    auto imported = game::importGameText(text.value());
+    auto imported = game::importGameText(text.value().bytes);
     if (!imported)
         return reportFailure(console, imported.failure());
     game::GameBlock& game = imported.value();
 
     game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, fileNameOf(gamePath));
+    game::setFieldText(header.gameName, game::baseName(gamePath));
     if (const auto description = parsed.value("description"))
         game::setFieldText(header.description, *description);
     game.setHeader(header);
@@ -115,8 +96,7 @@ int listCommand(const Arguments& arguments, Console& console)
         lines += game::trimmedDrawListLine(game.value(), index);
         lines += '\n';
     }
-    console.out << lines << std::flush;
-    return console.out ? kExitSuccess : kExitFailure;
+    return printText(console, lines);
 }
 
 int infoCommand(const Arguments& arguments, Console& console)

@@ -67,8 +67,7 @@ int listTickets(const ParsedArguments& parsed, Console& console)
     if (!loaded)
         return reportFailure(console, loaded.failure());
     const unsigned cages = game::cageCount(loaded.value().game.header());
-    console.out << play::buildListText(loaded.value().tickets, cages) << std::flush;
-    return console.out ? kExitSuccess : kExitFailure;
+    return printText(console, play::buildListText(loaded.value().tickets, cages));
 }
 
 unsigned sortOrder(const ParsedArguments& parsed)
@@ -142,8 +141,7 @@ int checkCommand(const Arguments& arguments, Console& console)
                                      static_cast<unsigned>(tickets.ticketCount()),
                                      minHits,
                                      sortBy};
-    console.out << play::winnersText(report, wins.value()) << std::flush;
-    return console.out ? kExitSuccess : kExitFailure;
+    return printText(console, play::winnersText(report, wins.value()));
 }
 
 } // namespace karvo::cli

@@ -33,8 +33,7 @@ std::array<char, kListLineWidth> drawListLine(const GameBlock& game, std::size_t
 {
     std::array<char, kListLineWidth> line;
     line.fill(' ');
-    const std::size_t records =
-        game.imageLength() < kHeaderSize ? 0 : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
+    const std::size_t records = game.heldDraws();
     if (index >= records)
         return line;
 

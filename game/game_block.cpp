@@ -77,10 +77,14 @@ GameBlock GameBlock::fromBytes(std::span<const std::uint8_t> bytes, std::size_t 
 
 std::size_t GameBlock::imageLength() const
 {
+    return m_bytes.size() < kHeaderSize ? m_bytes.size() : imageSize(heldDraws());
+}
+
+std::size_t GameBlock::heldDraws() const
+{
     if (m_bytes.size() < kHeaderSize)
-        return m_bytes.size();
-    const std::size_t records = (m_bytes.size() - kHeaderSize) / kDrawRecordSize;
-    return imageSize(std::min<std::size_t>(drawCount(), records));
+        return 0;
+    return std::min<std::size_t>(drawCount(), (m_bytes.size() - kHeaderSize) / kDrawRecordSize);
 }
 
 GameHeader GameBlock::header() const

@@ -40,6 +40,8 @@ class GameBlock
     std::size_t capacity() const { return m_bytes.size(); }
     // The file image: header plus drawCount records (never more than the block holds).
     std::size_t imageLength() const;
+    // The draw records the image holds: drawCount, or fewer when the block's bytes end before them.
+    std::size_t heldDraws() const;
     std::span<const std::uint8_t> image() const { return {m_bytes.data(), imageLength()}; }
     std::span<const std::uint8_t> bytes() const { return m_bytes; }
     std::span<std::uint8_t> bytes() { return m_bytes; }

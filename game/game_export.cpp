@@ -1,5 +1,6 @@
 // The game export text and the file names the import and export commands propose.
 
+#include "file_names.h"
 #include "game_text.h"
 
 #include <algorithm>
@@ -24,26 +25,12 @@ void appendNumber(std::string& out, unsigned value, std::size_t width, char fill
         out.push_back(digits[--count]);
 }
 
-// Replaces the extension of the path's file name (the text after its last ".") or, when it has none,
-// appends "." and the new extension. Only "/" separates folders; "\" and ":" are file name characters.
-std::string withExtension(const std::string& path, const char* extension)
-{
-    const std::size_t mark = path.find_last_of("./");
-    std::string name = path;
-    if (mark == std::string::npos || path[mark] != '.')
-        name += '.';
-    else
-        name.resize(mark + 1);
-    return name + extension;
-}
-
 } // namespace
 
 std::string exportGameText(const GameBlock& game)
 {
     const GameHeader header = game.header();
-    const std::size_t records =
-        game.imageLength() < kHeaderSize ? 0 : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
+    const std::size_t records = game.heldDraws();
     const std::size_t sets = setsInUse(header);
 
     // The slots that end a set followed by another one carry a ",".

@@ -1,8 +1,8 @@
 #include "game_file.h"
 
+#include "file_read.h"
+
 #include <cstdio>
-#include <fstream>
-#include <sys/stat.h>
 
 namespace karvo::game {
 namespace {
@@ -10,6 +10,11 @@ namespace {
 Failure openFailure(const char* text)
 {
     return Failure{"File Open", text};
+}
+
+Failure memoryFailure()
+{
+    return Failure{"File Open, Memory Allocation Failed", "A new file will be started"};
 }
 
 } // namespace
@@ -23,12 +28,14 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
         // Bytes the file does not contain read as zero, so a short file fails the signature test.
         block = GameBlock::fromBytes(bytes, std::max(capacity, kHeaderSize));
     } catch (const std::bad_alloc&) {
-        return Failure{"File Open, Memory Allocation Failed", "A new file will be started"};
+        return memoryFailure();
     }
     block.attach();
     if (!signatureMatches(block.header()))
         return Failure{"Invalid KARVO File!", "Select Open to load another file."};
-    const std::size_t heldRecords = (bytes.size() - kHeaderSize) / kDrawRecordSize;
+    // A file that ends inside its header holds no record at all.
+    const std::size_t heldRecords =
+        bytes.size() > kHeaderSize ? (bytes.size() - kHeaderSize) / kDrawRecordSize : 0;
     if (block.drawCount() > heldRecords)
         block.setDrawCount(static_cast<std::uint16_t>(heldRecords));
     return block;
@@ -36,26 +43,13 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
 
 Result<GameBlock> loadGameFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    struct stat info
-    {
-    };
-    if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return openFailure("Cannot open input file.");
-    const auto length = static_cast<std::size_t>(info.st_size);
-    if (length == 0)
-        return openFailure("Invalid Game File.");
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(length);
-    } catch (const std::bad_alloc&) {
-        return Failure{"File Open, Memory Allocation Failed", "A new file will be started"};
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length)))
-        return openFailure("Cannot read file.");
-    // The block is as large as the storage the file occupies, never less than its length.
-    const auto allocated = static_cast<std::size_t>(info.st_blocks) * 512;
-    return loadGameBytes(bytes, std::max(length, allocated));
+    const Failure cannotOpen = openFailure("Cannot open input file.");
+    const auto file =
+        readWholeFile(path, {cannotOpen, cannotOpen, memoryFailure(), openFailure("Cannot read file.")});
+    if (!file)
+        return file.failure();
+    // The block is as large as the storage the file occupies.
+    return loadGameBytes(file.value().bytes, file.value().storage);
 }
 
 Question outOfRangeQuestion(unsigned draw, unsigned number)
@@ -78,8 +72,7 @@ Failure invalidDrawFailure(unsigned draw)
 Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const AnswerFn& acceptOutOfRange)
 {
     const GameHeader header = game.header();
-    const std::size_t drawCount =
-        game.imageLength() < kHeaderSize ? 0 : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
+    const std::size_t drawCount = game.heldDraws();
     Validation result;
     result.ignoreRangeErrors = ignoreRangeErrors;
     for (std::size_t index = 0; index < drawCount; ++index) {

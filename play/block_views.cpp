@@ -11,7 +11,7 @@ GameView GameView::of(const game::GameBlock& block)
         return view;
     view.header = block.header();
     view.draws = block.bytes().data() + game::kHeaderSize;
-    view.drawCount = (block.imageLength() - game::kHeaderSize) / game::kDrawRecordSize;
+    view.drawCount = block.heldDraws();
     return view;
 }
 

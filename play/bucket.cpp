@@ -15,7 +15,9 @@ BucketCage* poolOf(BucketState& bucket, unsigned cage)
     return cage >= 1 && cage <= kPoolCount ? &bucket.pools[cage - 1] : nullptr;
 }
 
-const game::SetRecord& setOfCage(const game::GameHeader& game, unsigned cage)
+// The set whose range a Bucket cage takes: set k for cage k (not the first set drawn from cage k, as tickets
+// use; see setOfCage in ticket_make.h).
+const game::SetRecord& rangeOfCage(const game::GameHeader& game, unsigned cage)
 {
     return game.sets[cage - 1];
 }
@@ -62,7 +64,7 @@ unsigned cageRangeSize(const game::GameHeader& game, unsigned cage)
 {
     if (cage < 1 || cage > kPoolCount)
         return 0;
-    const game::SetRecord& set = setOfCage(game, cage);
+    const game::SetRecord& set = rangeOfCage(game, cage);
     if (set.highNumber < set.lowNumber)
         return 0;
     return std::min<unsigned>(set.highNumber - set.lowNumber + 1u, kPoolPlaces);
@@ -104,7 +106,7 @@ void fillCage(BucketState& bucket, const game::GameHeader& game, unsigned cage)
     *pool = BucketCage{};
     const unsigned size = cageRangeSize(game, cage);
     for (unsigned i = 0; i < size; ++i)
-        pool->numbers[i] = static_cast<std::uint8_t>(setOfCage(game, cage).lowNumber + i);
+        pool->numbers[i] = static_cast<std::uint8_t>(rangeOfCage(game, cage).lowNumber + i);
     pool->count = static_cast<std::uint8_t>(size);
 }
 
@@ -136,7 +138,7 @@ RandomAddOutcome randomAdd(BucketState& bucket, const game::GameHeader& game, un
             outcome.message = kFullBucket;
             break;
         }
-        const unsigned n = setOfCage(game, cage).lowNumber + random.next() % rangeSize;
+        const unsigned n = rangeOfCage(game, cage).lowNumber + random.next() % rangeSize;
         const AppendResult result = appendNumber(bucket, game, cage, n);
         if (result == AppendResult::appended)
             ++outcome.added;

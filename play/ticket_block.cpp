@@ -1,12 +1,11 @@
 #include "ticket_block.h"
 
 #include "game/byte_order.h"
+#include "game/file_read.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <new>
-#include <sys/stat.h>
 
 namespace karvo::play {
 
@@ -189,37 +188,13 @@ Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const g
 
 Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game)
 {
-    std::ifstream in(path, std::ios::binary);
-    struct stat info
-    {
-    };
-    if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return openFailure("Cannot open play file.");
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-    } catch (const std::bad_alloc&) {
-        return openFailure("Cannot allocate play file memory.");
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return openFailure("Cannot read play file.");
-    return openTicketBytes(bytes, game);
-}
-
-std::string baseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string withExtension(const std::string& path, const std::string& extension)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || dot < fileStart)
-        return path + "." + extension;
-    return path.substr(0, dot + 1) + extension;
+    const Failure cannotOpen = openFailure("Cannot open play file.");
+    const auto file =
+        readWholeFile(path, {cannotOpen, cannotOpen, openFailure("Cannot allocate play file memory."),
+                             openFailure("Cannot read play file.")});
+    if (!file)
+        return file.failure();
+    return openTicketBytes(file.value().bytes, game);
 }
 
 std::string newSetComment(const std::string& gameFilePath)

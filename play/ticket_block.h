@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/failure.h"
+#include "game/file_names.h"
 #include "game/game_header.h"
 #include "ticket.h"
 
@@ -113,10 +114,8 @@ Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHead
 
 // "Game File: " and the game file's name without its folder, then a line feed.
 std::string newSetComment(const std::string& gameFilePath);
-// The part of a path after its last '/'.
-std::string baseName(const std::string& path);
-// The path with its file name's extension replaced, or the extension appended when the name has none
-// (a folder may hold dots).
-std::string withExtension(const std::string& path, const std::string& extension);
+// The part of a path after its last '/', and the path with its file name's extension replaced.
+using game::baseName;
+using game::withExtension;
 
 } // namespace karvo::play

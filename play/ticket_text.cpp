@@ -1,12 +1,11 @@
 #include "ticket_text.h"
 
+#include "game/file_read.h"
 #include "ticket_make.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <new>
-#include <sys/stat.h>
 #include <vector>
 
 namespace karvo::play {
@@ -135,21 +134,13 @@ Result<TicketBlock> importTickets(std::span<const std::uint8_t> text, const game
 Result<TicketBlock> importTicketFile(const std::string& path, const game::GameHeader& game,
                                      const std::string& gameFilePath)
 {
-    std::ifstream in(path, std::ios::binary);
-    struct stat info
-    {
-    };
-    if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return Failure{"Play Import", "Cannot open input file."};
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-    } catch (const std::bad_alloc&) {
-        return Failure{"Play Import", "Cannot allocate memory for import file"};
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return Failure{"Play Import", "Cannot read file"};
-    return importTickets(bytes, game, gameFilePath);
+    const Failure cannotOpen{"Play Import", "Cannot open input file."};
+    const auto file = readWholeFile(path, {cannotOpen, cannotOpen,
+                                           Failure{"Play Import", "Cannot allocate memory for import file"},
+                                           Failure{"Play Import", "Cannot read file"}});
+    if (!file)
+        return file.failure();
+    return importTickets(file.value().bytes, game, gameFilePath);
 }
 
 std::string commentAsShown(const std::string& comment)

@@ -1,5 +1,6 @@
-// Writing a whole file through a temporary file beside it.
+// Writing a whole file through a temporary file beside it, and reading one whole.
 
+#include "game/file_read.h"
 #include "game/file_write.h"
 #include "karvo_runner.h"
 
@@ -73,4 +74,25 @@ TEST(FileWrite, RefusesPathsItCannotWrite)
     }
     EXPECT_EQ(readFile(folder.file("sub/keep")), "kept");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"sub"});
+}
+
+TEST(FileRead, ReadsWholeFilesAndNamesWhatFailed)
+{
+    TempFolder folder;
+    const std::string path = folder.file("GAME.KRV");
+    ASSERT_TRUE(write(path, "twelve bytes").ok());
+    const ReadFailures failures{{"t", "open"}, {"t", "information"}, {"t", "memory"}, {"t", "read"}};
+
+    const auto read = readWholeFile(path, failures);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(std::string(read.value().bytes.begin(), read.value().bytes.end()), "twelve bytes");
+    EXPECT_GE(read.value().storage, 12u);
+
+    ASSERT_TRUE(write(path, "").ok());
+    ASSERT_TRUE(readWholeFile(path, failures).ok());
+    EXPECT_TRUE(readWholeFile(path, failures).value().bytes.empty());
+
+    // A folder opens as a stream but is no file to read.
+    EXPECT_EQ(readWholeFile(folder.file(""), failures).failure().text, "open");
+    EXPECT_EQ(readWholeFile(folder.file("MISSING.KRV"), failures).failure().text, "open");
 }

@@ -52,6 +52,20 @@ TEST(LoadGame, IgnoresTheStoredHeaderSizeAndKeepsOnlyWholeRecords)
     EXPECT_EQ(loaded.value().drawCount(), 2);
 }
 
+TEST(LoadGame, AFileEndingInsideTheHeaderHoldsNoDraws)
+{
+    // The signature ends at byte 153: a file cut after it still passes the signature test, but the draw
+    // count it claims must not survive, or readers of the block would go past its bytes.
+    auto bytes = bytesOf(sixOfFortyNine(3));
+    for (const std::size_t length : {std::size_t{153}, std::size_t{159}}) {
+        bytes.resize(length);
+        auto loaded = loadGameBytes(bytes, 4096);
+        ASSERT_TRUE(loaded.ok()) << length;
+        EXPECT_EQ(loaded.value().drawCount(), 0) << length;
+        EXPECT_EQ(loaded.value().image().size(), kHeaderSize) << length;
+    }
+}
+
 TEST(ValidateDraws, NamesTheFirstInvalidDraw)
 {
     GameBlock game = sixOfFortyNine(6);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace karvo::game {
+
+// File names as the commands propose and show them. Only "/" separates folders; "\" and ":" are file name
+// characters.
+
+// The part of a path after its last "/".
+std::string baseName(std::string_view path);
+
+// The path with its file name's extension (the text after the name's last ".") replaced, or with "." and the
+// extension appended when the name has none; a folder may hold dots. An empty path gives "." and the
+// extension.
+std::string withExtension(std::string_view path, std::string_view extension);
+
+} // namespace karvo::game
