@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec build/bin/karvo list "build/bin/samples/#XNYLOT.KRV"
+exec build/bin/PMKARVO "build/bin/samples/#XNYLOT.KRV"

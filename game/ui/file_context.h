@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/game_block.h"
+
+#include <QString>
+#include <optional>
+
+namespace karvo::game {
+
+// The one owner of the current game for the program's lifetime, with the file names, titles and the
+// file-dialog flags that the file commands share.
+struct FileContext
+{
+    std::optional<GameBlock> game; // no game when empty
+    QString gameFileName; // the current game file; also the path buffer of the Open and Export dialogs
+    QString untitledName = QStringLiteral("Untitled");
+    QString titleSeparator = QStringLiteral(" - ");
+    QString gameTitlePrefix = QStringLiteral("The GameBox");
+    QString gameBoxTitle; // the title the GameBox shows now
+    QString ticketFolder; // the PLAY folder beside the program, with a trailing "/", or empty
+
+    bool ignoreRangeErrors = false;   // the user accepted an out-of-range number of this game
+    bool firstFileDialog = true;      // the Open and Import dialogs start in the current folder
+    bool fileDialogCancelled = false; // the last file dialog was cancelled
+    bool openFromCommandLine = false; // the next Open takes gameFileName without a dialog
+    bool creatingGame = false;        // Create New Game is running
+};
+
+} // namespace karvo::game

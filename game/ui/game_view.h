@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace karvo::game {
+
+// What the game file commands need of the window that shows the game (the GameBox).
+class GameView
+{
+  public:
+    virtual ~GameView() = default;
+    // The window that owns the commands' dialogs and messages.
+    virtual QWidget* ownerWindow() = 0;
+    // Back to no game: the list emptied, the game commands disabled, the game released.
+    virtual void closeGame() = 0;
+    // Shows the game just opened: fills the list, enables the game commands and Save As, repaints.
+    virtual void showGame() = 0;
+    // Sets the title to the program's prefix, the separator and the name.
+    virtual void setGameTitle(const QString& name) = 0;
+    // Refreshes the fly-over hint after a command.
+    virtual void refreshHint(int commandId) = 0;
+};
+
+} // namespace karvo::game

@@ -1,0 +1,97 @@
+#include "message_service.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace karvo::platform {
+
+Answer defaultAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return Answer::Ok;
+    case MessageButtons::Cancel:
+        return Answer::Cancel;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return Answer::Yes;
+    }
+    return Answer::Ok;
+}
+
+void MessageService::error(QWidget* owner, const QString& title, const QString& text)
+{
+    show(owner, Message{text, title, MessageIcon::Error, MessageButtons::Ok});
+}
+
+void MessageService::warning(QWidget* owner, const QString& title, const QString& text)
+{
+    show(owner, Message{text, title, MessageIcon::Warning, MessageButtons::Ok});
+}
+
+void MessageService::information(QWidget* owner, const QString& title, const QString& text)
+{
+    show(owner, Message{text, title, MessageIcon::Information, MessageButtons::Ok});
+}
+
+bool MessageService::askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon)
+{
+    return show(owner, Message{text, title, icon, MessageButtons::YesNo}) == Answer::Yes;
+}
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer QtMessageService::show(QWidget* owner, const Message& message)
+{
+    QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::NoButton, owner);
+    struct Choice
+    {
+        QMessageBox::StandardButton button;
+        Answer answer;
+    };
+    QList<Choice> choices;
+    switch (message.buttons) {
+    case MessageButtons::Ok:
+        choices = {{QMessageBox::Ok, Answer::Ok}};
+        break;
+    case MessageButtons::Cancel:
+        choices = {{QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    case MessageButtons::YesNo:
+        choices = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+        break;
+    case MessageButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, Answer::Yes},
+                   {QMessageBox::No, Answer::No},
+                   {QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    }
+    for (const Choice& choice : choices)
+        box.addButton(choice.button);
+    box.setDefaultButton(choices.front().button);
+    // Escape answers the way a closed box does: Cancel, else No, else OK.
+    box.setEscapeButton(choices.back().button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& choice : choices) {
+        if (choice.button == pressed)
+            return choice.answer;
+    }
+    return choices.back().answer;
+}
+
+} // namespace karvo::platform

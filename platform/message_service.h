@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace karvo::platform {
+
+enum class MessageIcon
+{
+    Information,
+    Warning,
+    Error,
+};
+
+enum class MessageButtons
+{
+    Ok,
+    Cancel,
+    YesNo,
+    YesNoCancel,
+};
+
+enum class Answer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+};
+
+// One modal message box: its text, title, icon and buttons. The default button is the first of its
+// buttons unless another is named.
+struct Message
+{
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+    bool movable = false; // the box may be moved away from its owner (the window error box)
+};
+
+// The first button of a box, which is its default button.
+Answer defaultAnswer(MessageButtons buttons);
+
+// Shows message boxes. The program uses QtMessageService; tests script the answers.
+class MessageService
+{
+  public:
+    virtual ~MessageService() = default;
+    // Shows the box owned by `owner` (null: no owner) and returns the button pressed. A box closed without a
+    // button (Escape, the window's close button) answers No, Cancel or OK as the box offers.
+    virtual Answer show(QWidget* owner, const Message& message) = 0;
+
+    // Shorthands for the common boxes.
+    void error(QWidget* owner, const QString& title, const QString& text);
+    void warning(QWidget* owner, const QString& title, const QString& text);
+    void information(QWidget* owner, const QString& title, const QString& text);
+    bool askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon);
+};
+
+class QtMessageService final : public MessageService
+{
+  public:
+    Answer show(QWidget* owner, const Message& message) override;
+};
+
+} // namespace karvo::platform

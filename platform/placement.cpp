@@ -1,0 +1,99 @@
+#include "placement.h"
+
+#include "game/byte_order.h"
+#include "profile_store.h"
+
+#include <QWidget>
+
+namespace karvo::platform {
+
+QByteArray Placement::encode() const
+{
+    std::uint8_t raw[kSize] = {};
+    const std::uint32_t words[9] = {flags,
+                                    static_cast<std::uint32_t>(height),
+                                    static_cast<std::uint32_t>(width),
+                                    static_cast<std::uint32_t>(y),
+                                    static_cast<std::uint32_t>(x),
+                                    behind,
+                                    window,
+                                    reserved[0],
+                                    reserved[1]};
+    for (int i = 0; i < 9; ++i)
+        writeU32(raw + 4 * i, words[i]);
+    return QByteArray(reinterpret_cast<const char*>(raw), kSize);
+}
+
+std::optional<Placement> Placement::decode(const QByteArray& bytes)
+{
+    if (bytes.size() != kSize)
+        return std::nullopt;
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    auto word = [raw](int i) { return readU32(raw + 4 * i); };
+    Placement p;
+    p.flags = word(0);
+    p.height = static_cast<std::int32_t>(word(1));
+    p.width = static_cast<std::int32_t>(word(2));
+    p.y = static_cast<std::int32_t>(word(3));
+    p.x = static_cast<std::int32_t>(word(4));
+    p.behind = word(5);
+    p.window = word(6);
+    p.reserved[0] = word(7);
+    p.reserved[1] = word(8);
+    return p;
+}
+
+Placement Placement::fromRect(const QRect& rect, int screenHeight, std::uint32_t flags)
+{
+    Placement p;
+    p.flags = flags;
+    p.x = rect.x();
+    p.width = rect.width();
+    p.height = rect.height();
+    p.y = screenHeight - (rect.y() + rect.height());
+    return p;
+}
+
+QRect Placement::toRect(int screenHeight) const
+{
+    return QRect(x, screenHeight - (y + height), width, height);
+}
+
+// The rectangle is the window's position (its frame's top-left) with the size of its contents, the pair
+// that move() and resize() take back.
+Placement placementOf(const QWidget& window, int screenHeight)
+{
+    std::uint32_t flags = 0;
+    if (window.isMinimized())
+        flags |= Placement::kMinimized;
+    if (window.isMaximized())
+        flags |= Placement::kMaximized;
+    return Placement::fromRect(QRect(window.pos(), window.size()), screenHeight, flags);
+}
+
+void applyPlacement(QWidget& window, const Placement& placement, int screenHeight)
+{
+    const QRect rect = placement.toRect(screenHeight);
+    window.resize(rect.size());
+    window.move(rect.topLeft());
+}
+
+bool restorePlacement(QWidget& window, ProfileStore& profile, const QString& key, int screenHeight)
+{
+    const auto bytes = profile.query(QString::fromLatin1(kPlacementApplication), key, Placement::kSize);
+    const auto placement = bytes ? Placement::decode(*bytes) : std::nullopt;
+    if (!placement)
+        return false;
+    applyPlacement(window, *placement, screenHeight);
+    return true;
+}
+
+void savePlacement(const QWidget& window, ProfileStore& profile, const QString& key, int screenHeight)
+{
+    if (window.isMinimized() || window.isMaximized())
+        return;
+    profile.write(QString::fromLatin1(kPlacementApplication), key,
+                  placementOf(window, screenHeight).encode());
+}
+
+} // namespace karvo::platform

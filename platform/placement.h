@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace karvo::platform {
+
+class ProfileStore;
+
+// A window position record of 36 bytes: flags, height, width, y, x (y counted from the bottom of the screen),
+// the window placed behind, the window itself and two reserved words, each 32 bits, little-endian.
+struct Placement
+{
+    static constexpr std::uint32_t kMinimized = 0x0400;
+    static constexpr std::uint32_t kMaximized = 0x0800;
+    static constexpr int kSize = 36;
+
+    std::uint32_t flags = 0;
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    std::int32_t y = 0;
+    std::int32_t x = 0;
+    std::uint32_t behind = 0;
+    std::uint32_t window = 0;
+    std::uint32_t reserved[2] = {0, 0};
+
+    QByteArray encode() const;
+    static std::optional<Placement> decode(const QByteArray& bytes); // nothing when not 36 bytes
+
+    // Conversions with a top-left-origin rectangle on a screen of the given height.
+    static Placement fromRect(const QRect& rect, int screenHeight, std::uint32_t flags = 0);
+    QRect toRect(int screenHeight) const;
+};
+
+// The window's present placement: its position and size, flagged minimized or maximized.
+Placement placementOf(const QWidget& window, int screenHeight);
+// Asks for the window at the recorded position and size (window managers may place it elsewhere).
+void applyPlacement(QWidget& window, const Placement& placement, int screenHeight);
+
+// The placement pattern of every window: restore on opening from its key (false when none is stored) and
+// save on closing, unless the window is minimized or maximized.
+bool restorePlacement(QWidget& window, ProfileStore& profile, const QString& key, int screenHeight);
+void savePlacement(const QWidget& window, ProfileStore& profile, const QString& key, int screenHeight);
+
+} // namespace karvo::platform

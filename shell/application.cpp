@@ -1,0 +1,30 @@
+#include "application.h"
+
+#include <QFileInfo>
+
+namespace karvo::shell {
+
+ProgramPaths ProgramPaths::forFolder(const QString& programFolder)
+{
+    ProgramPaths p;
+    p.programFolder = programFolder;
+    if (!p.programFolder.isEmpty() && !p.programFolder.endsWith(QLatin1Char('/')))
+        p.programFolder += QLatin1Char('/');
+    p.gameIconPath = p.programFolder + QStringLiteral("GAME.ICO");
+    p.gameIconSetup = QStringLiteral("ICONFILE=") + p.gameIconPath;
+    p.ticketIconPath = p.programFolder + QStringLiteral("PLAY.ICO");
+    p.ticketIconSetup = QStringLiteral("ICONFILE=") + p.ticketIconPath;
+    const QString play = p.programFolder + QStringLiteral("PLAY");
+    if (QFileInfo(play).isDir())
+        p.ticketFolder = play + QLatin1Char('/');
+    return p;
+}
+
+Application::Application(Services services_, ProgramPaths paths_, QSize screen_)
+    : services(services_), paths(std::move(paths_)), screen(screen_),
+      fileServices(files, services.messages, services.fileChooser)
+{
+    files.ticketFolder = paths.ticketFolder;
+}
+
+} // namespace karvo::shell

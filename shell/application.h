@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/ui/file_context.h"
+#include "game/ui/file_services.h"
+
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace karvo::platform {
+class FileChooser;
+class HelpService;
+class HintService;
+class MessageService;
+class ProfileStore;
+class Speaker;
+} // namespace karvo::platform
+
+namespace karvo::shell {
+
+// The paths built from the program folder (the folder of the running program, with a trailing "/").
+struct ProgramPaths
+{
+    QString programFolder;
+    QString gameIconPath;
+    QString gameIconSetup;
+    QString ticketIconPath;
+    QString ticketIconSetup;
+    QString
+        ticketFolder; // the PLAY folder beside the program with a trailing "/", or empty when there is none
+
+    static ProgramPaths forFolder(const QString& programFolder);
+};
+
+// The desktop services every window is handed.
+struct Services
+{
+    platform::MessageService& messages;
+    platform::FileChooser& fileChooser;
+    platform::ProfileStore& profile;
+    platform::Speaker& speaker;
+    platform::HelpService& help;
+    platform::HintService& hints;
+};
+
+// Program-wide state that several windows read.
+struct ProgramState
+{
+    bool exiting = false;   // the main loop has ended: closing the game repaints nothing
+    int currentCommand = 0; // the GameBox command being carried out
+    int busyWindows = 0;    // open windows that lock the file and edit commands
+    std::optional<std::string> commandSwitch;
+};
+
+// The program's one application object: created at start-up (tests make a fresh one each) and handed to
+// the windows.
+class Application
+{
+  public:
+    Application(Services services, ProgramPaths paths, QSize screen);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Services services;
+    ProgramPaths paths;
+    QSize screen; // the screen's size when the program started
+    game::FileContext files;
+    game::FileServices fileServices;
+    ProgramState state;
+};
+
+} // namespace karvo::shell

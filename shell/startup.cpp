@@ -1,0 +1,62 @@
+#include "startup.h"
+
+#include "application.h"
+#include "karvo/library.h"
+#include "platform/file_chooser.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/message_service.h"
+#include "platform/profile_store.h"
+#include "platform/speaker.h"
+#include "ui/game_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+
+namespace karvo::shell {
+
+std::unique_ptr<GameBox> startProgram(Application& app, const game::CommandLine& commandLine)
+{
+    app.files.ignoreRangeErrors = false;
+    app.state.commandSwitch = commandLine.commandSwitch;
+    auto box = std::make_unique<GameBox>(app);
+    if (!box->create())
+        return nullptr;
+    box->closeGame();
+    if (commandLine.gameFile)
+        box->fileCommands().openFromCommandLine(
+            QFile::decodeName(QByteArray::fromStdString(*commandLine.gameFile)));
+    return box;
+}
+
+int runProgram(int argc, char** argv)
+{
+    // The command line as the user typed it, before the toolkit takes its own options out of it.
+    std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KARVO"));
+    if (!library::initialize())
+        return 1;
+
+    const ProgramPaths paths = ProgramPaths::forFolder(QCoreApplication::applicationDirPath());
+    platform::QtMessageService messages;
+    platform::NoHelp help;
+    platform::NoHints hints;
+    platform::QtFileChooser chooser(help);
+    platform::ProfileStore profile(platform::profileLocation(paths.programFolder), messages);
+    platform::AlsaSpeaker speaker;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    Application app(Services{messages, chooser, profile, speaker, help, hints}, paths,
+                    screen ? screen->size() : QSize());
+
+    auto box = startProgram(app, game::parseCommandLine(arguments));
+    if (!box)
+        return 1;
+    QApplication::exec();
+    app.state.exiting = true;
+    box->closeGame();
+    return 0;
+}
+
+} // namespace karvo::shell

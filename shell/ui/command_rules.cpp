@@ -1,0 +1,104 @@
+#include "command_rules.h"
+
+#include "command_ids.h"
+
+namespace karvo::shell {
+
+bool stateAllows(int id, const CommandState& state)
+{
+    using namespace command;
+    switch (id) {
+    // The file and edit commands are locked while a window reads the game.
+    case Open:
+    case OpenButton:
+    case NewGame:
+    case NewGameCommand:
+    case Import:
+    case ImportCommand:
+    case ChangeGameInformation:
+    case DefaultWindows:
+        return state.busyWindows == 0;
+    case AddDraw:
+    case AddDrawButton:
+    case AlterDraw:
+    case EraseDraw:
+        return state.busyWindows == 0 && state.hasGame;
+    // These need a game.
+    case EditMenu:
+    case PlayBox:
+    case PlayBoxButton:
+    case GameInformationMenu:
+    case GameInformationButton:
+    case Export:
+    case ExportButton:
+    case SaveAs:
+        return state.hasGame;
+    // These need a game of at least ten draws.
+    case StatisticsMenu:
+    case StatisticsButton:
+    case SelectCombinationsButton:
+    case CalculateCombinationsButton:
+    case TotalOddEvenButton:
+        return state.hasGame && state.drawCount >= kStatisticsMinimumDraws;
+    default:
+        return true;
+    }
+}
+
+QSet<int> builtCommands()
+{
+    using namespace command;
+    return {FileMenu,
+            Open,
+            OpenButton,
+            SaveAs,
+            Export,
+            ExportButton,
+            Exit,
+            ExitButton,
+            EditMenu,
+            OptionsMenu,
+            StatisticsMenu,
+            CombinationsMenu,
+            GameInformationMenu,
+            ProfileMenu,
+            DefaultWindows,
+            ClosingMessage,
+            InformationBlockSetting,
+            HelpMenu};
+}
+
+int menuCommandOf(int buttonId)
+{
+    using namespace command;
+    switch (buttonId) {
+    case OpenButton:
+        return Open;
+    case NewGameCommand:
+        return NewGame;
+    case AddDrawButton:
+        return AddDraw;
+    case ImportCommand:
+        return Import;
+    case ExportButton:
+        return Export;
+    case TotalOddEvenButton:
+        return TotalOddEven;
+    case StatisticsButton:
+        return GeneralStatistics;
+    case PlayBoxButton:
+        return PlayBox;
+    case SelectCombinationsButton:
+        return SelectCombinations;
+    case CalculateCombinationsButton:
+        return CalculateCombinations;
+    case GameInformationButton:
+        return ViewGameInformation;
+    case ExitButton:
+        return Exit;
+    default:
+        return buttonId;
+    }
+}
+
+} // namespace karvo::shell

@@ -1,0 +1,357 @@
+#include "game_box.h"
+
+#include "command_ids.h"
+#include "draw_list_view.h"
+#include "game/ui/window_title.h"
+#include "game_box_client.h"
+#include "game_box_menu.h"
+#include "karvo/library.h"
+#include "list_font.h"
+#include "platform/message_service.h"
+#include "platform/placement.h"
+#include "platform/profile_store.h"
+#include "platform/speaker.h"
+#include "quick_button_band.h"
+#include "resources/program_images.h"
+#include "shell/application.h"
+#include "shell/profile_check.h"
+#include "title_buttons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace karvo::shell {
+
+using platform::MessageIcon;
+
+namespace {
+
+constexpr int kBeepFrequency = 885;
+constexpr int kBeepDuration = 50;
+constexpr int kBackgroundBitmap = 304;
+constexpr int kLogoBitmap = 387;
+constexpr int kProgramIcon = 1;
+
+QString settingsApp()
+{
+    return QString::fromLatin1(platform::kSettingsApplication);
+}
+
+QString placementApp()
+{
+    return QString::fromLatin1(platform::kPlacementApplication);
+}
+
+QuickButtonBand::Images bandImages()
+{
+    QuickButtonBand::Images images;
+    images.icon = [](int id) { return library::icon(id); };
+    images.background = [](QSize size) { return programBitmap(kBackgroundBitmap, size); };
+    images.logo = [](QSize size) { return programBitmap(kLogoBitmap, size); };
+    images.logoSize = programBitmapSize(kLogoBitmap);
+    return images;
+}
+
+std::optional<QFont> fontFromDialog(QWidget* owner, const QFont& current)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, current, owner, QStringLiteral("Font"));
+    if (!chosen)
+        return std::nullopt;
+    return font;
+}
+
+} // namespace
+
+GameBox::GameBox(Application& app) : GameBox(app, Options{}) {}
+
+GameBox::GameBox(Application& app, Options options)
+    : m_app(app), m_options(std::move(options)),
+      m_client(new GameBoxClient(
+          bandImages(), [](QSize size) { return programBitmap(kBackgroundBitmap, size); }, this)),
+      m_titleButtons(nullptr), m_fileCommands(app.files, app.fileServices, app.services.messages, *this),
+      m_profileCommands(app.services.messages, app.services.profile),
+      m_pointers({390, 391, 392, 393, 394, 395, 398, 213, 229, 329},
+                 [](int id) { return library::pointer(id); })
+{
+    setObjectName(QStringLiteral("gameBox"));
+    setWindowIcon(programIcon(kProgramIcon));
+    setCentralWidget(m_client);
+    if (!m_options.chooseFont)
+        m_options.chooseFont = fontFromDialog;
+
+    m_actions = buildGameBoxMenu(*menuBar());
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (!it.value()->menu())
+            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
+    }
+    const int side = std::max(16, menuBar()->sizeHint().height() - 2);
+    m_titleButtons = new TitleButtons([](int id) { return library::icon(id); }, side, menuBar());
+    menuBar()->setCornerWidget(m_titleButtons, Qt::TopRightCorner);
+    connect(m_titleButtons, &TitleButtons::commandTriggered, this, &GameBox::runCommand);
+    connect(m_client->band(), &QuickButtonBand::commandTriggered, this, &GameBox::runCommand);
+    connect(list(), &DrawListView::fontRequested, this, &GameBox::chooseListFont);
+    connect(list(), &DrawListView::clicked, list(), [this] { list()->setFocus(); });
+    list()->setFocus();
+    updateCommands();
+}
+
+GameBox::~GameBox() = default;
+
+DrawListView* GameBox::list() const
+{
+    return m_client->list();
+}
+
+QuickButtonBand* GameBox::band() const
+{
+    return m_client->band();
+}
+
+bool GameBox::create()
+{
+    platform::ProfileStore& profile = m_app.services.profile;
+    platform::MessageService& messages = m_app.services.messages;
+    profile.setMessageOwner(this);
+    if (!checkProfile(profile, m_app.screen))
+        messages.warning(
+            nullptr, QStringLiteral("Initializaton"),
+            QStringLiteral("The KARVO initialization file could not be opened. Profile information "
+                           "cannot be saved."));
+    const auto stored =
+        profile.query(placementApp(), QString::fromLatin1(key::gameBoxPlacement), platform::Placement::kSize);
+    std::optional<platform::Placement> placement =
+        stored ? platform::Placement::decode(*stored) : std::nullopt;
+    if (!placement) {
+        platform::Placement defaults;
+        defaults.x = kDefaultX;
+        defaults.y = kDefaultY;
+        defaults.width = kDefaultWidth;
+        defaults.height = kDefaultHeight;
+        placement = defaults;
+    }
+
+    if (newerVersionRecorded(profile)) {
+        messages.error(
+            nullptr, QStringLiteral("Incorrect KARVO Version!"),
+            QStringLiteral("You have installed an earlier version of KARVO than previously "
+                           "installed.\n\nKARVO cannot continue.\n\nRe-install the latest KARVO version "
+                           "using the provided install program."));
+        closeGame();
+        return false;
+    }
+    profile.writeUInt32(settingsApp(), QString::fromLatin1(key::version), kProgramVersion);
+
+    const auto fontRecord =
+        profile.query(placementApp(), QString::fromLatin1(key::listFont), FontAttributes::kSize);
+    const auto attributes = fontRecord ? FontAttributes::decode(*fontRecord) : std::nullopt;
+    applyListFont(attributes ? attributes->toFont() : list()->font());
+
+    const auto infoBlock = profile.queryUInt32(settingsApp(), QString::fromLatin1(key::infoBlock));
+    m_infoBlockOn = infoBlock.value_or(1) != 0;
+    if (!infoBlock)
+        profile.writeUInt32(settingsApp(), QString::fromLatin1(key::infoBlock), 1);
+    m_titleButtons->showFor(m_infoBlockOn);
+
+    platform::applyPlacement(*this, *placement, m_app.screen.height());
+    show();
+    activateWindow();
+    return true;
+}
+
+void GameBox::closeGame()
+{
+    m_noGame = true;
+    m_app.files.ignoreRangeErrors = false;
+    m_client->setScrollBarsShown(false);
+    setGameTitle(QStringLiteral(" "));
+    list()->showGame(nullptr);
+    m_app.files.game.reset();
+    m_fittedLines = 0;
+    updateCommands();
+    if (!m_app.state.exiting)
+        update();
+}
+
+void GameBox::fillDrawList()
+{
+    if (!m_app.files.game)
+        return;
+    list()->showGame(&*m_app.files.game);
+    m_client->setScrollBarsShown(true);
+    updateCommands();
+    if (m_noGame) {
+        fitToLines();
+        m_noGame = false;
+    }
+}
+
+void GameBox::showGame()
+{
+    fillDrawList();
+    update();
+}
+
+void GameBox::setGameTitle(const QString& name)
+{
+    m_app.files.gameBoxTitle = game::setWindowTitle(*this, m_app.files, m_app.files.gameTitlePrefix, name);
+}
+
+void GameBox::fitToLines()
+{
+    DrawListView* view = list();
+    if (!view->hasGame() || view->height() <= 0 || isMaximized() || isFullScreen())
+        return;
+    const int lineHeight = view->metrics().lineHeight;
+    const int available = view->height();
+    int lines = available / lineHeight;
+    // A bottom edge moved up by less than a line keeps the line.
+    if (m_fittedLines > 0 && lines == m_fittedLines - 1 && available % lineHeight != 0)
+        lines = m_fittedLines;
+    lines = std::clamp(lines, 1, std::max(1, view->lineCount()));
+    m_fittedLines = lines;
+    const int delta = lines * lineHeight - available;
+    if (delta == 0)
+        return;
+    const QSize wanted(width(), height() + delta);
+    if (wanted == m_requestedSize && size() != wanted)
+        return; // the window manager keeps another size: take it as it is
+    m_requestedSize = wanted;
+    m_adjusting = true;
+    resize(wanted); // the top edge stays where it is
+    m_adjusting = false;
+}
+
+void GameBox::runCommand(int commandId)
+{
+    if (!commandEnabled(commandId))
+        return;
+    m_app.state.currentCommand = commandId;
+    switch (menuCommandOf(commandId)) {
+    case command::Open:
+        m_fileCommands.open();
+        break;
+    case command::SaveAs:
+        m_fileCommands.saveAs();
+        break;
+    case command::Export:
+        m_fileCommands.exportGame();
+        break;
+    case command::Exit:
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case command::DefaultWindows:
+        if (m_profileCommands.defaultWindows(this))
+            m_keepDefaultPlacement = true;
+        break;
+    case command::ClosingMessage:
+        m_profileCommands.closingMessage(this);
+        break;
+    case command::InformationBlockSetting:
+        m_profileCommands.informationBlock(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameBox::useListFont(const QFont& font)
+{
+    m_app.services.profile.write(placementApp(), QString::fromLatin1(key::listFont),
+                                 FontAttributes::fromFont(font).encode());
+    applyListFont(font);
+    if (list()->hasGame())
+        fitToLines();
+    update();
+}
+
+void GameBox::applyListFont(const QFont& font)
+{
+    list()->setListFont(font);
+}
+
+void GameBox::chooseListFont()
+{
+    if (const auto font = m_options.chooseFont(this, list()->font()))
+        useListFont(*font);
+}
+
+bool GameBox::commandEnabled(int commandId) const
+{
+    CommandState state;
+    state.hasGame = m_app.files.game.has_value();
+    state.drawCount = state.hasGame ? m_app.files.game->drawCount() : 0;
+    state.busyWindows = m_app.state.busyWindows;
+    return m_options.availableCommands.contains(commandId) && stateAllows(commandId, state);
+}
+
+void GameBox::updateCommands()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(commandEnabled(it.key()));
+    for (int id : QuickButtonBand::kButtonIds)
+        band()->setButtonEnabled(id, commandEnabled(id));
+    m_titleButtons->createButton()->setEnabled(commandEnabled(command::CreateInformationBlock));
+    m_titleButtons->removeButton()->setEnabled(commandEnabled(command::RemoveInformationBlock));
+}
+
+void GameBox::clampToScreen(bool beep)
+{
+    const QSize screen = m_app.screen;
+    if (screen.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size();
+    const QSize excess(std::max(0, frame.width() - screen.width()),
+                       std::max(0, frame.height() - screen.height()));
+    if (excess.isNull())
+        return;
+    m_adjusting = true;
+    resize(size() - excess);
+    m_adjusting = false;
+    if (beep)
+        m_app.services.speaker.beep(kBeepFrequency, kBeepDuration);
+}
+
+void GameBox::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_adjusting)
+        return;
+    list()->setFirstColumn(1);
+    if (list()->hasGame())
+        fitToLines();
+    clampToScreen(true);
+}
+
+void GameBox::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (!m_adjusting)
+        clampToScreen(!isMaximized());
+}
+
+void GameBox::closeEvent(QCloseEvent* event)
+{
+    platform::ProfileStore& profile = m_app.services.profile;
+    const bool quiet = profile.query(settingsApp(), QString::fromLatin1(key::closeMessage), 36).has_value();
+    if (!quiet &&
+        !m_app.services.messages.askYesNo(this, QStringLiteral("KARVO Quit!"),
+                                          QStringLiteral("Are you sure you want to terminate KARVO?"),
+                                          MessageIcon::Information)) {
+        event->ignore();
+        return;
+    }
+    // The PlayBox, the Information Block and the other windows are asked and closed here once they exist.
+    if (!m_keepDefaultPlacement)
+        platform::savePlacement(*this, profile, QString::fromLatin1(key::gameBoxPlacement),
+                                m_app.screen.height());
+    closeGame();
+    event->accept();
+}
+
+} // namespace karvo::shell

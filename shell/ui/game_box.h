@@ -1,0 +1,108 @@
+#pragma once
+
+#include "command_rules.h"
+#include "game/ui/game_file_commands.h"
+#include "game/ui/game_view.h"
+#include "platform/cursors.h"
+#include "profile_commands.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+#include <functional>
+#include <optional>
+
+class QAction;
+
+namespace karvo::shell {
+
+class Application;
+class DrawListView;
+class GameBoxClient;
+class QuickButtonBand;
+class TitleButtons;
+
+// The program's main window: the menu bar, the quick-button band, and the list of the current game's
+// draws. Closing it ends the program.
+class GameBox : public QMainWindow, public game::GameView
+{
+    Q_OBJECT
+
+  public:
+    using FontChooser = std::function<std::optional<QFont>(QWidget* owner, const QFont& current)>;
+    struct Options
+    {
+        QSet<int> availableCommands = builtCommands();
+        FontChooser chooseFont; // a font dialog when not given
+    };
+
+    // The default place of the GameBox, in screen coordinates counted from the bottom left.
+    static constexpr int kDefaultX = 20;
+    static constexpr int kDefaultY = 40;
+    static constexpr int kDefaultWidth = 557;
+    static constexpr int kDefaultHeight = 300;
+
+    explicit GameBox(Application& app);
+    GameBox(Application& app, Options options);
+    ~GameBox() override;
+
+    // Checks the profile, restores the placement, font and settings, and shows the window. False when the
+    // profile records a newer program (after telling the user): the program then ends.
+    bool create();
+
+    // GameView.
+    QWidget* ownerWindow() override { return this; }
+    void closeGame() override;
+    void showGame() override;
+    void setGameTitle(const QString& name) override;
+    void refreshHint(int) override {}
+
+    // Builds the list of the game and enables the game commands.
+    void fillDrawList();
+    // Resizes the window so that the list shows whole lines, and no more lines than the game has.
+    void fitToLines();
+    // Carries out a command of the menu, a key or a quick button.
+    void runCommand(int commandId);
+    // Uses the font for the list and stores it in the profile.
+    void useListFont(const QFont& font);
+
+    QAction* action(int commandId) const { return m_actions.value(commandId); }
+    GameBoxClient* client() const { return m_client; }
+    DrawListView* list() const;
+    QuickButtonBand* band() const;
+    TitleButtons* titleButtons() const { return m_titleButtons; }
+    game::GameFileCommands& fileCommands() { return m_fileCommands; }
+    bool infoBlockOn() const { return m_infoBlockOn; }
+    bool keepsDefaultPlacement() const { return m_keepDefaultPlacement; }
+    const platform::PointerSet& pointers() const { return m_pointers; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    void updateCommands();
+    bool commandEnabled(int commandId) const;
+    void clampToScreen(bool beep);
+    void chooseListFont();
+    void applyListFont(const QFont& font);
+
+    Application& m_app;
+    Options m_options;
+    GameBoxClient* m_client;
+    TitleButtons* m_titleButtons;
+    QHash<int, QAction*> m_actions;
+    game::GameFileCommands m_fileCommands;
+    ProfileCommands m_profileCommands;
+    platform::PointerSet m_pointers;
+
+    bool m_noGame = true;
+    bool m_adjusting = false; // the window is resizing itself: its own size and move events are ignored
+    bool m_infoBlockOn = true;
+    bool m_keepDefaultPlacement = false;
+    int m_fittedLines = 0;
+    QSize m_requestedSize;
+};
+
+} // namespace karvo::shell

@@ -1,0 +1,504 @@
+#include "game/command_line.h"
+#include "game/ui/window_title.h"
+#include "karvo/library.h"
+#include "platform/placement.h"
+#include "shell/profile_check.h"
+#include "shell/startup.h"
+#include "shell/ui/command_ids.h"
+#include "shell/ui/draw_list_view.h"
+#include "shell/ui/game_box.h"
+#include "shell/ui/game_box_client.h"
+#include "shell/ui/game_box_menu.h"
+#include "shell/ui/list_font.h"
+#include "shell/ui/quick_button_band.h"
+#include "support/game_files.h"
+#include "support/shell_fixture.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace karvo;
+using platform::Answer;
+using platform::MessageIcon;
+using shell::GameBox;
+
+namespace {
+
+std::unique_ptr<GameBox> start(test::ShellFixture& f, const std::vector<std::string>& arguments)
+{
+    return shell::startProgram(f.app, game::parseCommandLine(arguments));
+}
+
+QSet<int> everyCommand()
+{
+    QSet<int> all;
+    for (const shell::MenuEntry& e : shell::gameBoxMenu())
+        all.insert(e.id);
+    for (int id : shell::QuickButtonBand::kButtonIds)
+        all.insert(id);
+    return all;
+}
+
+std::optional<platform::Placement> storedPlacement(test::ShellFixture& f, const char* key)
+{
+    const auto bytes = f.profile.query(f.placements(), key, 36);
+    return bytes ? platform::Placement::decode(*bytes) : std::nullopt;
+}
+
+void storeScreenAndVersion(test::ShellFixture& f, int width, int height, std::uint32_t version)
+{
+    f.profile.writeUInt32(f.settings(), "XRIGHT", static_cast<std::uint32_t>(width));
+    f.profile.writeUInt32(f.settings(), "YTOP", static_cast<std::uint32_t>(height));
+    f.profile.writeUInt32(f.settings(), "VERSION", version);
+}
+
+platform::Placement placementAt(int x, int y, int width, int height)
+{
+    platform::Placement p;
+    p.x = x;
+    p.y = y;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
+} // namespace
+
+class GameBoxTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(library::initialize()); }
+
+    void commandLineNamesTheGameFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("one file") << QStringList{"LOTTO.KRV"} << "LOTTO.KRV";
+        QTest::newRow("switch and file") << QStringList{"-x", "LOTTO.KRV"} << "LOTTO.KRV";
+        QTest::newRow("two files") << QStringList{"FIRST.KRV", "SECOND.KRV"} << "SECOND.KRV";
+        QTest::newRow("switch and three")
+            << QStringList{"-x", "FIRST.KRV", "SECOND.KRV", "THIRD.KRV"} << "SECOND.KRV";
+        QTest::newRow("switch only") << QStringList{"-x"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void commandLineNamesTheGameFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, opened);
+        test::ShellFixture f;
+        std::vector<std::string> args;
+        for (const QString& a : arguments) {
+            if (a.startsWith('-')) {
+                args.push_back(a.toStdString());
+            } else {
+                test::writeGame(f.path(a), 12);
+                args.push_back(f.path(a).toStdString());
+            }
+        }
+        auto box = start(f, args);
+        QVERIFY(box);
+        QVERIFY(f.messages.shown.isEmpty());
+        QVERIFY(f.chooser.requests.isEmpty()); // the command-line open skips the dialog
+        if (opened.isEmpty()) {
+            QVERIFY(!f.app.files.game);
+            QCOMPARE(box->windowTitle(), QString("The GameBox -  "));
+        } else {
+            QCOMPARE(f.app.files.gameFileName, f.path(opened));
+            QVERIFY(box->list()->hasGame());
+            QVERIFY(box->action(shell::command::SaveAs)->isEnabled());
+        }
+        QCOMPARE(f.app.state.commandSwitch.has_value(), arguments.value(0).startsWith('-'));
+    }
+
+    void commandLineGameThatDoesNotExistLeavesTheGameBoxEmpty()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {f.path("NOSUCH.KRV").toStdString()});
+        QVERIFY(box);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].text(), QString("Cannot open input file."));
+        QCOMPARE(f.messages.shown[0].title(), QString("File Open"));
+        QVERIFY(!f.app.files.game);
+        QVERIFY(box->isVisible());
+    }
+
+    void sampleGameShowsItsNewestDrawsAndItsTitle()
+    {
+        QDirIterator samples(KARVO_SAMPLE_DIR, {"*.KRV"}, QDir::Files);
+        int seen = 0;
+        while (samples.hasNext()) {
+            const QString path = samples.next();
+            test::ShellFixture f;
+            auto box = start(f, {path.toStdString()});
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            QVERIFY2(f.messages.shown.isEmpty(), qPrintable(path));
+            const int draws = f.app.files.game->drawCount();
+            const shell::DrawListView* list = box->list();
+            QTRY_COMPARE(list->topDraw() + list->visibleLines() - 1, draws);
+            QCOMPARE(box->windowTitle(), game::composeWindowTitle(f.app.files, "The GameBox", path));
+            QCOMPARE(f.app.files.gameBoxTitle, box->windowTitle());
+            QCOMPARE(list->linesPainted(), std::min(draws, list->visibleLines()));
+            ++seen;
+        }
+        QVERIFY(seen > 0);
+    }
+
+    void statisticsNeedTenDraws()
+    {
+        using namespace shell::command;
+        test::ShellFixture f;
+        GameBox box(f.app, GameBox::Options{everyCommand(), {}});
+        QVERIFY(box.create());
+        box.closeGame();
+        // Without a game only Open, Exit and Help work.
+        for (int id : shell::QuickButtonBand::kButtonIds)
+            QCOMPARE(box.band()->button(id)->isEnabled(), id == 402 || id == 426 || id == 428);
+        for (int id : {EditMenu, StatisticsMenu, PlayBox, GameInformationMenu, Export, SaveAs})
+            QVERIFY(!box.action(id)->isEnabled());
+
+        box.fileCommands().openFromCommandLine(test::writeGame(f.path("NINE.KRV"), 9));
+        QVERIFY(!box.action(StatisticsMenu)->isEnabled());
+        for (int id : {414, 418, 420, 412})
+            QVERIFY(!box.band()->button(id)->isEnabled());
+        for (int id : {EditMenu, PlayBox, GameInformationMenu, Export, SaveAs})
+            QVERIFY(box.action(id)->isEnabled());
+        for (int id : {406, 416, 410, 424})
+            QVERIFY(box.band()->button(id)->isEnabled());
+
+        box.fileCommands().openFromCommandLine(test::writeGame(f.path("TEN.KRV"), 10));
+        QVERIFY(box.action(StatisticsMenu)->isEnabled());
+        for (int id : {414, 418, 420, 412})
+            QVERIFY(box.band()->button(id)->isEnabled());
+    }
+
+    void commandsOfLaterWindowsStayDisabled()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {test::writeGame(f.path("G.KRV"), 30).toStdString()});
+        using namespace shell::command;
+        for (int id : {NewGame, Import, AddDraw, GeneralStatistics, PlayBox, ViewGameInformation, HelpIndex})
+            QVERIFY(!box->action(id)->isEnabled());
+        for (int id : {Open, SaveAs, Export, Exit, DefaultWindows, ClosingMessage, InformationBlockSetting})
+            QVERIFY(box->action(id)->isEnabled());
+    }
+
+    void aSmallGameShrinksTheWindowToItsLines()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {test::writeGame(f.path("THREE.KRV"), 3).toStdString()});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const int lineHeight = box->list()->metrics().lineHeight;
+        QTRY_COMPARE(box->list()->height(), 3 * lineHeight);
+        QCOMPARE(box->client()->height(), box->client()->heightForLines(3));
+        QCOMPARE(box->list()->topDraw(), 1);
+    }
+
+    void firstStartWritesTheProfileAndTakesTheDefaultPlace()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {});
+        QVERIFY(box);
+        QCOMPARE(f.profile.queryUInt32(f.settings(), "XRIGHT"), std::optional<std::uint32_t>(1280));
+        QCOMPARE(f.profile.queryUInt32(f.settings(), "YTOP"), std::optional<std::uint32_t>(1024));
+        QCOMPARE(f.profile.queryUInt32(f.settings(), "VERSION"), std::optional<std::uint32_t>(2030));
+        QCOMPARE(f.profile.queryUInt32(f.settings(), "INFOBLOCK"), std::optional<std::uint32_t>(1));
+        QVERIFY(box->infoBlockOn());
+        QCOMPARE(box->size(), QSize(557, 300));
+        QCOMPARE(box->pos(), QPoint(20, 1024 - 40 - 300));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void aProfileThatCannotBeOpenedIsReportedAndTheProgramGoesOn()
+    {
+        test::ShellFixture f;
+        QVERIFY(QDir().mkpath(f.profile.path())); // a folder where the file should be
+        auto box = start(f, {});
+        QVERIFY(box);
+        QCOMPARE(f.messages.shown.first().title(), QString("Initializaton"));
+        QCOMPARE(
+            f.messages.shown.first().text(),
+            QString(
+                "The KARVO initialization file could not be opened. Profile information cannot be saved."));
+        QCOMPARE(f.messages.shown.first().message.icon, MessageIcon::Warning);
+        QCOMPARE(f.messages.count("Profile Management"), f.messages.shown.size() - 1);
+        QCOMPARE(f.waits, 10 * (f.messages.shown.size() - 1));
+        QCOMPARE(box->size(), QSize(557, 300));
+    }
+
+    void theTicketFolderIsThePlayFolderBesideTheProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(shell::ProgramPaths::forFolder(dir.path()).ticketFolder.isEmpty());
+        QVERIFY(QDir(dir.path()).mkdir("PLAY"));
+        const shell::ProgramPaths paths = shell::ProgramPaths::forFolder(dir.path());
+        QCOMPARE(paths.ticketFolder, dir.path() + "/PLAY/");
+        QCOMPARE(paths.gameIconSetup, "ICONFILE=" + dir.path() + "/GAME.ICO");
+    }
+
+    void aNewerProfileVersionRefusesToStart()
+    {
+        test::ShellFixture f;
+        storeScreenAndVersion(f, 1280, 1024, 2031);
+        QVERIFY(!start(f, {}));
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title(), QString("Incorrect KARVO Version!"));
+        QCOMPARE(f.messages.shown[0].message.icon, MessageIcon::Error);
+        QVERIFY(f.messages.shown[0].text().startsWith("You have installed an earlier version of KARVO"));
+
+        test::ShellFixture older;
+        storeScreenAndVersion(older, 1280, 1024, 1000);
+        QVERIFY(start(older, {}));
+        QCOMPARE(older.profile.queryUInt32(older.settings(), "VERSION"), std::optional<std::uint32_t>(2030));
+    }
+
+    void aChangedScreenDropsTheStoredPlacements()
+    {
+        test::ShellFixture f;
+        storeScreenAndVersion(f, 1024, 768, 2030);
+        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
+        f.profile.write(f.placements(), "RANGEDLGSWP", placementAt(5, 5, 50, 50).encode());
+        auto box = start(f, {});
+        QVERIFY(!storedPlacement(f, "SWPF"));
+        QVERIFY(!storedPlacement(f, "RANGEDLGSWP"));
+        QCOMPARE(box->size(), QSize(557, 300));
+        QCOMPARE(f.profile.queryUInt32(f.settings(), "XRIGHT"), std::optional<std::uint32_t>(1280));
+        box.reset();
+
+        // The next start on the same screen restores again.
+        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
+        box = start(f, {});
+        QCOMPARE(box->size(), QSize(600, 320));
+        QCOMPARE(box->pos(), QPoint(100, 1024 - 100 - 320));
+    }
+
+    void closingAsksUnlessTheClosingMessageIsOff()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {});
+        f.messages.script({Answer::No});
+        QVERIFY(!box->close());
+        QVERIFY(box->isVisible());
+        QCOMPARE(f.messages.shown.last().title(), QString("KARVO Quit!"));
+        QCOMPARE(f.messages.shown.last().text(), QString("Are you sure you want to terminate KARVO?"));
+        QCOMPARE(f.messages.shown.last().message.icon, MessageIcon::Information);
+        QVERIFY(!storedPlacement(f, "SWPF"));
+
+        // Answering No to "Display Closing Message?" makes the next end quiet.
+        f.messages.script({Answer::No});
+        box->runCommand(shell::command::ClosingMessage);
+        QCOMPARE(f.messages.shown.last().title(), QString("Display Closing Message?"));
+        QCOMPARE(f.profile.query(f.settings(), "CLOSEMSG", 36), shell::closeMessageValue());
+        const int boxes = f.messages.shown.size();
+        QVERIFY(box->close());
+        QCOMPARE(f.messages.shown.size(), boxes);
+        QVERIFY(storedPlacement(f, "SWPF"));
+
+        f.messages.script({Answer::Yes});
+        box->runCommand(shell::command::ClosingMessage);
+        QVERIFY(!f.profile.query(f.settings(), "CLOSEMSG", 36));
+    }
+
+    void exitClosesThroughTheQuestion()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        f.messages.script({Answer::Yes});
+        QTest::keyClick(box.get(), Qt::Key_F3);
+        QTRY_VERIFY(!box->isVisible());
+        QCOMPARE(f.messages.count("KARVO Quit!"), 1);
+    }
+
+    void defaultWindowsKeepsTheGameBoxPlacementUnwritten()
+    {
+        test::ShellFixture f;
+        storeScreenAndVersion(f, 1280, 1024, 2030);
+        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
+        f.profile.write(f.placements(), "STATSDLGSWP", placementAt(5, 5, 50, 50).encode());
+        auto box = start(f, {});
+        f.messages.script({Answer::Yes});
+        box->runCommand(shell::command::DefaultWindows);
+        QCOMPARE(f.messages.shown[0].title(), QString("KARVO Window Positions!"));
+        QCOMPARE(f.messages.shown[0].message.icon, MessageIcon::Warning);
+        QCOMPARE(f.messages.shown[1].title(), QString("Information."));
+        QVERIFY(!storedPlacement(f, "STATSDLGSWP"));
+        QVERIFY(box->keepsDefaultPlacement());
+        QVERIFY(box->close());
+        QVERIFY(!storedPlacement(f, "SWPF"));
+
+        // Answering No changes nothing.
+        test::ShellFixture g;
+        auto other = start(g, {});
+        g.messages.script({Answer::No, Answer::Yes});
+        other->runCommand(shell::command::DefaultWindows);
+        QVERIFY(!other->keepsDefaultPlacement());
+        QVERIFY(other->close());
+        QVERIFY(storedPlacement(g, "SWPF"));
+    }
+
+    void aMinimizedGameBoxKeepsTheStoredPlacement()
+    {
+        test::ShellFixture f;
+        storeScreenAndVersion(f, 1280, 1024, 2030);
+        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
+        auto box = start(f, {});
+        box->showMinimized();
+        box->move(300, 300);
+        f.messages.script({Answer::Yes});
+        QVERIFY(box->close());
+        QCOMPARE(storedPlacement(f, "SWPF")->x, 100);
+    }
+
+    void informationBlockSettingIsWrittenForTheNextStart()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {});
+        f.messages.script({Answer::No});
+        box->runCommand(shell::command::InformationBlockSetting);
+        QCOMPARE(f.messages.shown.last().title(), QString("Display Information Block?"));
+        QCOMPARE(f.profile.queryUInt32(f.settings(), "INFOBLOCK"), std::optional<std::uint32_t>(0));
+        QVERIFY(box->infoBlockOn()); // this run keeps its block
+        box.reset();
+        box = start(f, {});
+        QVERIFY(!box->infoBlockOn());
+    }
+
+    void menuHoldsEveryItemSeparatorAndKey()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {});
+        const QList<QAction*> top = box->menuBar()->actions();
+        QStringList topTexts;
+        for (QAction* a : top)
+            topTexts << a->text();
+        QCOMPARE(topTexts, QStringList({"&File", "&Edit", "Options", "&Help"}));
+        QStringList file;
+        for (QAction* a : top[0]->menu()->actions())
+            file << (a->isSeparator() ? QString("-") : a->text());
+        QCOMPARE(file, QStringList({"&Open\tCtrl+O", "Create &New Game", "-", "Save&As", "-", "&Import",
+                                    "&Export\tCtrl+E", "-", "E&xit\tF3"}));
+        QCOMPARE(box->action(shell::command::AddDraw)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+        QCOMPARE(box->action(shell::command::EraseDraw)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        QCOMPARE(box->action(shell::command::DefaultWindows)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Home));
+        QCOMPARE(box->action(shell::command::Open)->shortcuts(),
+                 QList<QKeySequence>(
+                     {QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}));
+        int items = 0;
+        for (const shell::MenuEntry& e : shell::gameBoxMenu())
+            items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
+        QCOMPARE(items, 34);
+
+        // Ctrl+O in either case opens.
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        f.chooser.cancel();
+        f.chooser.cancel();
+        QTest::keyClick(box.get(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(box.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.chooser.requests.size(), 2);
+    }
+
+    void theListScrollsByLinePageAndThumbPaintingOnlyWhatIsInView()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {test::writeGame(f.path("BIG.KRV"), 2000).toStdString()});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        shell::DrawListView* list = box->list();
+        QScrollBar* bar = box->client()->drawScroll();
+        const int visible = list->visibleLines();
+        QTRY_COMPARE(list->topDraw(), 2000 - visible + 1);
+        QCOMPARE(bar->maximum(), 2000 - visible + 1);
+        QCOMPARE(bar->pageStep(), visible);
+        QVERIFY(bar->isVisible());
+        list->setFocus();
+
+        QTest::keyClick(list, Qt::Key_Down); // already at the end
+        QCOMPARE(list->topDraw(), 2000 - visible + 1);
+        QSignalSpy paints(list, &shell::DrawListView::painted);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->topDraw(), 2000 - visible);
+        QCOMPARE(bar->value(), list->topDraw());
+        QTRY_VERIFY(!paints.isEmpty());
+        QVERIFY(list->linesPainted() <= 2); // only the line that came into view
+        QTest::keyClick(list, Qt::Key_PageUp);
+        QCOMPARE(list->topDraw(), 2000 - 2 * visible);
+        bar->setValue(1); // the thumb to the top
+        QCOMPARE(list->topDraw(), 1);
+        QTest::keyClick(list, Qt::Key_PageUp);
+        QCOMPARE(list->topDraw(), 1);
+        QTRY_COMPARE(list->linesPainted(), visible);
+
+        // Columns: 3 x 6 picks + 22.
+        QCOMPARE(list->columnCount(), 40);
+        QScrollBar* columns = box->client()->columnScroll();
+        QCOMPARE(columns->maximum(), std::max(0, 40 - list->visibleColumns()));
+        if (columns->maximum() > 0) {
+            QTest::keyClick(list, Qt::Key_Right);
+            QCOMPARE(list->firstColumn(), 2);
+            QCOMPARE(columns->value(), 1);
+            QTest::keyClick(list, Qt::Key_Left);
+            QCOMPARE(list->firstColumn(), 1);
+        }
+    }
+
+    void aWindowLargerThanTheScreenShrinksWithABeep()
+    {
+        test::ShellFixture f(QSize(800, 600));
+        auto box = start(f, {});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        f.speaker.tones.clear();
+        box->resize(1000, 700);
+        QTRY_VERIFY(!f.speaker.tones.isEmpty());
+        QCOMPARE(f.speaker.tones.front(), (QPair<int, int>(885, 50)));
+        QVERIFY(box->frameGeometry().width() <= 800);
+        QVERIFY(box->frameGeometry().height() <= 600);
+    }
+
+    void theListFontIsStoredAndRestored()
+    {
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(18);
+        font.setBold(true);
+        const shell::FontAttributes record = shell::FontAttributes::fromFont(font);
+        const QByteArray bytes = record.encode();
+        QCOMPARE(bytes.size(), 56);
+        QCOMPARE(bytes.mid(0, 2), QByteArray("\x38\x00", 2));
+        QCOMPARE(bytes.mid(54, 2), QByteArray("\x02\x00", 2));
+        QCOMPARE(bytes.mid(8, 16), QByteArray("DejaVu Sans Mono"));
+        const auto back = shell::FontAttributes::decode(bytes);
+        QVERIFY(back);
+        QCOMPARE(back->toFont().family(), font.family());
+        QVERIFY(back->toFont().bold());
+        QVERIFY(std::abs(QFontMetrics(back->toFont()).height() - QFontMetrics(font).height()) <= 1);
+
+        test::ShellFixture f;
+        auto box = start(f, {test::writeGame(f.path("G.KRV"), 40).toStdString()});
+        box->useListFont(font);
+        QVERIFY(f.profile.query(f.placements(), "FONT", 56));
+        const int cell = box->list()->metrics().cellWidth;
+        QVERIFY(box->close());
+        box = start(f, {});
+        QCOMPARE(box->list()->font().family(), font.family());
+        QCOMPARE(box->list()->metrics().cellWidth, cell);
+    }
+
+    void listCellsAreCellWidthWithColumnFifteenDouble()
+    {
+        shell::ListMetrics m;
+        m.cellWidth = 10;
+        QCOMPARE(m.span(0, 15), 150);
+        QCOMPARE(m.span(0, 16), 170);
+        QCOMPARE(m.columnWidth(15), 20);
+    }
+};
+
+QTEST_MAIN(GameBoxTest)
+#include "game_box_test.moc"

@@ -1,0 +1,186 @@
+#include "platform/file_chooser.h"
+#include "platform/placement.h"
+#include "platform/profile_store.h"
+#include "platform/spin_button.h"
+#include "platform/ui_loader.h"
+#include "support/fake_message_service.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+using namespace karvo;
+using namespace karvo::platform;
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void profileStoresBinaryValuesUnderApplicationsAndKeys()
+    {
+        QTemporaryDir dir;
+        test::FakeMessageService messages;
+        ProfileStore profile(dir.filePath("PMKARVO.INI"), messages, [](std::chrono::milliseconds) {});
+        const QByteArray swp(36, '\x07');
+        QVERIFY(profile.write("PMKARVOSWP", "SWPF", swp));
+        QVERIFY(profile.writeUInt32("PMKARVO", "VERSION", 2030));
+        QCOMPARE(profile.query("PMKARVOSWP", "SWPF", 36), swp);
+        QCOMPARE(profile.query("PMKARVOSWP", "SWPF", 4), QByteArray(4, '\x07')); // up to the size asked
+        QCOMPARE(profile.queryUInt32("PMKARVO", "VERSION"), std::optional<std::uint32_t>(2030));
+        QVERIFY(!profile.query("PMKARVO", "CLOSEMSG", 36));
+
+        // Deleting a key, then a whole application.
+        QVERIFY(profile.remove("PMKARVO", "VERSION"));
+        QVERIFY(!profile.queryUInt32("PMKARVO", "VERSION"));
+        QVERIFY(profile.writeUInt32("PMKARVO", "INFOBLOCK", 1));
+        QVERIFY(profile.removeApplication("PMKARVOSWP"));
+        QVERIFY(!profile.query("PMKARVOSWP", "SWPF", 36));
+        QCOMPARE(profile.queryUInt32("PMKARVO", "INFOBLOCK"), std::optional<std::uint32_t>(1));
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(encodeUInt32(0x01020304), QByteArray("\x04\x03\x02\x01", 4));
+    }
+
+    void profileThatCannotBeOpenedRetriesTenTimesThenTells()
+    {
+        QTemporaryDir dir;
+        test::FakeMessageService messages;
+        QList<std::chrono::milliseconds> pauses;
+        // A folder where the file should be cannot be opened as a profile.
+        const QString path = dir.filePath("PMKARVO.INI");
+        QVERIFY(QDir().mkpath(path));
+        ProfileStore profile(path, messages, [&](std::chrono::milliseconds ms) { pauses.append(ms); });
+        QWidget owner;
+        profile.setMessageOwner(&owner);
+        QVERIFY(!profile.query("PMKARVO", "VERSION", 4));
+        QCOMPARE(pauses.size(), 10);
+        QCOMPARE(pauses.front(), std::chrono::milliseconds(500));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title(), QString("Profile Management"));
+        QCOMPARE(
+            messages.shown[0].text(),
+            QString(
+                "The program profile could not be opened. Profile information cannot be saved or modified."));
+        QCOMPARE(messages.shown[0].message.icon, MessageIcon::Warning);
+        QCOMPARE(messages.shown[0].ownerAtTheTime, &owner);
+        QVERIFY(!profile.write("PMKARVO", "VERSION", encodeUInt32(1)));
+        QVERIFY(!profile.openOnce()); // the start-up check tries once only
+        QCOMPARE(pauses.size(), 20);
+    }
+
+    void placementRecordIsThirtySixLittleEndianBytes()
+    {
+        Placement p;
+        p.flags = Placement::kMaximized;
+        p.height = 300;
+        p.width = 557;
+        p.y = 40;
+        p.x = -20;
+        const QByteArray bytes = p.encode();
+        QCOMPARE(bytes.size(), 36);
+        QCOMPARE(bytes.mid(0, 4), QByteArray("\x00\x08\x00\x00", 4));
+        QCOMPARE(bytes.mid(4, 4), QByteArray("\x2c\x01\x00\x00", 4));
+        QCOMPARE(bytes.mid(16, 4), QByteArray("\xec\xff\xff\xff", 4));
+        const auto back = Placement::decode(bytes);
+        QVERIFY(back);
+        QCOMPARE(back->x, -20);
+        QCOMPARE(back->y, 40);
+        QCOMPARE(back->flags, Placement::kMaximized);
+        QVERIFY(!Placement::decode(bytes.left(35)));
+
+        // y counts from the bottom of the screen.
+        QCOMPARE(Placement::fromRect(QRect(20, 684, 557, 300), 1024).y, 40);
+        QCOMPARE(back->toRect(1024), QRect(-20, 684, 557, 300));
+    }
+
+    void placementIsNotSavedWhileMinimizedOrMaximized()
+    {
+        QTemporaryDir dir;
+        test::FakeMessageService messages;
+        ProfileStore profile(dir.filePath("PMKARVO.INI"), messages, [](std::chrono::milliseconds) {});
+        QWidget window;
+        Placement first;
+        first.x = 100;
+        first.y = 200;
+        first.width = 300;
+        first.height = 150;
+        applyPlacement(window, first, 1024);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        savePlacement(window, profile, "TESTSWP", 1024);
+        window.showMinimized();
+        window.move(400, 400);
+        savePlacement(window, profile, "TESTSWP", 1024);
+        const auto stored = Placement::decode(*profile.query("PMKARVOSWP", "TESTSWP", 36));
+        QCOMPARE(stored->x, 100);
+        QCOMPARE(stored->y, 200);
+        QCOMPARE(stored->width, 300);
+        QWidget other;
+        QVERIFY(restorePlacement(other, profile, "TESTSWP", 1024));
+        QCOMPARE(other.size(), QSize(300, 150));
+        QVERIFY(!restorePlacement(other, profile, "NONESWP", 1024));
+    }
+
+    void spinButtonWrapsWithinItsLimitsAndTakesAnyTypedNumber()
+    {
+        SpinButton spin;
+        spin.setLimits(1, 5);
+        spin.setValue(5);
+        QSignalSpy up(&spin, &SpinButton::upArrow);
+        QSignalSpy down(&spin, &SpinButton::downArrow);
+        QSignalSpy changed(&spin, &SpinButton::changed);
+        QSignalSpy ended(&spin, &SpinButton::endSpin);
+        spin.stepBy(1);
+        QCOMPARE(spin.value(), 1); // wraps to the low limit
+        spin.stepBy(-1);
+        QCOMPARE(spin.value(), 5);
+        QCOMPARE(up.size(), 1);
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(changed.size(), 2);
+
+        spin.show();
+        spin.selectAll();
+        QTest::keyClicks(&spin, "77");
+        QCOMPARE(spin.value(), 77); // outside the limits: the window corrects it
+        QVERIFY(!spin.withinLimits());
+        QTest::keyPress(&spin, Qt::Key_Up);
+        QTest::keyRelease(&spin, Qt::Key_Up);
+        QCOMPARE(spin.value(), 1);
+        QCOMPARE(ended.size(), 1);
+    }
+
+    void loaderCreatesTheProgramsSpinButton()
+    {
+        const QByteArray ui = R"(<ui version="4.0"><class>Probe</class>
+<widget class="QWidget" name="Probe"><widget class="SpinButton" name="rangeSizeSpin"/></widget>
+<customwidgets><customwidget><class>SpinButton</class><extends>QSpinBox</extends>
+<header>platform/spin_button.h</header></customwidget></customwidgets></ui>)";
+        QBuffer buffer;
+        buffer.setData(ui);
+        buffer.open(QIODevice::ReadOnly);
+        UiLoader loader;
+        std::unique_ptr<QWidget> form(loader.load(&buffer));
+        QVERIFY(form);
+        auto* spin = form->findChild<SpinButton*>("rangeSizeSpin");
+        QVERIFY(spin);
+    }
+
+    void initialPathSplitsIntoFolderAndMask()
+    {
+        const InitialPath masked = splitInitialPath("/games/lotto/*.KRV");
+        QCOMPARE(masked.folder, QString("/games/lotto"));
+        QCOMPARE(masked.mask, QString("*.KRV"));
+        QVERIFY(masked.fileName.isEmpty());
+        const InitialPath named = splitInitialPath("/games/LOTTO.EXP");
+        QCOMPARE(named.fileName, QString("LOTTO.EXP"));
+        const InitialPath bare = splitInitialPath("*.KRV");
+        QCOMPARE(bare.folder, QDir::currentPath());
+        QCOMPARE(bare.mask, QString("*.KRV"));
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"

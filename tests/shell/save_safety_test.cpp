@@ -1,0 +1,123 @@
+#include "karvo/library.h"
+#include "shell/startup.h"
+#include "shell/ui/command_ids.h"
+#include "shell/ui/game_box.h"
+#include "support/game_files.h"
+#include "support/shell_fixture.h"
+
+#include <QProcess>
+#include <QTest>
+#include <sys/mount.h>
+
+using namespace karvo;
+using platform::Answer;
+
+namespace {
+
+// A folder mounted for one test and unmounted at its end.
+struct Mount
+{
+    explicit Mount(QString where) : path(std::move(where)) {}
+    ~Mount()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
+    }
+    bool tmpfs(const char* options)
+    {
+        mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) == 0;
+        return mounted;
+    }
+    // The folder again over itself, read-only.
+    bool readOnlyBind()
+    {
+        const QByteArray p = QFile::encodeName(path);
+        if (::mount(p.constData(), p.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return false;
+        mounted = true;
+        return ::mount(nullptr, p.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    QString path;
+    bool mounted = false;
+};
+
+std::unique_ptr<shell::GameBox> startOn(test::ShellFixture& f, const QString& game)
+{
+    return shell::startProgram(f.app, game::parseCommandLine({game.toStdString()}));
+}
+
+} // namespace
+
+class SaveSafetyTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(library::initialize()); }
+
+    void aSaveKilledBeforeItEndsLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("LOTTO.KRV");
+        const QByteArray old = test::bytesOf(test::makeGame(30));
+        test::writeBytes(target, old);
+        QProcess child;
+        child.start(SAVE_CHILD, {target, "3000000"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(10000));
+        QCOMPARE(child.readAll().trimmed(), QByteArray("written"));
+        child.kill(); // SIGKILL
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(test::readBytes(target), old);
+    }
+
+    void aFullDiskLeavesTheOldFileAndSaysSo()
+    {
+        test::ShellFixture f;
+        Mount disk(f.path("small"));
+        QVERIFY(QDir().mkpath(disk.path));
+        if (!disk.tmpfs("size=256k"))
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString game = test::writeGame(f.path("BIG.KRV"), 20000); // 480 kB: more than the disk holds
+        const QString target = disk.path + "/LOTTO.KRV";
+        const QByteArray old = test::bytesOf(test::makeGame(100));
+        QVERIFY(test::writeBytes(target, old));
+        auto box = startOn(f, game);
+        f.chooser.choose(target);
+        f.messages.script({Answer::Yes});
+        box->runCommand(shell::command::SaveAs);
+        QCOMPARE(f.messages.shown.last().title(), QString("BufferWrite"));
+        QCOMPARE(f.messages.shown.last().text(),
+                 QString("DosSetFileSize, Failed. Change file name and retry"));
+        QCOMPARE(test::readBytes(target), old);
+        QCOMPARE(QDir(disk.path).entryList(QDir::Files), QStringList({"LOTTO.KRV"}));
+    }
+
+    void aReadOnlyFolderLeavesTheOldFileAndSaysSo()
+    {
+        test::ShellFixture f;
+        Mount folder(f.path("locked"));
+        QVERIFY(QDir().mkpath(folder.path));
+        const QString target = folder.path + "/LOTTO.KRV";
+        const QByteArray old = test::bytesOf(test::makeGame(100));
+        QVERIFY(test::writeBytes(target, old));
+        if (!folder.readOnlyBind())
+            QSKIP("a read-only bind mount cannot be made here");
+        auto box = startOn(f, test::writeGame(f.path("G.KRV"), 20));
+        f.chooser.choose(target);
+        box->runCommand(shell::command::SaveAs);
+        QCOMPARE(f.messages.shown.last().title(), QString("Open Error!"));
+        QCOMPARE(f.messages.shown.last().text(), QString(" Cannot Open Output File."));
+        QCOMPARE(test::readBytes(target), old);
+
+        // Writing straight to the folder fails at the first step.
+        QVERIFY(!f.app.fileServices.writeFileBuffer(box.get(), "new", target));
+        QCOMPARE(f.messages.shown.last().title(), QString("BufferWrite"));
+        QCOMPARE(f.messages.shown.last().text(), QString("Cannot open output file"));
+        QCOMPARE(test::readBytes(target), old);
+    }
+};
+
+QTEST_MAIN(SaveSafetyTest)
+#include "save_safety_test.moc"

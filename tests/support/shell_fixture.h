@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fake_file_chooser.h"
+#include "fake_message_service.h"
+#include "fake_speaker.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/profile_store.h"
+#include "shell/application.h"
+
+#include <QTemporaryDir>
+
+namespace karvo::test {
+
+// A fresh application object over fakes, with its profile in a temporary folder.
+struct ShellFixture
+{
+    explicit ShellFixture(QSize screen = QSize(1280, 1024))
+        : profile(dir.filePath(QStringLiteral("PMKARVO.INI")), messages,
+                  [this](std::chrono::milliseconds) { ++waits; }),
+          app(shell::Services{messages, chooser, profile, speaker, help, hints},
+              shell::ProgramPaths::forFolder(dir.path()), screen)
+    {}
+    ShellFixture(const ShellFixture&) = delete;
+    ShellFixture& operator=(const ShellFixture&) = delete;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString settings() const { return QString::fromLatin1(platform::kSettingsApplication); }
+    QString placements() const { return QString::fromLatin1(platform::kPlacementApplication); }
+
+    QTemporaryDir dir;
+    FakeMessageService messages;
+    FakeFileChooser chooser;
+    FakeSpeaker speaker;
+    platform::NoHelp help;
+    platform::NoHints hints;
+    int waits = 0;
+    platform::ProfileStore profile;
+    shell::Application app;
+};
+
+} // namespace karvo::test
