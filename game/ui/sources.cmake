@@ -20,6 +20,8 @@ add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/draw_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/field_strings.h
   ${CMAKE_CURRENT_LIST_DIR}/game_dialog_services.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_entry_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_entry_commands.h
   ${CMAKE_CURRENT_LIST_DIR}/game_info_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_info_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/game_saving.cpp

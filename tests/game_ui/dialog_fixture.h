@@ -17,12 +17,18 @@
 
 namespace karvo::test {
 
-// Records what the dialogs ask of the window that shows the game.
+// Records what the dialogs ask of the window that shows the game; closing the game releases it, as the
+// GameBox does.
 class FakeGameView final : public game::GameView
 {
   public:
+    explicit FakeGameView(game::FileContext& files) : m_files(files) {}
     QWidget* ownerWindow() override { return nullptr; }
-    void closeGame() override { ++closed; }
+    void closeGame() override
+    {
+        ++closed;
+        m_files.game.reset();
+    }
     void showGame() override { ++shown; }
     void setGameTitle(const QString& name) override { titles.append(name); }
     void refreshHint(int commandId) override { hints.append(commandId); }
@@ -31,6 +37,9 @@ class FakeGameView final : public game::GameView
     int shown = 0;
     QStringList titles;
     QList<int> hints;
+
+  private:
+    game::FileContext& m_files;
 };
 
 // A six-of-49 lotto drawn on Wednesdays and Saturdays, its draws from Saturday 7 January 1995 on.
@@ -69,8 +78,8 @@ inline game::GameBlock makeLotto(int draws, const std::function<void(game::GameH
 struct DialogFixture
 {
     DialogFixture()
-        : services{app().files,   app().fileServices, view,       shell.messages,
-                   shell.speaker, shell.hints,        shell.help, clock}
+        : view(shell.app.files), services{app().files,   app().fileServices, view,       shell.messages,
+                                          shell.speaker, shell.hints,        shell.help, clock}
     {}
     DialogFixture(const DialogFixture&) = delete;
     DialogFixture& operator=(const DialogFixture&) = delete;
