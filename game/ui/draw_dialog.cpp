@@ -228,6 +228,13 @@ void DrawDialog::fill()
         m_action->setEnabled(true);
         break;
     }
+    // The keyboard starts where the mode's work is: the numbers, the draw to alter, or Erase.
+    QWidget* first = m_panel->slot(0);
+    if (m_mode == DrawMode::alter && !m_creating)
+        first = number;
+    else if (m_mode == DrawMode::erase)
+        first = m_action;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void DrawDialog::showDraw(int drawNumber)

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace karvo::game {
 namespace {
@@ -104,6 +105,14 @@ DrawPanel::DrawPanel(QWidget* parent) : QWidget(parent)
     m_rowRule = rule;
     m_rowCaption = rowCaption;
     layout->addWidget(numbers);
+
+    // The keyboard goes through the numbers first, then the date.
+    QWidget* previous = m_cells[0].spin;
+    for (unsigned slot = 1; slot < kSlots; ++slot)
+        setTabOrder(std::exchange(previous, m_cells[slot].spin), m_cells[slot].spin);
+    for (QWidget* next : {static_cast<QWidget*>(m_drawNumberSpin), static_cast<QWidget*>(m_monthArrows),
+                          static_cast<QWidget*>(m_daySpin), static_cast<QWidget*>(m_yearSpin)})
+        setTabOrder(std::exchange(previous, next), next);
 }
 
 QWidget* DrawPanel::makeCell(unsigned slot)
