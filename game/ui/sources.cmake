@@ -24,6 +24,8 @@ add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_entry_commands.h
   ${CMAKE_CURRENT_LIST_DIR}/game_info_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_info_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_info_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_info_view.h
   ${CMAKE_CURRENT_LIST_DIR}/game_saving.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_saving.h
 )

@@ -1,7 +1,9 @@
 #include "dialog_fixture.h"
 #include "game/game_info.h"
 #include "game/ui/game_info_dialog.h"
+#include "game/ui/game_info_view.h"
 #include "karvo/library.h"
+#include "platform/placement.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -337,6 +339,42 @@ class GameInfoDialogTest : public QObject
         QVERIFY(!view.isVisible());
         QCOMPARE(f.gameBytes(), before);
         QCOMPARE(f.shell.messages.shown.size(), 0);
+    }
+
+    void theViewIsOneWindowThatHoldsTheLockAndKeepsItsPlace()
+    {
+        test::DialogFixture f;
+        f.load(test::makeLotto(3));
+        const QRect stored(200, 150, 660, 390);
+        f.shell.profile.write(f.shell.placements(), "VIEWDLGSWP",
+                              platform::Placement::fromRect(stored, 1024).encode());
+        int opened = 0;
+        int closed = 0;
+        game::GameInfoView view(f.services, f.shell.profile, 1024,
+                                {[&](QWidget* window) {
+                                     ++opened;
+                                     QVERIFY(window != nullptr);
+                                 },
+                                 [&] { ++closed; }});
+        view.open();
+        QPointer<GameInfoDialog> window = view.window();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->mode(), InfoMode::view);
+        QCOMPARE(window->parentWidget(), nullptr);
+        view.open();
+        QCOMPARE(view.window(), window.data());
+        QCOMPARE(opened, 1);
+
+        window->move(300, 200);
+        window->close();
+        QCOMPARE(closed, 1);
+        QVERIFY(!view.window());
+        const auto placement = f.shell.profile.query(f.shell.placements(), "VIEWDLGSWP", 36);
+        QVERIFY(placement);
+        QCOMPARE(platform::Placement::decode(*placement)->toRect(1024).topLeft(), QPoint(300, 200));
+        QTRY_VERIFY(!window);
+        view.open();
+        QCOMPARE(opened, 2);
     }
 };
 
