@@ -27,13 +27,13 @@ QString withMask(const QString& path, const QString& mask)
 
 } // namespace
 
-GameEntryCommands::GameEntryCommands(GameDialogServices& services, Hooks hooks)
-    : m_services(services), m_hooks(std::move(hooks))
+GameEntryCommands::GameEntryCommands(GameDialogServices services, DialogRunner runModal)
+    : m_services(services), m_runModal(std::move(runModal))
 {}
 
 int GameEntryCommands::run(QDialog& dialog)
 {
-    return m_hooks.runModal ? m_hooks.runModal(dialog) : dialog.exec();
+    return m_runModal ? m_runModal(dialog) : dialog.exec();
 }
 
 bool GameEntryCommands::runInformation(int mode)
@@ -42,12 +42,11 @@ bool GameEntryCommands::runInformation(int mode)
     if (!dialog.loaded())
         return false;
     const bool saved = run(dialog) == QDialog::Accepted;
-    if (m_hooks.keepCageCount)
-        m_hooks.keepCageCount(dialog.cageCount());
+    m_services.view.keepCageCount(dialog.cageCount());
     return saved;
 }
 
-void GameEntryCommands::newGame()
+bool GameEntryCommands::newGame()
 {
     FileContext& files = m_services.files;
     GameView& view = m_services.view;
@@ -55,7 +54,7 @@ void GameEntryCommands::newGame()
     Result<GameBlock> block = newGameBlock();
     if (!block) {
         showFailure(m_services, view.ownerWindow(), block.failure());
-        return;
+        return false;
     }
     files.game = std::move(block).value();
     files.game->attach();
@@ -68,16 +67,15 @@ void GameEntryCommands::newGame()
     if (!made) {
         view.closeGame(); // the new game is discarded
         files.creatingGame = false;
-        return;
+        return false;
     }
     view.showGame();
-    if (m_hooks.gameLoaded)
-        m_hooks.gameLoaded();
+    view.gameLoaded();
     files.creatingGame = false;
-    view.refreshHint(static_cast<int>(DrawMode::add));
+    return true;
 }
 
-void GameEntryCommands::importGame()
+bool GameEntryCommands::importGame()
 {
     FileContext& files = m_services.files;
     GameView& view = m_services.view;
@@ -87,24 +85,24 @@ void GameEntryCommands::importGame()
     files.gameFileName = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
     if (!m_services.fileServices.showFileDialog(owner, kImportTitle, QStringLiteral("~Open"),
                                                 files.gameFileName, platform::FileDialogMode::Open))
-        return;
+        return false;
 
     QFile file(files.gameFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot open input file."));
-        return;
+        return false;
     }
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot read file"));
-        return;
+        return false;
     }
     file.close();
     Result<GameBlock> imported = importGameText(std::span(
         reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(text.size())));
     if (!imported) {
         showFailure(m_services, owner, imported.failure());
-        return;
+        return false;
     }
     // The game is proposed under the text file's name with the extension KRV.
     files.gameFileName = QFile::decodeName(
@@ -114,21 +112,20 @@ void GameEntryCommands::importGame()
     setFieldText(header.gameName,
                  QFile::encodeName(files.gameFileName).left(kGameNameSize - 1).toStdString());
     files.game->setHeader(header);
-    if (m_hooks.gameLoaded)
-        m_hooks.gameLoaded();
+    view.gameLoaded();
 
     if (!runInformation(static_cast<int>(InfoMode::import)) ||
         !saveGameAs(m_services, owner, kImportTitle, files.gameFileName)) {
         view.closeGame();
-        return;
+        return false;
     }
     files.firstFileDialog = false;
     if (!checkDraws(m_services, owner)) {
         view.closeGame();
-        return;
+        return false;
     }
     view.showGame();
-    view.refreshHint(static_cast<int>(DrawMode::add));
+    return true;
 }
 
 bool GameEntryCommands::editDraws(DrawMode mode)
@@ -139,22 +136,14 @@ bool GameEntryCommands::editDraws(DrawMode mode)
     if (!dialog.loaded() || run(dialog) != QDialog::Accepted)
         return false;
     m_services.view.showGame();
-    m_services.view.refreshHint(static_cast<int>(DrawMode::add));
     return true;
 }
 
 bool GameEntryCommands::changeInformation()
 {
-    if (!m_services.files.game)
-        return false;
-    const Question warning = changeWarningQuestion();
-    if (!m_services.messages.askYesNo(m_services.view.ownerWindow(), QString::fromStdString(warning.title),
-                                      QString::fromStdString(warning.text), platform::MessageIcon::Warning))
-        return false;
-    if (!runInformation(static_cast<int>(InfoMode::change)))
+    if (!m_services.files.game || !runInformation(static_cast<int>(InfoMode::change)))
         return false;
     m_services.view.showGame();
-    m_services.view.refreshHint(static_cast<int>(InfoMode::change));
     return true;
 }
 

@@ -32,9 +32,13 @@ class FakeGameView final : public game::GameView
     void showGame() override { ++shown; }
     void setGameTitle(const QString& name) override { titles.append(name); }
     void refreshHint(int commandId) override { hints.append(commandId); }
+    void gameLoaded() override { ++loaded; }
+    void keepCageCount(unsigned cageCount) override { cageCounts.append(cageCount); }
 
     int closed = 0;
     int shown = 0;
+    int loaded = 0;
+    QList<unsigned> cageCounts;
     QStringList titles;
     QList<int> hints;
 

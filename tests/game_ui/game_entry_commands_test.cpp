@@ -16,7 +16,6 @@ using namespace karvo;
 using game::DrawDialog;
 using game::GameInfoDialog;
 using game::SetField;
-using platform::Answer;
 
 namespace {
 
@@ -25,10 +24,7 @@ struct Commands
 {
     using Script = std::function<void(QDialog&)>;
 
-    Commands()
-        : commands(f.services, {[this] { ++loaded; }, [this](unsigned cages) { cageCounts.append(cages); },
-                                [this](QDialog& dialog) { return play(dialog); }})
-    {}
+    Commands() : commands(f.services, [this](QDialog& dialog) { return play(dialog); }) {}
 
     int play(QDialog& dialog)
     {
@@ -45,8 +41,6 @@ struct Commands
     test::DialogFixture f;
     std::deque<Script> scripts;
     QStringList titles;
-    int loaded = 0;
-    QList<unsigned> cageCounts;
     game::GameEntryCommands commands;
 };
 
@@ -105,7 +99,7 @@ class GameEntryCommandsTest : public QObject
         });
         const QString path = c.f.shell.path("PICK3.KRV");
         c.f.shell.chooser.choose(path);
-        c.commands.newGame();
+        QVERIFY(c.commands.newGame());
 
         QCOMPARE(c.titles,
                  QStringList({"Game Information (Fill in Entry)", "Enter First Draw (Insert Draw Numbers)"}));
@@ -123,8 +117,8 @@ class GameEntryCommandsTest : public QObject
         QCOMPARE(first.numbers[1], 7);
         QCOMPARE(first.numbers[2], 7); // followed, and accepted from another cage
         QCOMPARE(test::readBytes(path), c.f.gameBytes());
-        QCOMPARE(c.loaded, 1);
-        QCOMPARE(c.cageCounts, QList<unsigned>({3}));
+        QCOMPARE(c.f.view.loaded, 1);
+        QCOMPARE(c.f.view.cageCounts, QList<unsigned>({3}));
         QCOMPARE(c.f.view.shown, 1);
         QVERIFY(c.f.shell.messages.shown.isEmpty());
     }
@@ -143,7 +137,7 @@ class GameEntryCommandsTest : public QObject
             QVERIFY(!c.f.files().creatingGame);
             QCOMPARE(c.f.view.closed, 2); // the game open before, then the new one
             QCOMPARE(c.f.view.shown, 0);
-            QCOMPARE(c.loaded, 0);
+            QCOMPARE(c.f.view.loaded, 0);
         }
     }
 
@@ -168,7 +162,7 @@ class GameEntryCommandsTest : public QObject
             dialog.saveButton()->click();
         });
         c.f.shell.chooser.acceptProposed();
-        c.commands.importGame();
+        QVERIFY(c.commands.importGame());
 
         QCOMPARE(c.f.shell.chooser.requests[0].title, QString("Import"));
         QCOMPARE(c.f.shell.chooser.requests[0].okText, QString("~Open"));
@@ -187,7 +181,7 @@ class GameEntryCommandsTest : public QObject
         QCOMPARE(game::fieldText(header.description), std::string("Six of 49"));
         QCOMPARE(game::fieldText(header.gameName), std::string("DAILY.KRV"));
         QCOMPARE(test::readBytes(saved), c.f.gameBytes());
-        QCOMPARE(c.loaded, 1);
+        QCOMPARE(c.f.view.loaded, 1);
         QCOMPARE(c.f.view.shown, 1);
     }
 
@@ -238,18 +232,10 @@ class GameEntryCommandsTest : public QObject
         QVERIFY(!QFile::exists(c.f.shell.path("DAILY.KRV")));
     }
 
-    void changeAsksFirstAndDrawEditsShowTheGame()
+    void changeAndTheDrawEditsShowTheGameWhenSaved()
     {
         Commands c;
         c.f.load(test::makeLotto(4));
-        c.f.shell.messages.script({Answer::No});
-        QVERIFY(!c.commands.changeInformation());
-        QCOMPARE(c.f.shell.messages.shown.last().title(), QString("Warning!"));
-        QCOMPARE(c.f.shell.messages.shown.last().text(),
-                 QString("Changing game parameters may cause wild results later.\n Continue with Change?"));
-        QVERIFY(c.titles.isEmpty());
-
-        c.f.shell.messages.script({Answer::Yes});
         c.scripts.push_back([](QDialog& d) {
             info(d).dayBox(0)->click();
             info(d).saveButton()->click();
@@ -258,7 +244,7 @@ class GameEntryCommandsTest : public QObject
         QCOMPARE(c.titles.last(), QString("Game Information (Change Entry)"));
         QCOMPARE(c.f.fileBytes(), c.f.gameBytes());
         QCOMPARE(c.f.view.shown, 1);
-        QCOMPARE(c.f.view.hints.last(), 3451);
+        QCOMPARE(c.f.view.cageCounts, QList<unsigned>({1}));
 
         c.scripts.push_back([](QDialog& d) {
             for (unsigned slot = 0; slot < 6; ++slot)
@@ -268,7 +254,6 @@ class GameEntryCommandsTest : public QObject
         QVERIFY(c.commands.editDraws(game::DrawMode::add));
         QCOMPARE(c.f.game().drawCount(), 5);
         QCOMPARE(c.f.view.shown, 2);
-        QCOMPARE(c.f.view.hints.last(), 2200);
         QVERIFY(!c.commands.editDraws(game::DrawMode::erase)); // cancelled
         QCOMPARE(c.f.view.shown, 2);
     }
