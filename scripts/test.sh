@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test:
 #   1. the normal build (programs, windows, samples) with all tests, windows offscreen;
-#   2. the model and the command line under AddressSanitizer and UndefinedBehaviorSanitizer, with their tests;
+#   2. everything again under AddressSanitizer and UndefinedBehaviorSanitizer, with all tests;
 #   3. the fuzz targets (clang): the committed seeds replayed, then a short fuzzing run of each target.
 # Any failure stops the script with a non-zero exit.
 set -euo pipefail
@@ -14,10 +14,10 @@ cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVO_SANITIZE=ON -DKARVO_BUILD_UI=OFF \
-  -DKARVO_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVO_SANITIZE=ON -DKARVO_BUILD_BENCH=OFF \
+  >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== fuzz build: seeds replayed, then a short fuzzing run per target"

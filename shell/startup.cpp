@@ -3,8 +3,9 @@
 #include "application.h"
 #include "karvo/library.h"
 #include "platform/file_chooser.h"
-#include "platform/help_service.h"
+#include "platform/help_system.h"
 #include "platform/hint_service.h"
+#include "platform/hover_watcher.h"
 #include "platform/message_service.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
@@ -41,11 +42,12 @@ int runProgram(int argc, char** argv)
 
     const ProgramPaths paths = ProgramPaths::forFolder(QCoreApplication::applicationDirPath());
     platform::QtMessageService messages;
-    platform::NoHelp help;
-    platform::NoHints hints;
+    platform::AlsaSpeaker speaker;
+    platform::HelpSystem help(messages, speaker);
+    platform::HintRelay hints;
+    platform::HoverWatcher hover;
     platform::QtFileChooser chooser(help);
     platform::ProfileStore profile(platform::profileLocation(paths.programFolder), messages);
-    platform::AlsaSpeaker speaker;
     const QScreen* screen = QGuiApplication::primaryScreen();
     Application app(Services{messages, chooser, profile, speaker, help, hints}, paths,
                     screen ? screen->size() : QSize());
@@ -53,7 +55,9 @@ int runProgram(int argc, char** argv)
     auto box = startProgram(app, game::parseCommandLine(arguments));
     if (!box)
         return 1;
+    hints.setTarget(&box->infoBlock());
     QApplication::exec();
+    hints.setTarget(nullptr);
     app.state.exiting = true;
     box->closeGame();
     return 0;

@@ -1,28 +1,22 @@
 #include "command_rules.h"
 
 #include "command_ids.h"
+#include "editing_lock.h"
 
 namespace karvo::shell {
 
 bool stateAllows(int id, const CommandState& state)
 {
     using namespace command;
-    switch (id) {
     // The file and edit commands are locked while a window reads the game.
-    case Open:
-    case OpenButton:
-    case NewGame:
-    case NewGameCommand:
-    case Import:
-    case ImportCommand:
-    case ChangeGameInformation:
-    case DefaultWindows:
-        return state.busyWindows == 0;
+    if (state.busyWindows > 0 && (EditingLock::locks(id) || id == NewGameCommand || id == ImportCommand))
+        return false;
+    switch (id) {
     case AddDraw:
     case AddDrawButton:
     case AlterDraw:
     case EraseDraw:
-        return state.busyWindows == 0 && state.hasGame;
+        return state.hasGame;
     // These need a game.
     case EditMenu:
     case PlayBox:
@@ -65,7 +59,15 @@ QSet<int> builtCommands()
             DefaultWindows,
             ClosingMessage,
             InformationBlockSetting,
-            HelpMenu};
+            CreateInformationBlock,
+            RemoveInformationBlock,
+            HelpMenu,
+            HelpIndex,
+            GeneralHelp,
+            KeysHelp,
+            UsingHelp,
+            ProductInformation,
+            ButtonHelp};
 }
 
 int menuCommandOf(int buttonId)

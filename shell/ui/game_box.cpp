@@ -4,9 +4,12 @@
 #include "draw_list_view.h"
 #include "game/ui/window_title.h"
 #include "game_box_client.h"
+#include "game_box_keys.h"
 #include "game_box_menu.h"
 #include "karvo/library.h"
 #include "list_font.h"
+#include "menu_help.h"
+#include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_store.h"
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace karvo::shell {
@@ -77,7 +81,10 @@ GameBox::GameBox(Application& app, Options options)
       m_titleButtons(nullptr), m_fileCommands(app.files, app.fileServices, app.services.messages, *this),
       m_profileCommands(app.services.messages, app.services.profile),
       m_pointers({390, 391, 392, 393, 394, 395, 398, 213, 229, 329},
-                 [](int id) { return library::pointer(id); })
+                 [](int id) { return library::pointer(id); }),
+      m_infoBlock(app.services.profile, app.screen.height()),
+      m_hints(m_infoBlock, [this](int id) { return m_pointers.pointer(id); }),
+      m_lock(app.state.busyWindows, [this] { updateCommands(); })
 {
     setObjectName(QStringLiteral("gameBox"));
     setWindowIcon(programIcon(kProgramIcon));
@@ -96,7 +103,29 @@ GameBox::GameBox(Application& app, Options options)
     connect(m_titleButtons, &TitleButtons::commandTriggered, this, &GameBox::runCommand);
     connect(m_client->band(), &QuickButtonBand::commandTriggered, this, &GameBox::runCommand);
     connect(list(), &DrawListView::fontRequested, this, &GameBox::chooseListFont);
-    connect(list(), &DrawListView::clicked, list(), [this] { list()->setFocus(); });
+
+    m_keys = new GameBoxKeys(*band(), *list(), *m_titleButtons, m_hints, app.services.speaker, this);
+    connect(m_keys, &GameBoxKeys::commandRequested, this, &GameBox::runCommand);
+    connect(list(), &DrawListView::clicked, list(), [this] {
+        list()->setFocus();
+        m_keys->resetSelection();
+    });
+    // The hint asked for after New, Import and draw edits follows the list's next paint.
+    connect(list(), &DrawListView::painted, this, [this] {
+        if (m_refreshHint) {
+            m_refreshHint = false;
+            m_hints.refresh(command::AddDraw);
+        }
+    });
+    // Closing the Information Block through its frame switches the hints off, as its remove button does.
+    connect(&m_infoBlock, &InfoBlock::closedByUser, this,
+            [this] { runCommand(command::RemoveInformationBlock); });
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &GameBox::showFocusHelp);
+    new MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
+
     list()->setFocus();
     updateCommands();
 }
@@ -127,6 +156,8 @@ bool GameBox::create()
         profile.query(placementApp(), QString::fromLatin1(key::gameBoxPlacement), platform::Placement::kSize);
     std::optional<platform::Placement> placement =
         stored ? platform::Placement::decode(*stored) : std::nullopt;
+    m_app.services.help.create(QString::fromLatin1(kHelpTitle),
+                               m_app.paths.programFolder + QString::fromLatin1(kHelpFile), this);
     if (!placement) {
         platform::Placement defaults;
         defaults.x = kDefaultX;
@@ -153,14 +184,18 @@ bool GameBox::create()
     applyListFont(attributes ? attributes->toFont() : list()->font());
 
     const auto infoBlock = profile.queryUInt32(settingsApp(), QString::fromLatin1(key::infoBlock));
-    m_infoBlockOn = infoBlock.value_or(1) != 0;
+    m_infoBlock.setSwitchedOn(infoBlock.value_or(1) != 0);
     if (!infoBlock)
         profile.writeUInt32(settingsApp(), QString::fromLatin1(key::infoBlock), 1);
-    m_titleButtons->showFor(m_infoBlockOn);
+    m_titleButtons->showFor(m_infoBlock.switchedOn());
 
     platform::applyPlacement(*this, *placement, m_app.screen.height());
     show();
     activateWindow();
+    if (m_infoBlock.switchedOn()) {
+        m_infoBlock.show(true);
+        activateWindow(); // the keyboard stays here, whatever the desktop does with the new window
+    }
     return true;
 }
 
@@ -225,39 +260,6 @@ void GameBox::fitToLines()
     m_adjusting = true;
     resize(wanted); // the top edge stays where it is
     m_adjusting = false;
-}
-
-void GameBox::runCommand(int commandId)
-{
-    if (!commandEnabled(commandId))
-        return;
-    m_app.state.currentCommand = commandId;
-    switch (menuCommandOf(commandId)) {
-    case command::Open:
-        m_fileCommands.open();
-        break;
-    case command::SaveAs:
-        m_fileCommands.saveAs();
-        break;
-    case command::Export:
-        m_fileCommands.exportGame();
-        break;
-    case command::Exit:
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        break;
-    case command::DefaultWindows:
-        if (m_profileCommands.defaultWindows(this))
-            m_keepDefaultPlacement = true;
-        break;
-    case command::ClosingMessage:
-        m_profileCommands.closingMessage(this);
-        break;
-    case command::InformationBlockSetting:
-        m_profileCommands.informationBlock(this);
-        break;
-    default:
-        break;
-    }
 }
 
 void GameBox::useListFont(const QFont& font)
@@ -346,7 +348,10 @@ void GameBox::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // The PlayBox, the Information Block and the other windows are asked and closed here once they exist.
+    // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
+    // every window still in a slot is closed.
+    m_infoBlock.destroy();
+    m_slots.closeAll();
     if (!m_keepDefaultPlacement)
         platform::savePlacement(*this, profile, QString::fromLatin1(key::gameBoxPlacement),
                                 m_app.screen.height());

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "command_rules.h"
+#include "editing_lock.h"
 #include "game/ui/game_file_commands.h"
 #include "game/ui/game_view.h"
+#include "game_box_hints.h"
+#include "info_block.h"
 #include "platform/cursors.h"
+#include "platform/hint_provider.h"
 #include "profile_commands.h"
+#include "window_slots.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -13,28 +18,39 @@
 #include <optional>
 
 class QAction;
+class QDialog;
 
 namespace karvo::shell {
 
 class Application;
 class DrawListView;
 class GameBoxClient;
+class GameBoxKeys;
 class QuickButtonBand;
 class TitleButtons;
 
 // The program's main window: the menu bar, the quick-button band, and the list of the current game's
 // draws. Closing it ends the program.
-class GameBox : public QMainWindow, public game::GameView
+class GameBox : public QMainWindow, public game::GameView, public platform::HintProvider
 {
     Q_OBJECT
 
   public:
     using FontChooser = std::function<std::optional<QFont>(QWidget* owner, const QFont& current)>;
+    using DialogRunner = std::function<int(QDialog& dialog)>;
+    // The game information dialog in the mode of the command; true when it ended with OK.
+    using GameInformationDialog = std::function<bool(int commandId)>;
     struct Options
     {
         QSet<int> availableCommands = builtCommands();
-        FontChooser chooseFont; // a font dialog when not given
+        FontChooser chooseFont;                // a font dialog when not given
+        DialogRunner runDialog;                // runs a modal dialog (exec) when not given
+        GameInformationDialog gameInformation; // "~Change" asks first, then runs it
     };
+
+    // The help title and file, beside the program.
+    static constexpr char kHelpTitle[] = "Karvo Help";
+    static constexpr char kHelpFile[] = "PMKARVO.HLP";
 
     // The default place of the GameBox, in screen coordinates counted from the bottom left.
     static constexpr int kDefaultX = 20;
@@ -55,7 +71,12 @@ class GameBox : public QMainWindow, public game::GameView
     void closeGame() override;
     void showGame() override;
     void setGameTitle(const QString& name) override;
-    void refreshHint(int) override {}
+    void refreshHint(int commandId) override { m_hints.refresh(commandId); }
+
+    // HintProvider: the pointer rests on one of the GameBox's controls (0: the list or the band).
+    void hoverHint(int controlId, QWidget* control) override;
+    // The hint of command 2200 is shown again at the next paint of the list (after New, Import, draw edits).
+    void refreshHintOnPaint() { m_refreshHint = true; }
 
     // Builds the list of the game and enables the game commands.
     void fillDrawList();
@@ -63,6 +84,10 @@ class GameBox : public QMainWindow, public game::GameView
     void fitToLines();
     // Carries out a command of the menu, a key or a quick button.
     void runCommand(int commandId);
+    // The editing lock: a window that reads the game opened (closing false) or closed (closing true).
+    void setBusy(bool closing);
+    // F1: the help panel of the control that has the focus.
+    void showFocusHelp();
     // Uses the font for the list and stores it in the profile.
     void useListFont(const QFont& font);
 
@@ -72,7 +97,12 @@ class GameBox : public QMainWindow, public game::GameView
     QuickButtonBand* band() const;
     TitleButtons* titleButtons() const { return m_titleButtons; }
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
-    bool infoBlockOn() const { return m_infoBlockOn; }
+    bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
+    InfoBlock& infoBlock() { return m_infoBlock; }
+    GameBoxHints& hints() { return m_hints; }
+    GameBoxKeys& keys() const { return *m_keys; }
+    EditingLock& editingLock() { return m_lock; }
+    WindowSlots& windowSlots() { return m_slots; }
     bool keepsDefaultPlacement() const { return m_keepDefaultPlacement; }
     const platform::PointerSet& pointers() const { return m_pointers; }
 
@@ -83,6 +113,11 @@ class GameBox : public QMainWindow, public game::GameView
 
   private:
     void updateCommands();
+    void switchInfoBlock(bool on);
+    void changeGameInformation();
+    void showItemHelp(int itemId);
+    void showProductInformation();
+    int runDialog(QDialog& dialog);
     bool commandEnabled(int commandId) const;
     void clampToScreen(bool beep);
     void chooseListFont();
@@ -96,10 +131,15 @@ class GameBox : public QMainWindow, public game::GameView
     game::GameFileCommands m_fileCommands;
     ProfileCommands m_profileCommands;
     platform::PointerSet m_pointers;
+    InfoBlock m_infoBlock;
+    GameBoxHints m_hints;
+    EditingLock m_lock;
+    WindowSlots m_slots;
+    GameBoxKeys* m_keys = nullptr;
 
     bool m_noGame = true;
+    bool m_refreshHint = false;
     bool m_adjusting = false; // the window is resizing itself: its own size and move events are ignored
-    bool m_infoBlockOn = true;
     bool m_keepDefaultPlacement = false;
     int m_fittedLines = 0;
     QSize m_requestedSize;

@@ -155,7 +155,9 @@ class GameBoxTest : public QObject
     {
         using namespace shell::command;
         test::ShellFixture f;
-        GameBox box(f.app, GameBox::Options{everyCommand(), {}});
+        GameBox::Options options;
+        options.availableCommands = everyCommand();
+        GameBox box(f.app, options);
         QVERIFY(box.create());
         box.closeGame();
         // Without a game only Open, Exit and Help work.
@@ -184,9 +186,10 @@ class GameBoxTest : public QObject
         test::ShellFixture f;
         auto box = start(f, {test::writeGame(f.path("G.KRV"), 30).toStdString()});
         using namespace shell::command;
-        for (int id : {NewGame, Import, AddDraw, GeneralStatistics, PlayBox, ViewGameInformation, HelpIndex})
+        for (int id : {NewGame, Import, AddDraw, GeneralStatistics, PlayBox, ViewGameInformation})
             QVERIFY(!box->action(id)->isEnabled());
-        for (int id : {Open, SaveAs, Export, Exit, DefaultWindows, ClosingMessage, InformationBlockSetting})
+        for (int id : {Open, SaveAs, Export, Exit, DefaultWindows, ClosingMessage, InformationBlockSetting,
+                       HelpIndex, ProductInformation})
             QVERIFY(box->action(id)->isEnabled());
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "fake_file_chooser.h"
+#include "fake_help.h"
 #include "fake_message_service.h"
 #include "fake_speaker.h"
-#include "platform/help_service.h"
+#include "platform/help_system.h"
 #include "platform/hint_service.h"
 #include "platform/profile_store.h"
 #include "shell/application.h"
@@ -12,13 +13,21 @@
 
 namespace karvo::test {
 
-// A fresh application object over fakes, with its profile in a temporary folder.
+// A fresh application object over fakes, with its profile in a temporary folder. With `Help::Real` the
+// program's own help set-up is used, looking for PMKARVO.HLP in that folder.
 struct ShellFixture
 {
-    explicit ShellFixture(QSize screen = QSize(1280, 1024))
+    enum class Help
+    {
+        Fake,
+        Real,
+    };
+    explicit ShellFixture(QSize screen = QSize(1280, 1024), Help helpKind = Help::Fake)
         : profile(dir.filePath(QStringLiteral("PMKARVO.INI")), messages,
                   [this](std::chrono::milliseconds) { ++waits; }),
-          app(shell::Services{messages, chooser, profile, speaker, help, hints},
+          app(shell::Services{messages, chooser, profile, speaker,
+                              helpKind == Help::Real ? static_cast<platform::HelpService&>(realHelp) : help,
+                              hints},
               shell::ProgramPaths::forFolder(dir.path()), screen)
     {}
     ShellFixture(const ShellFixture&) = delete;
@@ -32,7 +41,8 @@ struct ShellFixture
     FakeMessageService messages;
     FakeFileChooser chooser;
     FakeSpeaker speaker;
-    platform::NoHelp help;
+    FakeHelp help;
+    platform::HelpSystem realHelp{messages, speaker};
     platform::NoHints hints;
     int waits = 0;
     platform::ProfileStore profile;

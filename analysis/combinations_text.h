@@ -1,0 +1,21 @@
+#pragma once
+
+#include "combinations.h"
+#include "draw_range.h"
+#include "game/failure.h"
+#include "game/game_header.h"
+
+#include <span>
+#include <string>
+
+namespace karvo::analysis {
+
+// The text Calculate Combinations saves: a heading with the game's name, the range current at the time of
+// saving and the minimum, then the results two to a line. Line ends are LF CR; with an odd number of
+// results the last line holds one column and no line end. No results: the "No combinations" failure.
+Result<std::string> combinationsText(const game::GameHeader& header, const DrawRange& range,
+                                     std::uint32_t minimumHits, std::span<const CombinationRecord> results);
+
+Failure noCombinationsFailure();
+
+} // namespace karvo::analysis

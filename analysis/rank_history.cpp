@@ -1,0 +1,270 @@
+#include "rank_history.h"
+
+#include "order_marks.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <new>
+
+namespace karvo::analysis {
+
+namespace {
+
+using Numbers = std::span<const std::uint8_t, game::kSlotCount>;
+
+// One set's standing in both rankings, taking in one draw at a time.
+//
+// Hot: the table itself, kept sorted with the insertion moves (a number that reaches total t goes in front
+// of every row whose total is at most t), with each number's row at hand.
+// Cold: the order of last appearance, oldest first. Taking in a draw removes its numbers from the order and
+// appends them in slot order.
+// The positions of a draw's numbers are found for all of them at once as the positions whose number is in
+// the draw, which also gives them sorted.
+class RankTracker
+{
+  public:
+    explicit RankTracker(const SetNumbers& set) : m_set(set)
+    {
+        m_hotOrder.fill(kNoNumber);
+        m_coldOrders[0].fill(kNoNumber);
+        m_coldOrders[1].fill(kNoNumber);
+        m_hotTotal[0] = ~std::uint32_t{0}; // stops the moves at the top row
+        for (unsigned i = 0; i < m_set.count; ++i) {
+            m_hotOrder[i] = static_cast<std::uint8_t>(i);
+            m_hotRow[i] = static_cast<std::uint8_t>(i);
+            m_coldOrders[0][i] = static_cast<std::uint8_t>(i);
+        }
+    }
+
+    // The numbers of a draw's set slots that lie in the set, as offsets from its lowest number, in slot
+    // order; gathered once per draw for both of its uses.
+    struct Drawn
+    {
+        Bits128 numbers;
+        std::array<std::uint8_t, game::kSlotCount> offsets;
+        unsigned count = 0;
+        bool repeats() const { return numbers.count() != count; }
+    };
+
+    Drawn drawnOf(const std::uint8_t* draw) const
+    {
+        const unsigned lowest = m_set.lowest, n = m_set.count, end = m_set.slots.end;
+        Drawn drawn;
+        drawn.offsets.fill(kNoNumber);
+        for (unsigned slot = m_set.slots.begin; slot < end; ++slot) {
+            const unsigned offset = draw[slot] - lowest;
+            if (offset < n) {
+                drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
+                drawn.numbers.set(offset);
+            }
+        }
+        return drawn;
+    }
+
+    // Takes in a draw; `coldMarks` are the cold positions of its numbers (from write()).
+    void add(const Drawn& drawn, Bits128 coldMarks)
+    {
+        const unsigned count = drawn.count;
+        if (count == 0)
+            return;
+        for (unsigned i = 0; i < count; ++i)
+            raise(drawn.offsets[i]);
+        // The new order is written into the other buffer, which then becomes the order.
+        Order& cold = m_coldOrders[1 - m_cold];
+        const unsigned kept = compactOrder(coldOrder(), m_set.count, coldMarks, cold);
+        if (!drawn.repeats()) {
+            // All 20 bytes: the order's bytes from N on are never read.
+            std::memcpy(cold.data() + kept, drawn.offsets.data(), game::kSlotCount);
+        } else {
+            // A number repeated within the slots stands where its last appearance puts it.
+            unsigned at = kept;
+            for (unsigned i = 0; i < count; ++i) {
+                bool later = false;
+                for (unsigned next = i + 1; next < count; ++next)
+                    later |= drawn.offsets[next] == drawn.offsets[i];
+                if (!later)
+                    cold[at++] = drawn.offsets[i];
+            }
+        }
+        m_cold = 1 - m_cold;
+    }
+
+    // Writes the positions of the set's numbers of a draw into its slots of the two rows, sorted, and returns
+    // their cold positions for add().
+    Bits128 write(const Drawn& drawn, std::uint8_t* hotRow, std::uint8_t* coldRow) const
+    {
+        // Hot positions number by number (the hot order was just written byte by byte), cold ones in blocks.
+        Bits128 hotMarks;
+        for (unsigned i = 0; i < drawn.count; ++i)
+            hotMarks.set(m_hotRow[drawn.offsets[i]]);
+        const Bits128 coldMarks = markPositions(coldOrder(), m_set.count, drawn.numbers);
+        const unsigned slots = m_set.slots.size();
+        std::uint8_t* hot = hotRow + m_set.slots.begin;
+        std::uint8_t* cold = coldRow + m_set.slots.begin;
+        if (!drawn.repeats()) {
+            writeMarks(hotMarks, slots - drawn.count, hot);
+            writeMarks(coldMarks, slots - drawn.count, cold);
+        } else {
+            // The same position written for each slot of a repeated number; slots outside the set stay 0.
+            std::fill_n(hot, slots, 0);
+            std::fill_n(cold, slots, 0);
+            for (unsigned i = 0; i < drawn.count; ++i) {
+                hot[i] = static_cast<std::uint8_t>(m_hotRow[drawn.offsets[i]] + 1);
+                cold[i] = coldPosition(drawn.offsets[i]);
+            }
+            std::sort(hot, hot + slots);
+            std::sort(cold, cold + slots);
+        }
+        return coldMarks;
+    }
+
+  private:
+    void raise(unsigned offset)
+    {
+        std::uint8_t* order = m_hotOrder.data();
+        std::uint32_t* totals = m_hotTotal.data(); // 1-based: totals[0] is the stop
+        std::uint8_t* rows = m_hotRow.data();
+        unsigned p = rows[offset] + 1u;
+        const std::uint32_t total = totals[p] + 1;
+        // Mostly the number moves by no row or by one; the first move is made without a branch (with no
+        // move, the number's own row is written onto itself).
+        const unsigned q = p - (totals[p - 1] <= total ? 1u : 0u);
+        const std::uint8_t moved = order[q - 1];
+        order[p - 1] = moved;
+        totals[p] = totals[q];
+        rows[moved] = static_cast<std::uint8_t>(p - 1);
+        p = q;
+        while (totals[p - 1] <= total) {
+            const std::uint8_t above = order[p - 2];
+            order[p - 1] = above;
+            totals[p] = totals[p - 1];
+            rows[above] = static_cast<std::uint8_t>(p - 1);
+            --p;
+        }
+        order[p - 1] = static_cast<std::uint8_t>(offset);
+        totals[p] = total;
+        rows[offset] = static_cast<std::uint8_t>(p - 1);
+    }
+
+    std::uint8_t coldPosition(unsigned offset) const
+    {
+        unsigned q = 0;
+        while (coldOrder()[q] != offset)
+            ++q;
+        return static_cast<std::uint8_t>(q + 1);
+    }
+
+    // Sorted positions: `zeros` slots without one first, then the marked positions ascending (1-based).
+    static void writeMarks(Bits128 marks, unsigned zeros, std::uint8_t* out)
+    {
+        for (; zeros > 0; --zeros)
+            *out++ = 0;
+        for (std::uint64_t bits = marks.low; bits; bits &= bits - 1)
+            *out++ = static_cast<std::uint8_t>(1 + std::countr_zero(bits));
+        for (std::uint64_t bits = marks.high; bits; bits &= bits - 1)
+            *out++ = static_cast<std::uint8_t>(65 + std::countr_zero(bits));
+    }
+
+    const Order& coldOrder() const { return m_coldOrders[m_cold]; }
+
+    SetNumbers m_set;
+    Order m_hotOrder{};                                     // hot table: number offset at each row
+    std::array<std::uint32_t, kTableRows + 1> m_hotTotal{}; // hot table: drawTotal at each row, 1-based
+    std::array<std::uint8_t, kTableRows> m_hotRow{};        // hot row of each number offset
+    std::array<Order, 2> m_coldOrders{}; // cold table: number offset at each row, in one of two buffers
+    unsigned m_cold = 0;                 // the buffer in use
+};
+
+} // namespace
+
+Failure historyMemoryFailure()
+{
+    return Failure{"Hot/Cold Position", "Memory Allocation Error."};
+}
+
+Status RankHistory::build(const game::GameBlock& game, const DrawRange& range)
+{
+    m_built = false;
+    const DrawSpan span = game.empty() ? DrawSpan{} : drawSpan(game, range);
+    const std::size_t rows = span.size() > 1 ? span.size() - 1 : 0;
+    try {
+        m_hot.resize(rows * game::kSlotCount);
+        m_cold.resize(rows * game::kSlotCount);
+    } catch (const std::bad_alloc&) {
+        release();
+        return historyMemoryFailure();
+    }
+    m_first = span.first;
+    m_end = static_cast<std::uint32_t>(span.first + rows);
+    if (rows > 0) {
+        const game::GameHeader header = game.header();
+        std::vector<RankTracker> trackers;
+        std::array<std::uint8_t, game::kSlotCount> scratch{};
+        for (std::size_t s = 0; s < game::setsInUse(header); ++s)
+            if (const SetNumbers numbers = setNumbers(header, s); numbers.inUse())
+                trackers.emplace_back(numbers);
+        // The cold positions of the draw being taken in come from writing the row before it.
+        std::vector<RankTracker::Drawn> drawnNow;
+        std::vector<Bits128> coldMarks;
+        for (RankTracker& tracker : trackers) {
+            drawnNow.push_back(tracker.drawnOf(game.numbers(DrawSpan::index(m_first)).data()));
+            coldMarks.push_back(tracker.write(drawnNow.back(), scratch.data(), scratch.data()));
+        }
+        for (std::uint32_t d = m_first; d < m_end; ++d) {
+            const std::uint8_t* next = game.numbers(DrawSpan::index(d + 1)).data();
+            std::uint8_t* hotRow = m_hot.data() + (d - m_first) * game::kSlotCount;
+            std::uint8_t* coldRow = m_cold.data() + (d - m_first) * game::kSlotCount;
+            std::memset(hotRow, 0, game::kSlotCount);
+            std::memset(coldRow, 0, game::kSlotCount);
+            for (std::size_t t = 0; t < trackers.size(); ++t) {
+                const RankTracker::Drawn drawnNext = trackers[t].drawnOf(next);
+                trackers[t].add(drawnNow[t], coldMarks[t]);
+                coldMarks[t] = trackers[t].write(drawnNext, hotRow, coldRow);
+                drawnNow[t] = drawnNext;
+            }
+        }
+    }
+    m_built = true;
+    return {};
+}
+
+void RankHistory::release()
+{
+    m_hot = {};
+    m_cold = {};
+    m_first = 0;
+    m_end = 0;
+    m_built = false;
+}
+
+RankHistory::Row RankHistory::row(const std::vector<std::uint8_t>& rows, std::uint32_t draw) const
+{
+    static constexpr std::array<std::uint8_t, game::kSlotCount> kEmptyRow{};
+    if (draw < m_first || draw >= m_end)
+        return Row(kEmptyRow);
+    return Row(rows.data() + (draw - m_first) * game::kSlotCount, game::kSlotCount);
+}
+
+void countRankHits(HotTable& hot, ColdTable& cold, const RankHistory& history, const game::GameHeader& header,
+                   std::size_t set)
+{
+    for (unsigned i = 0; i < kTableRows; ++i) {
+        hot[i].hotRankTotal = 0;
+        cold[i].coldRankTotal = 0;
+    }
+    const SetNumbers numbers = setNumbers(header, set);
+    for (std::uint32_t d = history.firstRow(); d < history.endRow(); ++d) {
+        const RankHistory::Row hotRow = history.hotRow(d);
+        const RankHistory::Row coldRow = history.coldRow(d);
+        for (unsigned slot = numbers.slots.begin; slot < numbers.slots.end; ++slot) {
+            if (const unsigned p = hotRow[slot]; p - 1 < kTableRows)
+                ++hot[p - 1].hotRankTotal;
+            if (const unsigned q = coldRow[slot]; q - 1 < kTableRows)
+                ++cold[q - 1].coldRankTotal;
+        }
+    }
+}
+
+} // namespace karvo::analysis

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "draw_range.h"
+#include "game/failure.h"
+#include "game/game_block.h"
+#include "hot_cold.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace karvo::analysis {
+
+// For every draw after the first of the range, at which hot and at which cold position each of the draw's
+// numbers stood in the rankings over the draws before it. Row d belongs to draw d + 1: slot i of row d holds
+// the 1-based position of the number in slot i of draw d + 1 (0: no position), each set's slots sorted
+// ascending. Rows first ... last - 1 of the range are filled; every other row reads as zeros.
+class RankHistory
+{
+  public:
+    using Row = std::span<const std::uint8_t, game::kSlotCount>;
+
+    // Rebuilds both histories for every set of the game over the range. Fails only when the rows cannot
+    // be obtained ("Memory Allocation Error.", the history is then empty).
+    Status build(const game::GameBlock& game, const DrawRange& range);
+    void release();
+
+    bool built() const { return m_built; }
+    // The filled rows are firstRow() ... endRow() - 1.
+    std::uint32_t firstRow() const { return m_first; }
+    std::uint32_t endRow() const { return m_end; }
+
+    Row hotRow(std::uint32_t draw) const { return row(m_hot, draw); }
+    Row coldRow(std::uint32_t draw) const { return row(m_cold, draw); }
+
+  private:
+    Row row(const std::vector<std::uint8_t>& rows, std::uint32_t draw) const;
+
+    std::vector<std::uint8_t> m_hot;
+    std::vector<std::uint8_t> m_cold;
+    std::uint32_t m_first = 0;
+    std::uint32_t m_end = 0;
+    bool m_built = false;
+};
+
+Failure historyMemoryFailure();
+
+// Recounts hotRankTotal and coldRankTotal of all 100 rows of both tables from the set's slots of the filled
+// history rows: how often the number standing at each position came up in the next draw.
+void countRankHits(HotTable& hot, ColdTable& cold, const RankHistory& history, const game::GameHeader& header,
+                   std::size_t set);
+
+} // namespace karvo::analysis

@@ -1,0 +1,10 @@
+# The hover watcher behind the fly-over hints, and the help bundle with its viewer.
+target_sources(karvo_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/help_system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_system.h
+  ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_viewer.h
+  ${CMAKE_CURRENT_LIST_DIR}/hint_provider.h
+  ${CMAKE_CURRENT_LIST_DIR}/hover_watcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hover_watcher.h
+)

@@ -1,0 +1,170 @@
+// The GameBox's command handler: every command of its menu, its keys and its buttons, by command id.
+#include "command_ids.h"
+#include "game_box.h"
+#include "game_box_client.h"
+#include "game_box_help.h"
+#include "game_box_keys.h"
+#include "platform/help_service.h"
+#include "platform/message_service.h"
+#include "product_information.h"
+#include "quick_button_band.h"
+#include "resources/program_images.h"
+#include "shell/application.h"
+#include "title_buttons.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+namespace karvo::shell {
+namespace {
+
+constexpr int kProductPicture = 304;
+
+bool isQuickButton(int id)
+{
+    const auto& ids = QuickButtonBand::kButtonIds;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The command a window started by the command reads back: quick buttons that stand for a menu item carry
+// that item's id.
+int commandForWindows(int id)
+{
+    switch (id) {
+    case command::SelectCombinationsButton:
+        return command::SelectCombinations;
+    case command::GameInformationButton:
+        return command::ViewGameInformation;
+    case command::AddDrawButton:
+        return command::AddDraw;
+    case command::CalculateCombinationsButton:
+        return command::CalculateCombinations;
+    default:
+        return id;
+    }
+}
+
+} // namespace
+
+void GameBox::runCommand(int commandId)
+{
+    if (!commandEnabled(commandId))
+        return;
+    m_app.state.currentCommand = commandId;
+    // The keyboard stays on a quick button that was pressed.
+    if (isQuickButton(commandId))
+        m_keys->focusButton(commandId);
+    m_app.state.currentCommand = commandForWindows(commandId);
+
+    switch (menuCommandOf(commandId)) {
+    case command::Open:
+        m_fileCommands.open();
+        break;
+    case command::SaveAs:
+        m_fileCommands.saveAs();
+        break;
+    case command::Export:
+        m_fileCommands.exportGame();
+        break;
+    case command::Exit:
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case command::ChangeGameInformation:
+        changeGameInformation();
+        break;
+    case command::DefaultWindows:
+        if (m_profileCommands.defaultWindows(this))
+            m_keepDefaultPlacement = true;
+        break;
+    case command::ClosingMessage:
+        m_profileCommands.closingMessage(this);
+        break;
+    case command::InformationBlockSetting:
+        m_profileCommands.informationBlock(this);
+        break;
+    case command::CreateInformationBlock:
+        switchInfoBlock(true);
+        break;
+    case command::RemoveInformationBlock:
+        switchInfoBlock(false);
+        break;
+    case command::HelpIndex:
+        m_app.services.help.showIndex(this);
+        break;
+    case command::GeneralHelp:
+        m_app.services.help.showGeneralHelp(this, help::kExtendedPanel);
+        break;
+    case command::KeysHelp:
+        m_app.services.help.showKeysHelp(this);
+        break;
+    case command::UsingHelp:
+        m_app.services.help.showUsingHelp(this);
+        break;
+    case command::ProductInformation:
+        showProductInformation();
+        break;
+    case command::ButtonHelp:
+        m_app.services.help.showPanel(help::kQuickButtonsPanel, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameBox::switchInfoBlock(bool on)
+{
+    m_infoBlock.setSwitchedOn(on);
+    m_titleButtons->showFor(on);
+    (on ? m_titleButtons->removeButton() : m_titleButtons->createButton())->setFocus(Qt::OtherFocusReason);
+    m_infoBlock.show(on);
+    if (on)
+        activateWindow();
+}
+
+void GameBox::changeGameInformation()
+{
+    if (!m_app.services.messages.askYesNo(
+            this, QStringLiteral("Warning!"),
+            QStringLiteral("Changing game parameters may cause wild results later.\n Continue with Change?"),
+            platform::MessageIcon::Warning))
+        return;
+    if (!m_options.gameInformation || !m_options.gameInformation(command::ChangeGameInformation))
+        return;
+    band()->update();
+    m_hints.refresh(command::ChangeGameInformation);
+    update();
+}
+
+void GameBox::setBusy(bool closing)
+{
+    m_lock.setBusy(closing);
+}
+
+void GameBox::hoverHint(int controlId, QWidget* control)
+{
+    m_hints.pointerOn(controlId, control);
+}
+
+void GameBox::showFocusHelp()
+{
+    m_app.services.help.showPanel(help::focusPanel(m_keys->focusedControlId()), this);
+}
+
+void GameBox::showItemHelp(int itemId)
+{
+    const int panel = help::subtablePanel(itemId);
+    m_app.services.help.showPanel(panel != 0 ? panel : help::kExtendedPanel, this);
+}
+
+void GameBox::showProductInformation()
+{
+    ProductInformation dialog([](QSize size) { return programBitmap(kProductPicture, size); }, m_client);
+    runDialog(dialog);
+}
+
+int GameBox::runDialog(QDialog& dialog)
+{
+    return m_options.runDialog ? m_options.runDialog(dialog) : dialog.exec();
+}
+
+} // namespace karvo::shell

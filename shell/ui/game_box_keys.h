@@ -1,0 +1,87 @@
+#pragma once
+
+#include "button_flash.h"
+
+#include <QObject>
+
+class QAbstractButton;
+class QWidget;
+
+namespace karvo::platform {
+class Speaker;
+}
+
+namespace karvo::shell {
+
+class DrawListView;
+class GameBoxHints;
+class QuickButtonBand;
+class TitleButtons;
+
+// The GameBox without a mouse: Left and Right walk the quick buttons (wrapping at both ends), Enter starts
+// the button's command or beeps when it is disabled, Tab / F8 go from the list to the Information Block
+// button, to the quick button reached last and back to the list, Back-Tab / F7 the other way round. Each
+// button reached flashes and shows its hint.
+//
+// A disabled button cannot hold the keyboard focus, so while the button reached is disabled the band holds
+// it in the button's place and marks the button.
+class GameBoxKeys : public QObject
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int kBeepFrequency = 885;
+    static constexpr int kBeepDuration = 50;
+
+    GameBoxKeys(QuickButtonBand& band, DrawListView& list, TitleButtons& titleButtons, GameBoxHints& hints,
+                platform::Speaker& speaker, QObject* parent = nullptr);
+
+    // The index of the quick button the keyboard reached last (0 at the start and after a click in the list).
+    int selectedButton() const { return m_selected; }
+    void resetSelection() { m_selected = 0; }
+
+    // Moves the keyboard to the button at `index` with its flash and hint.
+    void goToButton(int index);
+    void goToList();
+    void goToBlockButton();
+    // Gives the button the keyboard focus (or the band in its place), with no flash.
+    void focusButton(int commandId);
+
+    // The id of the control that has the focus, for help: the reached button while the band stands in for
+    // it; 0 for the list and anything without an id.
+    int focusedControlId() const;
+    // The quick button (or band standing in for one) that has the focus: its index, else -1.
+    int focusedButtonIndex() const;
+
+    ButtonFlash& flash() { return m_flash; }
+
+  signals:
+    void commandRequested(int commandId);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Zone
+    {
+        List,
+        Button,
+        BlockButton,
+        Other,
+    };
+    Zone zoneOf(QObject* watched) const;
+    bool keyPressed(Zone zone, int key, Qt::KeyboardModifiers modifiers);
+    QAbstractButton* blockButton() const;
+    void showMarker(bool shown);
+
+    QuickButtonBand& m_band;
+    DrawListView& m_list;
+    TitleButtons& m_titleButtons;
+    GameBoxHints& m_hints;
+    platform::Speaker& m_speaker;
+    ButtonFlash m_flash;
+    QWidget* m_marker;
+    int m_selected = 0;
+};
+
+} // namespace karvo::shell

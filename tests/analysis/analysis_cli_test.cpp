@@ -1,0 +1,109 @@
+// karvo stats, combos, toe, cycles and pair run as a program on game files made for the test.
+
+#include "analysis/combinations.h"
+#include "analysis/combinations_text.h"
+#include "analysis/statistics_list.h"
+#include "cli/karvo_runner.h"
+#include "test_games.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+using namespace karvo::testing;
+
+namespace {
+
+std::string saved(const TempFolder& folder, const std::string& name, const game::GameBlock& game)
+{
+    const auto image = game.image();
+    writeFile(folder.file(name), std::string(image.begin(), image.end()));
+    return folder.file(name);
+}
+
+} // namespace
+
+TEST(AnalysisCommands, StatsPrintsTheSavedListOfTheSetAndRange)
+{
+    TempFolder folder;
+    const auto game = randomGame(Shape::bonusCage, 180, 3);
+    const std::string path = saved(folder, "BONUS.KRV", game);
+    const KarvoRun run = runKarvo({"stats", path, "--set", "2", "--last", "150", "--size", "40"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto expected = analysis::statisticsList(game, path, 1, analysis::DrawRange{150, 40, 25});
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(run.out, expected.value());
+    EXPECT_EQ(run.out.substr(0, 29), "  Game File Name: BONUS.KRV\r\n");
+    // Defaults: set 1, the newest 100 draws.
+    const KarvoRun defaults = runKarvo({"stats", path});
+    EXPECT_EQ(defaults.out,
+              analysis::statisticsList(game, path, 0, analysis::DrawRange{180, 100, 25}).value());
+    EXPECT_EQ(runKarvo({"stats", path, "--set", "3"}).exitCode, 2);
+}
+
+TEST(AnalysisCommands, CombosPrintsTheSavedTextOrTheNoResultMessage)
+{
+    TempFolder folder;
+    const auto game = randomGame(Shape::lotto, 300, 4);
+    const std::string path = saved(folder, "LOTTO.KRV", game);
+    const KarvoRun run = runKarvo({"combos", path, "--min", "4", "--size", "250"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const analysis::DrawRange range{300, 250, 25};
+    EXPECT_EQ(run.out, analysis::combinationsText(game.header(), range, 4,
+                                                  analysis::findCombinations(game, range, 4).results)
+                           .value());
+
+    const KarvoRun none = runKarvo({"combos", path, "--min", "9", "--size", "10"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "Combinations: No combinations where found.\n");
+    EXPECT_EQ(runKarvo({"combos", path}).exitCode, 2);
+}
+
+TEST(AnalysisCommands, ToePrintsTheDrawAndRangeFigures)
+{
+    TempFolder folder;
+    const std::string path =
+        saved(folder, "SIX.KRV", makeGame({{1, 6, 1, 49}}, {{1, 2, 3, 4, 5, 6}, {3, 8, 15, 22, 31, 40}}));
+    const KarvoRun run = runKarvo({"toe", path, "--draw", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "draw 2: total 119, average 19, odd total 49, even total 70, odd 3, even 3\n"
+              "range 1-2: average total 70, average of averages 11, average odd total 29, average even "
+              "total 41, average odd 3, average even 3\n");
+    // The draw defaults to the last; one beyond it is the last.
+    EXPECT_EQ(runKarvo({"toe", path}).out, run.out);
+    EXPECT_EQ(runKarvo({"toe", path, "--draw", "9"}).out, run.out);
+}
+
+TEST(AnalysisCommands, CyclesPrintsTheBarLengths)
+{
+    TempFolder folder;
+    std::vector<std::vector<unsigned>> draws(10, {1});
+    for (unsigned d : {3u, 7u, 8u})
+        draws[d - 1] = {9};
+    const auto game = makeGame({{1, 1, 1, 10}}, draws);
+    const std::string path = saved(folder, "CYCLE.KRV", game);
+    const KarvoRun run = runKarvo({"cycles", path, "--graph", "number", "--value", "9"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2 4 1 3\n");
+
+    const std::string small = saved(folder, "SMALL.KRV", makeGame({{1, 1, 1, 10}}, {{3}, {5}, {3}}));
+    EXPECT_EQ(runKarvo({"cycles", small, "--graph", "hot", "--value", "2"}).out, "1 1\n");
+    EXPECT_EQ(runKarvo({"cycles", small, "--graph", "cold", "--value", "4"}).out, "2\n");
+    EXPECT_EQ(runKarvo({"cycles", small, "--graph", "warm", "--value", "4"}).exitCode, 2);
+    EXPECT_EQ(runKarvo({"cycles", small, "--graph", "hot", "--value", "11"}).exitCode, 2);
+}
+
+TEST(AnalysisCommands, PairCountsThePairOrTriple)
+{
+    TempFolder folder;
+    const std::string path = saved(
+        folder, "PICK3.KRV",
+        makeGame({{1, 1, 0, 9}, {2, 1, 0, 9}, {3, 1, 0, 9}}, {{7, 7, 3}, {7, 7, 7}, {1, 7, 2}, {7, 3, 7}}));
+    EXPECT_EQ(runKarvo({"pair", path, "7", "7"}).out, "total 3, last 0\n");
+    EXPECT_EQ(runKarvo({"pair", path, "7", "7", "7"}).out, "total 1, last 2\n");
+    EXPECT_EQ(runKarvo({"pair", path, "7", "3", "--last", "3"}).out, "total 1, last 2\n");
+    // A number above the first set's highest counts as the highest.
+    EXPECT_EQ(runKarvo({"pair", path, "7", "12"}).out, runKarvo({"pair", path, "7", "9"}).out);
+    EXPECT_EQ(runKarvo({"pair", path, "7"}).exitCode, 2);
+}

@@ -1,0 +1,190 @@
+// The fast computations against their plain reference versions, on seeded random games of every shape.
+#include "analysis/combinations.h"
+#include "analysis/hot_cold.h"
+#include "analysis/rank_history.h"
+#include "analysis/reference/combinations_reference.h"
+#include "analysis/reference/hot_cold_reference.h"
+#include "test_games.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+using namespace karvo::analysis;
+using karvo::testing::Shape;
+
+namespace {
+
+struct Case
+{
+    Shape shape;
+    unsigned draws;
+    std::uint32_t seed;
+};
+
+const Case kCases[] = {
+    {Shape::keno, 120, 1},
+    {Shape::keno, 64, 2},
+    {Shape::lotto, 300, 3},
+    {Shape::lotto, 1, 4},
+    {Shape::pick3, 400, 5},
+    {Shape::pick3, 65, 6},
+    {Shape::bonusCage, 250, 7},
+    {Shape::bonusSameCage, 200, 8},
+    {Shape::damaged, 300, 9},
+    {Shape::damaged, 129, 10},
+    {Shape::randomSets, 150, 11},
+    {Shape::randomSets, 90, 12},
+    {Shape::randomSets, 200, 13},
+    {Shape::randomSets, 77, 14},
+    // Long enough for totals and runs beyond 255.
+    {Shape::pick3, 3000, 15},
+    {Shape::lotto, 1500, 16},
+    {Shape::keno, 2000, 17},
+    {Shape::damaged, 2000, 18},
+};
+
+std::string name(const Case& c)
+{
+    return "shape " + std::to_string(static_cast<int>(c.shape)) + ", " + std::to_string(c.draws) +
+           " draws, seed " + std::to_string(c.seed);
+}
+
+// Ranges that exercise the whole game, a middle window, the newest draws, a single draw and two draws.
+std::vector<DrawRange> rangesOf(unsigned draws)
+{
+    const auto n = static_cast<std::int32_t>(draws);
+    std::vector<DrawRange> ranges{{n, n, 1}, {n, 1, 1}, {n, std::min(n, 2), 1}};
+    if (n >= 10)
+        ranges.push_back({n - n / 4, n / 2, 1});
+    return ranges;
+}
+
+void expectSameSearch(const CombinationSearch& fast, const CombinationSearch& plain)
+{
+    EXPECT_EQ(fast.complete, plain.complete);
+    ASSERT_EQ(fast.results.size(), plain.results.size());
+    for (std::size_t i = 0; i < fast.results.size(); ++i)
+        ASSERT_EQ(fast.results[i], plain.results[i]) << "result " << i;
+}
+
+} // namespace
+
+TEST(ReferenceMatch, CombinationSearchesAgree)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(name(c));
+        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        for (const DrawRange& range : rangesOf(c.draws)) {
+            SCOPED_TRACE("range " + std::to_string(range.lastDraw) + "/" + std::to_string(range.rangeSize));
+            for (std::uint32_t minimum : {0u, 1u, 2u, 4u, 9u}) {
+                // A small table makes the stop at a full table happen in pairs and in triples.
+                for (std::size_t capacity : {std::size_t{40}, std::size_t{700}, kCombinationTableSize}) {
+                    SCOPED_TRACE("minimum " + std::to_string(minimum) + ", capacity " +
+                                 std::to_string(capacity));
+                    expectSameSearch(findCombinations(game, range, minimum, capacity),
+                                     reference::findCombinations(game, range, minimum, capacity));
+                }
+            }
+        }
+    }
+}
+
+TEST(ReferenceMatch, TheFullTableStopAgreesAtEveryBoundary)
+{
+    const game::GameBlock game = karvo::testing::randomGame(Shape::lotto, 150, 21);
+    const DrawRange range{150, 150, 1};
+    const CombinationSearch all = reference::findCombinations(game, range, 1, kNoCap);
+    ASSERT_TRUE(all.complete);
+    ASSERT_GT(all.results.size(), 1200u);
+    const std::size_t total = all.results.size();
+    for (std::size_t capacity : {std::size_t{0}, std::size_t{1}, std::size_t{1200}, total - 1, total}) {
+        SCOPED_TRACE(capacity);
+        const CombinationSearch fast = findCombinations(game, range, 1, capacity);
+        expectSameSearch(fast, reference::findCombinations(game, range, 1, capacity));
+        EXPECT_EQ(fast.complete, capacity >= total);
+        EXPECT_EQ(fast.results.size(), std::min(capacity, total));
+    }
+    expectSameSearch(findCombinations(game, range, 1, kNoCap), all);
+}
+
+TEST(ReferenceMatch, SingleCountsAgree)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(name(c));
+        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameHeader header = game.header();
+        std::mt19937 rng(c.seed);
+        for (int i = 0; i < 200; ++i) {
+            const unsigned a = rng() % 100, b = rng() % 100, third = rng() % 100;
+            // Equal numbers are the interesting ones in games with repeats.
+            const unsigned second = i % 3 == 0 ? a : b;
+            const unsigned group = i % 2 ? 3 : 2;
+            CombinationRecord fast = combinationQuery(header, a, second, i % 5 == 0 ? a : third, group);
+            CombinationRecord plain = fast;
+            const std::uint32_t last = 1 + rng() % c.draws;
+            const std::uint32_t first = 1 + rng() % last;
+            countCombination(game, first, last, fast);
+            reference::countCombination(game, first, last, plain);
+            ASSERT_EQ(fast, plain) << a << " " << second << " " << third << " over " << first << "-" << last;
+        }
+    }
+}
+
+TEST(ReferenceMatch, RankingsAgreeFreshAndContinued)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(name(c));
+        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        for (std::size_t set = 0; set < game.header().setCount; ++set) {
+            for (const DrawRange& range : rangesOf(c.draws)) {
+                const std::uint32_t first = static_cast<std::uint32_t>(range.firstDraw());
+                const std::uint32_t last = static_cast<std::uint32_t>(range.lastDraw);
+                HotTable fastHot{}, plainHot{};
+                ColdTable fastCold{}, plainCold{};
+                rankHot(fastHot, game, set, first, last, Ranking::fresh);
+                reference::rankHot(plainHot, game, set, first, last, Ranking::fresh);
+                rankCold(fastCold, game, set, first, last, Ranking::fresh);
+                reference::rankCold(plainCold, game, set, first, last, Ranking::fresh);
+                ASSERT_EQ(fastHot, plainHot) << "set " << set;
+                ASSERT_EQ(fastCold, plainCold) << "set " << set;
+                // Continuing in steps of a few draws gives the same as the reference continuing.
+                for (std::uint32_t from = last + 1; from <= c.draws; from += 3) {
+                    const std::uint32_t to = std::min<std::uint32_t>(from + 2, c.draws);
+                    rankHot(fastHot, game, set, from, to, Ranking::continued);
+                    reference::rankHot(plainHot, game, set, from, to, Ranking::continued);
+                    rankCold(fastCold, game, set, from, to, Ranking::continued);
+                    reference::rankCold(plainCold, game, set, from, to, Ranking::continued);
+                    ASSERT_EQ(fastHot, plainHot) << "set " << set << " continued to " << to;
+                    ASSERT_EQ(fastCold, plainCold) << "set " << set << " continued to " << to;
+                }
+            }
+        }
+    }
+}
+
+TEST(ReferenceMatch, RankHistoriesAndHitsAgree)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(name(c));
+        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        RankHistory fast;
+        for (const DrawRange& range : rangesOf(c.draws)) {
+            ASSERT_TRUE(fast.build(game, range).ok());
+            const reference::History plain = reference::buildRankHistory(game, range);
+            for (std::uint32_t d = 0; d <= c.draws; ++d) {
+                ASSERT_TRUE(std::equal(plain.hot[d].begin(), plain.hot[d].end(), fast.hotRow(d).begin()))
+                    << "hot row " << d;
+                ASSERT_TRUE(std::equal(plain.cold[d].begin(), plain.cold[d].end(), fast.coldRow(d).begin()))
+                    << "cold row " << d;
+            }
+            for (std::size_t set = 0; set < game.header().setCount; ++set) {
+                HotTable fastHot{}, plainHot{};
+                ColdTable fastCold{}, plainCold{};
+                countRankHits(fastHot, fastCold, fast, game.header(), set);
+                reference::countRankHits(plainHot, plainCold, plain, game, set, range);
+                ASSERT_EQ(fastHot, plainHot);
+                ASSERT_EQ(fastCold, plainCold);
+            }
+        }
+    }
+}

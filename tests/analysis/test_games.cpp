@@ -1,0 +1,126 @@
+#include "test_games.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace karvo::testing {
+
+game::GameBlock makeGame(const std::vector<SetSpec>& sets, const std::vector<std::vector<unsigned>>& draws,
+                         const std::string& name, const std::string& description)
+{
+    game::GameBlock block(game::imageSize(draws.size()));
+    game::GameHeader h = block.header();
+    h.setCount = static_cast<std::uint16_t>(sets.size());
+    h.drawDays = game::dayBit(3);
+    h.drawCount = static_cast<std::uint16_t>(draws.size());
+    game::setFieldText(h.gameName, name);
+    game::setFieldText(h.description, description);
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        h.sets[s] = game::SetRecord{sets[s].cage, sets[s].picks, sets[s].low, sets[s].high, 1, sets[s].picks};
+    game::writeSignature(h);
+    block.setHeader(h);
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        game::DrawRecord record{static_cast<std::uint16_t>(1990 + d / 300),
+                                static_cast<std::uint8_t>(1 + d % 12),
+                                static_cast<std::uint8_t>(1 + d % 28),
+                                {}};
+        for (std::size_t i = 0; i < draws[d].size() && i < game::kSlotCount; ++i)
+            record.numbers[i] = static_cast<std::uint8_t>(draws[d][i]);
+        block.setDraw(d, record);
+    }
+    block.attach();
+    return block;
+}
+
+namespace {
+
+std::vector<unsigned> distinct(std::mt19937& rng, unsigned low, unsigned high, unsigned picks)
+{
+    std::vector<unsigned> pool(high - low + 1);
+    std::iota(pool.begin(), pool.end(), low);
+    std::shuffle(pool.begin(), pool.end(), rng);
+    pool.resize(std::min<std::size_t>(picks, pool.size()));
+    return pool;
+}
+
+unsigned uniform(std::mt19937& rng, unsigned low, unsigned high)
+{
+    return std::uniform_int_distribution<unsigned>(low, high)(rng);
+}
+
+} // namespace
+
+game::GameBlock randomGame(Shape shape, unsigned draws, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<SetSpec> sets;
+    switch (shape) {
+    case Shape::keno:
+        sets = {{1, 20, 1, 80}};
+        break;
+    case Shape::lotto:
+        sets = {{1, 6, 1, 49}};
+        break;
+    case Shape::pick3:
+        sets = {{1, 1, 0, 9}, {2, 1, 0, 9}, {3, 1, 0, 9}};
+        break;
+    case Shape::bonusCage:
+        sets = {{1, 5, 1, 39}, {2, 1, 1, 15}};
+        break;
+    case Shape::bonusSameCage:
+        sets = {{1, 6, 1, 45}, {1, 1, 1, 45}};
+        break;
+    case Shape::damaged:
+        sets = {{1, 5, 1, 30}};
+        break;
+    case Shape::randomSets: {
+        const unsigned count = uniform(rng, 1, 6);
+        const bool oneCage = uniform(rng, 0, 1) == 0;
+        unsigned slotsLeft = 20;
+        for (unsigned s = 0; s < count && slotsLeft > 0; ++s) {
+            const unsigned low = uniform(rng, 0, 20);
+            const unsigned high = std::min(99u, low + uniform(rng, 1, 80));
+            const unsigned picks = std::min({slotsLeft, uniform(rng, 1, 8), high - low + 1});
+            sets.push_back({static_cast<std::uint8_t>(oneCage ? 1 : s + 1), static_cast<std::uint8_t>(picks),
+                            static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high)});
+            slotsLeft -= picks;
+        }
+        break;
+    }
+    }
+    const bool oneCage =
+        std::all_of(sets.begin(), sets.end(), [](const SetSpec& s) { return s.cage == 1; }) &&
+        sets.size() > 1;
+    std::vector<std::vector<unsigned>> numbers(draws);
+    for (auto& draw : numbers) {
+        if (oneCage) {
+            // One cage: no number repeats within the draw, across its sets either.
+            std::vector<unsigned> used;
+            for (const SetSpec& s : sets) {
+                std::vector<unsigned> pool;
+                for (unsigned n = s.low; n <= s.high; ++n)
+                    if (std::find(used.begin(), used.end(), n) == used.end())
+                        pool.push_back(n);
+                std::shuffle(pool.begin(), pool.end(), rng);
+                pool.resize(std::min<std::size_t>(s.picks, pool.size()));
+                pool.resize(s.picks, s.low); // a cage run dry repeats its lowest number
+                used.insert(used.end(), pool.begin(), pool.end());
+            }
+            draw = used;
+        } else {
+            for (const SetSpec& s : sets) {
+                const auto part = distinct(rng, s.low, s.high, s.picks);
+                draw.insert(draw.end(), part.begin(), part.end());
+            }
+        }
+        if (shape == Shape::damaged) {
+            if (uniform(rng, 0, 9) == 0)
+                draw[uniform(rng, 1, 4)] = draw[0]; // a number repeated within the set's slots
+            if (uniform(rng, 0, 14) == 0)
+                draw[uniform(rng, 0, 4)] = uniform(rng, 0, 1) ? 0 : uniform(rng, 31, 99); // outside 1 ... 30
+        }
+    }
+    return makeGame(sets, numbers);
+}
+
+} // namespace karvo::testing
