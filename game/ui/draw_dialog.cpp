@@ -10,14 +10,17 @@
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
 namespace karvo::game {
 namespace {
+
+// The program's hint pointer, over every control that explains itself.
+constexpr int kHintPointer = 392;
 
 constexpr int kBeepFrequency = 885;
 constexpr int kBeepDuration = 50;
@@ -39,7 +42,7 @@ class Busy
 } // namespace
 
 DrawDialog::DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* owner)
-    : QDialog(owner), m_services(services), m_mode(mode),
+    : QDialog(owner), m_services(services), m_hintPointer(library::pointer(kHintPointer)), m_mode(mode),
       m_creating(mode == DrawMode::alter && services.files.creatingGame),
       m_extended(extendedRange(mode, services.files.ignoreRangeErrors))
 {
@@ -67,6 +70,10 @@ DrawDialog::DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* own
     connect(m_save, &QPushButton::clicked, this, &DrawDialog::saveAndExit);
     connect(m_cancel, &QPushButton::clicked, this, &DrawDialog::cancelChanges);
     connect(m_help, &QPushButton::clicked, this, [this] { m_services.help.showPanel(helpPanel(), this); });
+    // F1 anywhere in the dialog shows its help panel.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { m_services.help.showPanel(helpPanel(), this); });
     connectPanel();
     fill();
 }
@@ -147,19 +154,11 @@ int DrawDialog::helpPanel() const
     return 2320;
 }
 
-void DrawDialog::hoverHint(int controlId, QWidget*)
+void DrawDialog::hoverHint(int controlId, QWidget* control)
 {
     m_services.hints.showHint(hintFor(controlId));
-}
-
-void DrawDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        m_services.help.showPanel(helpPanel(), this);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (control != nullptr)
+        control->setCursor(m_hintPointer);
 }
 
 void DrawDialog::connectPanel()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/draw_entry.h"
+#include "platform/hint_provider.h"
 
+#include <QCursor>
 #include <QDialog>
 
 class QPushButton;
@@ -16,7 +18,7 @@ struct GameDialogServices;
 // game in memory; "Save the Changes and Exit" writes the game file, "Cancel the Changes and Exit" reads it
 // back. In alter mode while a new game is being created it takes the game's first draw and saves the new
 // game under a name the user chooses. Modal: the program runs it with exec(), tests drive it shown.
-class DrawDialog : public QDialog
+class DrawDialog : public QDialog, public platform::HintProvider
 {
     Q_OBJECT
 
@@ -51,8 +53,9 @@ class DrawDialog : public QDialog
     static QString titleFor(DrawMode mode, bool creatingGame);
     QString hintFor(int controlId) const;
     int helpPanel() const;
-    // The pointer rests on a control of the dialog (its id, 0 for the dialog's surface).
-    void hoverHint(int controlId, QWidget* control);
+    // HintProvider: the pointer rests on a control of the dialog (its id, 0 for the dialog's surface): its
+    // hint is shown and the pointer takes the hint shape.
+    void hoverHint(int controlId, QWidget* control) override;
 
     // The three buttons.
     void pressAction();
@@ -60,9 +63,6 @@ class DrawDialog : public QDialog
     void cancelChanges();
     // Escape and the window's close button cancel as the Cancel button does.
     void reject() override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     GameBlock& game() const;
@@ -84,6 +84,7 @@ class DrawDialog : public QDialog
     void leave(bool saved);
 
     GameDialogServices& m_services;
+    QCursor m_hintPointer;
     DrawMode m_mode;
     bool m_creating;
     bool m_extended; // alter mode lets a slot go up to 99 once an out-of-range number was accepted

@@ -14,15 +14,18 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
 namespace karvo::game {
 namespace {
+
+// The program's hint pointer, over every control that explains itself.
+constexpr int kHintPointer = 392;
 
 // The warning alarm of a click the view puts back.
 constexpr int kAlarmFrequency = 800;
@@ -78,7 +81,7 @@ int dateValue(const Date& d, DateField field)
 } // namespace
 
 GameInfoDialog::GameInfoDialog(GameDialogServices& services, InfoMode mode, QWidget* owner)
-    : QDialog(owner), m_services(services), m_mode(mode)
+    : QDialog(owner), m_services(services), m_hintPointer(library::pointer(kHintPointer)), m_mode(mode)
 {
     setObjectName(QStringLiteral("gameInformationDialog"));
     setWindowTitle(titleFor(mode));
@@ -204,9 +207,11 @@ int GameInfoDialog::helpPanel() const
     return 2220;
 }
 
-void GameInfoDialog::hoverHint(int controlId, QWidget*)
+void GameInfoDialog::hoverHint(int controlId, QWidget* control)
 {
     m_services.hints.showHint(hintFor(controlId));
+    if (control != nullptr)
+        control->setCursor(m_hintPointer);
 }
 
 void GameInfoDialog::connectControls()
@@ -237,6 +242,10 @@ void GameInfoDialog::connectControls()
     connect(m_save, &QPushButton::clicked, this, &GameInfoDialog::save);
     connect(m_cancel, &QPushButton::clicked, this, &GameInfoDialog::cancel);
     connect(m_help, &QPushButton::clicked, this, [this] { m_services.help.showPanel(helpPanel(), this); });
+    // F1 anywhere in the dialog shows its help panel.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { m_services.help.showPanel(helpPanel(), this); });
 }
 
 void GameInfoDialog::prepareMode()
@@ -388,16 +397,6 @@ void GameInfoDialog::cancel()
 void GameInfoDialog::reject()
 {
     cancel();
-}
-
-void GameInfoDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        m_services.help.showPanel(helpPanel(), this);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void GameInfoDialog::closeEvent(QCloseEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/game_info.h"
+#include "platform/hint_provider.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -23,7 +25,7 @@ struct GameDialogServices;
 // current game. New, import and change mode edit them in a modal dialog ("Save" keeps them, "Cancel" puts
 // the header back as it was); view mode shows them in a window of its own that changes nothing, whatever
 // the user does. The rules are the GameInfoEditor's; the dialog mirrors its form in the controls.
-class GameInfoDialog : public QDialog
+class GameInfoDialog : public QDialog, public platform::HintProvider
 {
     Q_OBJECT
 
@@ -77,8 +79,9 @@ class GameInfoDialog : public QDialog
     static QString titleFor(InfoMode mode);
     QString hintFor(int controlId) const;
     int helpPanel() const;
-    // The pointer rests on a control of the dialog (its id, 0 for the dialog's surface).
-    void hoverHint(int controlId, QWidget* control);
+    // HintProvider: the pointer rests on a control of the dialog (its id, 0 for the dialog's surface): its
+    // hint is shown and the pointer takes the hint shape.
+    void hoverHint(int controlId, QWidget* control) override;
 
     // The buttons.
     void save();
@@ -92,7 +95,6 @@ class GameInfoDialog : public QDialog
     void viewClosing();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -108,6 +110,7 @@ class GameInfoDialog : public QDialog
     void alarm();
 
     GameDialogServices& m_services;
+    QCursor m_hintPointer;
     InfoMode m_mode;
     std::unique_ptr<GameInfoEditor> m_editor;
     QLineEdit* m_description = nullptr;

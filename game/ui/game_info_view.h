@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_info_dialog.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -12,7 +14,6 @@ class ProfileStore;
 
 namespace karvo::game {
 
-class GameInfoDialog;
 struct GameDialogServices;
 
 // The game information view: at most one modeless window that shows the game's rules, placed where the

@@ -46,6 +46,14 @@ class FakeGameView final : public game::GameView
     game::FileContext& m_files;
 };
 
+// Records every hint shown.
+class RecordingHints final : public platform::HintService
+{
+  public:
+    void showHint(const QString& text) override { shown.append(text); }
+    QStringList shown;
+};
+
 // A six-of-49 lotto drawn on Wednesdays and Saturdays, its draws from Saturday 7 January 1995 on.
 inline game::GameBlock makeLotto(int draws, const std::function<void(game::GameHeader&)>& change = {})
 {
@@ -82,9 +90,12 @@ inline game::GameBlock makeLotto(int draws, const std::function<void(game::GameH
 struct DialogFixture
 {
     DialogFixture()
-        : view(shell.app.files), services{app().files,   app().fileServices, view,       shell.messages,
-                                          shell.speaker, shell.hints,        shell.help, clock}
-    {}
+        : view(shell.app.files), services{
+                                     app().files, app().fileServices, view, shell.messages, shell.speaker,
+                                     hints,       shell.help,         clock}
+    {
+        shell.help.create(QString(), QString(), nullptr); // help is there, as the GameBox sets it up
+    }
     DialogFixture(const DialogFixture&) = delete;
     DialogFixture& operator=(const DialogFixture&) = delete;
 
@@ -107,6 +118,7 @@ struct DialogFixture
 
     ShellFixture shell;
     FakeGameView view;
+    RecordingHints hints;
     game::TestClock clock{game::Date{2030, 1, 1}};
     game::GameDialogServices services;
 };

@@ -4,6 +4,7 @@
 #include "game/ui/draw_dialog.h"
 #include "game/ui/draw_panel.h"
 #include "karvo/library.h"
+#include "platform/hover_watcher.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +100,18 @@ class DrawDialogTest : public QObject
         QCOMPARE(erase.hintFor(125), QString("Record the Changes for this Draw"));
         QCOMPARE(erase.hintFor(128), QString("Get Extended Help for Erase a Edit Draw"));
         QCOMPARE(erase.hintFor(7), QString("Erase a Draw Object Window"));
+
+        // The pointer resting on a control shows its hint and takes the hint pointer; F1 shows the panel.
+        add.show();
+        platform::HoverWatcher::hover(add.panel()->daySpin());
+        QCOMPARE(f.hints.shown.last(), QString("Day of the Month for this Draw"));
+        QCOMPARE(add.panel()->daySpin()->cursor().shape(), Qt::BitmapCursor);
+        platform::HoverWatcher::hover(add.saveButton());
+        QCOMPARE(f.hints.shown.last(), QString("Save the Changes and Exit"));
+        add.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&add));
+        QTest::keyClick(add.panel()->slot(0), Qt::Key_F1);
+        QCOMPARE(f.shell.help.shown, QList<QString>({"panel 2320"}));
     }
 
     void addProposesTheNextDrawingDayAndTypingFollows()

@@ -3,6 +3,7 @@
 #include "game/ui/game_info_dialog.h"
 #include "game/ui/game_info_view.h"
 #include "karvo/library.h"
+#include "platform/hover_watcher.h"
 #include "platform/placement.h"
 
 #include <QCheckBox>
@@ -88,6 +89,12 @@ class GameInfoDialogTest : public QObject
             QVERIFY(!dialog.dayBox(day)->isChecked());
         QVERIFY(!dialog.saveButton()->isEnabled());
         QCOMPARE(dialog.helpPanel(), 2220);
+        platform::HoverWatcher::hover(dialog.dayBox(4));
+        QCOMPARE(f.hints.shown.last(), QString("Checked for Day(s) of the Week this Game is Played"));
+        platform::HoverWatcher::hover(dialog.fieldSpin(SetField::low));
+        QCOMPARE(f.hints.shown.last(), QString("Game Information Object Window"));
+        dialog.helpButton()->click();
+        QCOMPARE(f.shell.help.shown.last(), QString("panel 2220"));
 
         // The starting date keeps its day within the month.
         test::typeInto(dialog.dateSpin(DateField::day), "31"); // January has 31 days
