@@ -133,4 +133,14 @@ inline void typeInto(platform::SpinButton* spin, const QString& text, bool enter
         QTest::keyClick(spin, Qt::Key_Return);
 }
 
+// Types into a spin button and leaves it, as Tab does: the typed value counts without an Enter (which
+// would press a dialog's default button).
+inline void typeAndLeave(platform::SpinButton* spin, const QString& text)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+    spin->interpretText();
+}
+
 } // namespace karvo::test

@@ -155,8 +155,9 @@ class GameEntryCommandsTest : public QObject
             QCOMPARE(dialog.fieldSpin(SetField::high)->value(), 47);
             QVERIFY(dialog.dayBox(6)->isChecked() && dialog.dayBox(3)->isChecked());
             // The true range of the game is 1 ... 49.
-            test::typeInto(dialog.fieldSpin(SetField::low), "1");
-            test::typeInto(dialog.fieldSpin(SetField::high), "49");
+            test::typeAndLeave(dialog.fieldSpin(SetField::low), "1");
+            test::typeAndLeave(dialog.fieldSpin(SetField::high), "49");
+            QVERIFY(dialog.isVisible());
             dialog.descriptionEdit()->selectAll();
             QTest::keyClicks(dialog.descriptionEdit(), "Six of 49");
             dialog.saveButton()->click();
