@@ -379,6 +379,13 @@ class DrawDialogTest : public QObject
         dialog.saveButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(f.fileBytes(), f.gameBytes());
+
+        // Once an out-of-range number was accepted, alter mode lets a slot go up to 99; add mode does not.
+        f.files().ignoreRangeErrors = true;
+        DrawDialog extended(f.services, DrawMode::alter, nullptr);
+        QCOMPARE(extended.panel()->slot(0)->highLimit(), 99);
+        DrawDialog add(f.services, DrawMode::add, nullptr);
+        QCOMPARE(add.panel()->slot(0)->highLimit(), 49);
     }
 
     void eraseKeepsOneDraw()
