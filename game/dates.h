@@ -18,7 +18,7 @@ struct Date
 };
 
 bool isLeapYear(int year);
-int daysInMonth(int year, int month);       // 28 ... 31
+int daysInMonth(int year, int month);        // 28 ... 31
 int dayOfYear(int year, int month, int day); // 1 ... 366
 int dayOfWeek(const Date& date);
 // Date text: year, month, day separated by any one character each ("1995/3/7", "1995-3-7").
@@ -31,8 +31,8 @@ int nextDrawWeekday(int weekday, std::uint16_t dayMask);
 Date nextDrawDate(const Date& date, int targetWeekday);
 std::string nextDrawDate(std::string_view dateText, int targetWeekday);
 
-const char* weekdayName(int weekday);      // "Sunday" ...
-const char* monthName(int month);          // "January" ... (month 1 ... 12)
-const char* monthAbbreviation(int month);  // "Jan." ... "Dec."
+const char* weekdayName(int weekday);     // "Sunday" ...
+const char* monthName(int month);         // "January" ... (month 1 ... 12)
+const char* monthAbbreviation(int month); // "Jan." ... "Dec."
 
 } // namespace karvo::game

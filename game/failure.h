@@ -17,10 +17,9 @@ struct Failure
 };
 
 // Either a value or the failure that prevented it.
-template <class T>
-class Result
+template <class T> class Result
 {
-public:
+  public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Failure failure) : m_state(std::move(failure)) {}
 
@@ -32,14 +31,14 @@ public:
     T&& value() && { return std::get<T>(std::move(m_state)); }
     const Failure& failure() const { return std::get<Failure>(m_state); }
 
-private:
+  private:
     std::variant<T, Failure> m_state;
 };
 
 // A result with no value: success, or a failure.
 class Status
 {
-public:
+  public:
     Status() = default;
     Status(Failure failure) : m_failure(std::move(failure)), m_failed(true) {}
 
@@ -47,7 +46,7 @@ public:
     explicit operator bool() const { return ok(); }
     const Failure& failure() const { return m_failure; }
 
-private:
+  private:
     Failure m_failure;
     bool m_failed = false;
 };

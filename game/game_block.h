@@ -12,17 +12,26 @@ namespace karvo::game {
 
 // Capacities of the game block.
 inline constexpr std::size_t kNewGameCapacity = kHeaderSize + 5 * kDrawRecordSize; // 280
-constexpr std::size_t imageSize(std::size_t drawCount) { return kHeaderSize + kDrawRecordSize * drawCount; }
-constexpr std::size_t importCapacity(std::size_t lines) { return imageSize(lines + 5); }
+constexpr std::size_t imageSize(std::size_t drawCount)
+{
+    return kHeaderSize + kDrawRecordSize * drawCount;
+}
+constexpr std::size_t importCapacity(std::size_t lines)
+{
+    return imageSize(lines + 5);
+}
 // Adding a draw to a full block grows it by room for ten records beyond the present ones.
-constexpr std::size_t grownCapacity(std::size_t drawCount) { return imageSize(drawCount) + 240; }
+constexpr std::size_t grownCapacity(std::size_t drawCount)
+{
+    return imageSize(drawCount) + 240;
+}
 
 // The game in memory: one zero-filled block whose first 160 + 24 * drawCount bytes are exactly the file
 // image. Fields are read and written explicitly at their offsets, little-endian. Draws are addressed by
 // 0-based index here; draw number d everywhere else in the program is index d - 1.
 class GameBlock
 {
-public:
+  public:
     GameBlock() = default;
     explicit GameBlock(std::size_t capacity); // zero-filled; at least the header
     static GameBlock fromBytes(std::span<const std::uint8_t> bytes, std::size_t capacity);
@@ -58,7 +67,7 @@ public:
     // Replaces the block by a zero-filled one of the new capacity keeping its first `keep` bytes.
     Status grow(std::size_t newCapacity, std::size_t keep);
 
-private:
+  private:
     std::vector<std::uint8_t> m_bytes;
 };
 

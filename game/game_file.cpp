@@ -37,7 +37,9 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
 Result<GameBlock> loadGameFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return openFailure("Cannot open input file.");
     const auto length = static_cast<std::size_t>(info.st_size);
@@ -76,9 +78,8 @@ Failure invalidDrawFailure(unsigned draw)
 Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const AnswerFn& acceptOutOfRange)
 {
     const GameHeader header = game.header();
-    const std::size_t drawCount = game.imageLength() < kHeaderSize
-                                      ? 0
-                                      : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
+    const std::size_t drawCount =
+        game.imageLength() < kHeaderSize ? 0 : (game.imageLength() - kHeaderSize) / kDrawRecordSize;
     Validation result;
     result.ignoreRangeErrors = ignoreRangeErrors;
     for (std::size_t index = 0; index < drawCount; ++index) {
@@ -89,8 +90,8 @@ Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const An
             const SlotRange slots = setSlots(header, s);
             for (unsigned slot = slots.begin; slot < slots.end; ++slot) {
                 const unsigned n = draw.numbers[slot];
-                if (n > kHighestNumber || draw.year == 0 || draw.month < 1 || draw.month > 12 || draw.day < 1 ||
-                    draw.day > 31) {
+                if (n > kHighestNumber || draw.year == 0 || draw.month < 1 || draw.month > 12 ||
+                    draw.day < 1 || draw.day > 31) {
                     result.status = invalidDrawFailure(d);
                     return result;
                 }

@@ -57,7 +57,7 @@ struct GameHeader
     std::uint16_t drawDays = 0; // weekday w has the bit 0x80 >> w (Sunday 0x80 ... Saturday 0x02)
     std::uint16_t drawCount = 0;
     std::array<char, kDescriptionSize> description{}; // NUL-terminated, zero-padded
-    std::array<char, kGameNameSize> gameName{};        // NUL-terminated, zero-padded
+    std::array<char, kGameNameSize> gameName{};       // NUL-terminated, zero-padded
     std::array<SetRecord, kMaxSets> sets{};
     std::array<char, kSignatureSize> signature{};
     std::array<std::uint8_t, 7> reserved{};
@@ -96,19 +96,20 @@ SlotRange setSlots(const GameHeader& header, std::size_t set);
 // The used slots per draw, clamped to 20.
 unsigned usedSlots(const GameHeader& header);
 // The bit of weekday w (0 = Sunday) in drawDays.
-constexpr std::uint16_t dayBit(unsigned weekday) { return static_cast<std::uint16_t>(0x80u >> weekday); }
+constexpr std::uint16_t dayBit(unsigned weekday)
+{
+    return static_cast<std::uint16_t>(0x80u >> weekday);
+}
 
 // Text fields: read up to the first NUL (8-bit text: UTF-8 with a Latin-1 fallback is the windows' business).
 std::string fieldText(const char* field, std::size_t width);
-template <std::size_t N>
-std::string fieldText(const std::array<char, N>& field)
+template <std::size_t N> std::string fieldText(const std::array<char, N>& field)
 {
     return fieldText(field.data(), N);
 }
 // Stores text cut to width - 1 characters, NUL-terminated and zero-padded.
 void setFieldText(char* field, std::size_t width, const std::string& text);
-template <std::size_t N>
-void setFieldText(std::array<char, N>& field, const std::string& text)
+template <std::size_t N> void setFieldText(std::array<char, N>& field, const std::string& text)
 {
     setFieldText(field.data(), N, text);
 }

@@ -98,8 +98,11 @@ QFont FontAttributes::toFont() const
 ListMetrics ListMetrics::of(const QFontMetrics& metrics)
 {
     ListMetrics m;
-    const int average = metrics.averageCharWidth();
     const int em = metrics.horizontalAdvance(QLatin1Char('M'));
+    // A fixed-pitch font's stored average width is not always its advance (some fonts store the mean of
+    // their whole glyph set); its cells are exactly one advance wide, so take that.
+    const bool fixedPitch = em == metrics.horizontalAdvance(QLatin1Char('i'));
+    const int average = fixedPitch ? em : metrics.averageCharWidth();
     m.cellWidth = average + (average < em ? em / 4 : 0) + 2;
     m.lineHeight = metrics.height();
     m.ascent = metrics.ascent();

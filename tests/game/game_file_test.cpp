@@ -37,7 +37,8 @@ TEST(LoadGame, RefusesEmptyShortAndForeignFiles)
     auto bytes = bytesOf(sixOfFortyNine(2));
     bytes[152] = 'X'; // a longer signature text is a mismatch
     EXPECT_FALSE(loadGameBytes(bytes, bytes.size()).ok());
-    EXPECT_EQ(loadGameFile("/nonexistent/LOTTO.KRV").failure(), (Failure{"File Open", "Cannot open input file."}));
+    EXPECT_EQ(loadGameFile("/nonexistent/LOTTO.KRV").failure(),
+              (Failure{"File Open", "Cannot open input file."}));
 }
 
 TEST(LoadGame, IgnoresTheStoredHeaderSizeAndKeepsOnlyWholeRecords)
@@ -83,8 +84,9 @@ TEST(ValidateDraws, AsksTheRangeQuestionOnceAndStillChecksDates)
     EXPECT_TRUE(yes.ignoreRangeErrors);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(seen.title, "Number Out of Range");
-    EXPECT_EQ(seen.text, "Draw = 2, Number = 0\n\nSome operations will allow up to number 99 to be selected and "
-                         "displayed.\n\nIgnore error and continue?\n\n");
+    EXPECT_EQ(seen.text,
+              "Draw = 2, Number = 0\n\nSome operations will allow up to number 99 to be selected and "
+              "displayed.\n\nIgnore error and continue?\n\n");
 
     const Validation no = validateDraws(game, false, [](const Question&) { return false; });
     EXPECT_TRUE(no.declined);
