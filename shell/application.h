@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/clock.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
+#include "play/bucket.h"
 
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -68,6 +71,9 @@ class Application
     game::FileContext files;
     game::FileServices fileServices;
     ProgramState state;
+    play::BucketState bucket; // the Bucket's pools and the game's cage count
+    // Today's date for the draw checks; tests set a clock of their own before the windows are made.
+    std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();
 };
 
 } // namespace karvo::shell

@@ -69,6 +69,7 @@ void GameFileCommands::open()
         return;
     m_files.firstFileDialog = false;
     m_view.setGameTitle(m_files.gameFileName);
+    m_view.gameLoaded();
     if (!validateGame()) {
         m_view.closeGame();
         return;

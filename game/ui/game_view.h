@@ -21,6 +21,10 @@ class GameView
     virtual void setGameTitle(const QString& name) = 0;
     // Refreshes the fly-over hint after a command.
     virtual void refreshHint(int commandId) = 0;
+    // A game was loaded, imported or created: the Bucket starts afresh for it.
+    virtual void gameLoaded() {}
+    // The number of cages the game information dialog leaves, which the Play windows use from now on.
+    virtual void keepCageCount(unsigned /*cageCount*/) {}
 };
 
 } // namespace karvo::game

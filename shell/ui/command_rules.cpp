@@ -67,7 +67,18 @@ QSet<int> builtCommands()
             KeysHelp,
             UsingHelp,
             ProductInformation,
-            ButtonHelp};
+            ButtonHelp,
+            NewGame,
+            NewGameCommand,
+            Import,
+            ImportCommand,
+            AddDraw,
+            AddDrawButton,
+            AlterDraw,
+            EraseDraw,
+            ChangeGameInformation,
+            ViewGameInformation,
+            GameInformationButton};
 }
 
 int menuCommandOf(int buttonId)

@@ -79,6 +79,16 @@ GameBox::GameBox(Application& app, Options options)
       m_client(new GameBoxClient(
           bandImages(), [](QSize size) { return programBitmap(kBackgroundBitmap, size); }, this)),
       m_titleButtons(nullptr), m_fileCommands(app.files, app.fileServices, app.services.messages, *this),
+      m_dialogServices{
+          app.files,          app.fileServices,  *this,     app.services.messages, app.services.speaker,
+          app.services.hints, app.services.help, *app.clock},
+      m_entryCommands(m_dialogServices, [this](QDialog& dialog) { return runDialog(dialog); }),
+      m_infoView(m_dialogServices, app.services.profile, app.screen.height(),
+                 {[this](QWidget* window) {
+                      m_slots.put(command::ViewGameInformation, window);
+                      setBusy(false);
+                  },
+                  [this] { setBusy(true); }}),
       m_profileCommands(app.services.messages, app.services.profile),
       m_pointers({390, 391, 392, 393, 394, 395, 398, 213, 229, 329},
                  [](int id) { return library::pointer(id); }),
@@ -91,6 +101,8 @@ GameBox::GameBox(Application& app, Options options)
     setCentralWidget(m_client);
     if (!m_options.chooseFont)
         m_options.chooseFont = fontFromDialog;
+    if (!m_options.gameInformation)
+        m_options.gameInformation = [this](int) { return m_entryCommands.changeInformation(); };
 
     m_actions = buildGameBoxMenu(*menuBar());
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {

@@ -2,7 +2,10 @@
 
 #include "command_rules.h"
 #include "editing_lock.h"
+#include "game/ui/game_dialog_services.h"
+#include "game/ui/game_entry_commands.h"
 #include "game/ui/game_file_commands.h"
+#include "game/ui/game_info_view.h"
 #include "game/ui/game_view.h"
 #include "game_box_hints.h"
 #include "info_block.h"
@@ -72,6 +75,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     void showGame() override;
     void setGameTitle(const QString& name) override;
     void refreshHint(int commandId) override { m_hints.refresh(commandId); }
+    void gameLoaded() override;
+    void keepCageCount(unsigned cageCount) override;
 
     // HintProvider: the pointer rests on one of the GameBox's controls (0: the list or the band).
     void hoverHint(int controlId, QWidget* control) override;
@@ -97,6 +102,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     QuickButtonBand* band() const;
     TitleButtons* titleButtons() const { return m_titleButtons; }
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
+    game::GameEntryCommands& entryCommands() { return m_entryCommands; }
+    game::GameInfoView& gameInfoView() { return m_infoView; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
     InfoBlock& infoBlock() { return m_infoBlock; }
     GameBoxHints& hints() { return m_hints; }
@@ -115,6 +122,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     void updateCommands();
     void switchInfoBlock(bool on);
     void changeGameInformation();
+    // New Game, Import and the draw commands; the list shows their game when they end with one.
+    void runEntryCommand(int commandId);
     void showItemHelp(int itemId);
     void showProductInformation();
     int runDialog(QDialog& dialog);
@@ -129,6 +138,9 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     TitleButtons* m_titleButtons;
     QHash<int, QAction*> m_actions;
     game::GameFileCommands m_fileCommands;
+    game::GameDialogServices m_dialogServices;
+    game::GameEntryCommands m_entryCommands;
+    game::GameInfoView m_infoView;
     ProfileCommands m_profileCommands;
     platform::PointerSet m_pointers;
     InfoBlock m_infoBlock;

@@ -72,6 +72,16 @@ void GameBox::runCommand(int commandId)
     case command::ChangeGameInformation:
         changeGameInformation();
         break;
+    case command::NewGame:
+    case command::Import:
+    case command::AddDraw:
+    case command::AlterDraw:
+    case command::EraseDraw:
+        runEntryCommand(menuCommandOf(commandId));
+        break;
+    case command::ViewGameInformation:
+        m_infoView.open();
+        break;
     case command::DefaultWindows:
         if (m_profileCommands.defaultWindows(this))
             m_keepDefaultPlacement = true;

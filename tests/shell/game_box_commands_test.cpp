@@ -47,6 +47,9 @@ QSet<int> everyCommand()
 std::unique_ptr<GameBox> openBox(test::ShellFixture& f, GameBox::Options options, int draws = 30)
 {
     options.availableCommands = everyCommand();
+    // The dialogs of the draw and game information commands are left at once.
+    if (!options.runDialog)
+        options.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
     auto box = std::make_unique<GameBox>(f.app, std::move(options));
     if (!box->create())
         return nullptr;
@@ -100,14 +103,14 @@ class GameBoxCommandsTest : public QObject
         auto box = shell::startProgram(
             f.app,
             game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 30).toStdString()}));
-        for (int id : {command::ChangeGameInformation, command::ViewGameInformation, command::AddDraw}) {
+        for (int id : {command::GeneralStatistics, command::TotalOddEven, command::PlayBox}) {
             QVERIFY(!box->action(id)->isEnabled());
             box->runCommand(id);
             QCOMPARE(f.app.state.currentCommand, 0);
         }
-        for (int id : {402, 426, 428})
+        for (int id : {402, 406, 424, 426, 428})
             QVERIFY(box->band()->button(id)->isEnabled());
-        for (int id : {406, 414, 418, 420, 412, 416, 424})
+        for (int id : {414, 418, 420, 412, 416})
             QVERIFY(!box->band()->button(id)->isEnabled());
     }
 

@@ -186,10 +186,11 @@ class GameBoxTest : public QObject
         test::ShellFixture f;
         auto box = start(f, {test::writeGame(f.path("G.KRV"), 30).toStdString()});
         using namespace shell::command;
-        for (int id : {NewGame, Import, AddDraw, GeneralStatistics, PlayBox, ViewGameInformation})
+        for (int id : {GeneralStatistics, PlayBox})
             QVERIFY(!box->action(id)->isEnabled());
-        for (int id : {Open, SaveAs, Export, Exit, DefaultWindows, ClosingMessage, InformationBlockSetting,
-                       HelpIndex, ProductInformation})
+        for (int id : {Open, NewGame, Import, SaveAs, Export, Exit, AddDraw, AlterDraw, EraseDraw,
+                       ViewGameInformation, ChangeGameInformation, DefaultWindows, ClosingMessage,
+                       InformationBlockSetting, HelpIndex, ProductInformation})
             QVERIFY(box->action(id)->isEnabled());
     }
 

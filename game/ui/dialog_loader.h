@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui_loader.h"
+
+#include <QWidget>
+
+namespace karvo::game {
+
+// Loads the game windows' templates: the platform's own widgets, and the draw panel where a template
+// promotes a widget to class "DrawPanel".
+class DialogLoader : public platform::UiLoader
+{
+  public:
+    explicit DialogLoader(QObject* parent = nullptr) : platform::UiLoader(parent) {}
+    QWidget* createWidget(const QString& className, QWidget* parent = nullptr,
+                          const QString& name = {}) override;
+};
+
+// The control of a template that carries this id in its `controlId` property, or null.
+QWidget* findControl(const QWidget* root, int controlId);
+template <class T> T* controlAs(const QWidget* root, int controlId)
+{
+    return qobject_cast<T*>(findControl(root, controlId));
+}
+
+} // namespace karvo::game

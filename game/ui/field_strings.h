@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringDecoder>
+#include <string>
+
+namespace karvo::game {
+
+// Text of the game file's 8-bit fields: UTF-8, or Latin-1 for bytes that are not UTF-8.
+inline QString fieldString(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArray::fromStdString(bytes));
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
+}
+
+inline std::string fieldBytes(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+} // namespace karvo::game

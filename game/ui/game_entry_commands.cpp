@@ -1,0 +1,150 @@
+#include "game_entry_commands.h"
+
+#include "draw_dialog.h"
+#include "file_context.h"
+#include "file_services.h"
+#include "game/game_info.h"
+#include "game/game_text.h"
+#include "game_dialog_services.h"
+#include "game_info_dialog.h"
+#include "game_saving.h"
+#include "game_view.h"
+#include "platform/message_service.h"
+
+#include <QFile>
+
+namespace karvo::game {
+namespace {
+
+const QString kImportTitle = QStringLiteral("Import");
+const QString kImportMask = QStringLiteral("*.ASC");
+
+QString withMask(const QString& path, const QString& mask)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? mask : path.left(slash + 1) + mask;
+}
+
+} // namespace
+
+GameEntryCommands::GameEntryCommands(GameDialogServices services, DialogRunner runModal)
+    : m_services(services), m_runModal(std::move(runModal))
+{}
+
+int GameEntryCommands::run(QDialog& dialog)
+{
+    return m_runModal ? m_runModal(dialog) : dialog.exec();
+}
+
+bool GameEntryCommands::runInformation(int mode)
+{
+    GameInfoDialog dialog(m_services, static_cast<InfoMode>(mode), m_services.view.ownerWindow());
+    if (!dialog.loaded())
+        return false;
+    const bool saved = run(dialog) == QDialog::Accepted;
+    m_services.view.keepCageCount(dialog.cageCount());
+    return saved;
+}
+
+bool GameEntryCommands::newGame()
+{
+    FileContext& files = m_services.files;
+    GameView& view = m_services.view;
+    view.closeGame();
+    Result<GameBlock> block = newGameBlock();
+    if (!block) {
+        showFailure(m_services, view.ownerWindow(), block.failure());
+        return false;
+    }
+    files.game = std::move(block).value();
+    files.game->attach();
+    files.creatingGame = true;
+    bool made = runInformation(static_cast<int>(InfoMode::create));
+    if (made) {
+        DrawDialog first(m_services, DrawMode::alter, view.ownerWindow());
+        made = first.loaded() && run(first) == QDialog::Accepted;
+    }
+    if (!made) {
+        view.closeGame(); // the new game is discarded
+        files.creatingGame = false;
+        return false;
+    }
+    view.showGame();
+    view.gameLoaded();
+    files.creatingGame = false;
+    return true;
+}
+
+bool GameEntryCommands::importGame()
+{
+    FileContext& files = m_services.files;
+    GameView& view = m_services.view;
+    QWidget* owner = view.ownerWindow();
+    platform::MessageService& messages = m_services.messages;
+    view.closeGame();
+    files.gameFileName = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
+    if (!m_services.fileServices.showFileDialog(owner, kImportTitle, QStringLiteral("~Open"),
+                                                files.gameFileName, platform::FileDialogMode::Open))
+        return false;
+
+    QFile file(files.gameFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot open input file."));
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot read file"));
+        return false;
+    }
+    file.close();
+    Result<GameBlock> imported = importGameText(std::span(
+        reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(text.size())));
+    if (!imported) {
+        showFailure(m_services, owner, imported.failure());
+        return false;
+    }
+    // The game is proposed under the text file's name with the extension KRV.
+    files.gameFileName = QFile::decodeName(
+        QByteArray::fromStdString(proposedGameName(QFile::encodeName(files.gameFileName).toStdString())));
+    files.game = std::move(imported).value();
+    GameHeader header = files.game->header();
+    setFieldText(header.gameName,
+                 QFile::encodeName(files.gameFileName).left(kGameNameSize - 1).toStdString());
+    files.game->setHeader(header);
+    view.gameLoaded();
+
+    if (!runInformation(static_cast<int>(InfoMode::import)) ||
+        !saveGameAs(m_services, owner, kImportTitle, files.gameFileName)) {
+        view.closeGame();
+        return false;
+    }
+    files.firstFileDialog = false;
+    if (!checkDraws(m_services, owner)) {
+        view.closeGame();
+        return false;
+    }
+    view.showGame();
+    return true;
+}
+
+bool GameEntryCommands::editDraws(DrawMode mode)
+{
+    if (!m_services.files.game)
+        return false;
+    DrawDialog dialog(m_services, mode, m_services.view.ownerWindow());
+    if (!dialog.loaded() || run(dialog) != QDialog::Accepted)
+        return false;
+    m_services.view.showGame();
+    return true;
+}
+
+bool GameEntryCommands::changeInformation()
+{
+    if (!m_services.files.game || !runInformation(static_cast<int>(InfoMode::change)))
+        return false;
+    m_services.view.showGame();
+    return true;
+}
+
+} // namespace karvo::game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/draw_entry.h"
+#include "game_dialog_services.h"
+
+#include <functional>
+
+class QDialog;
+
+namespace karvo::game {
+
+// The GameBox commands that make or edit the game through the draw and game information dialogs: Create
+// New Game, Import, Add / Alter / Erase a draw and Change.
+class GameEntryCommands
+{
+  public:
+    // Runs a modal dialog and returns its result (exec() unless tests drive the dialog themselves).
+    using DialogRunner = std::function<int(QDialog&)>;
+
+    GameEntryCommands(GameDialogServices services, DialogRunner runModal = {});
+
+    // Each command ends with the game shown (true), or with the game as it was or none (false).
+    // Closes the game, makes a new one of one set, asks for its rules and its first draw, and saves it under
+    // a name the user chooses. Cancelling at any step leaves no game.
+    bool newGame();
+    // Closes the game, reads a game from a text file, lets the user correct its rules and saves it.
+    bool importGame();
+    // The draw dialog in its mode; true when the user saved the changes.
+    bool editDraws(DrawMode mode);
+    // The game information dialog in change mode (the GameBox warns first); true when the user saved.
+    bool changeInformation();
+
+  private:
+    int run(QDialog& dialog);
+    bool runInformation(int mode);
+
+    GameDialogServices m_services;
+    DialogRunner m_runModal;
+};
+
+} // namespace karvo::game

@@ -1,0 +1,90 @@
+#include "game_saving.h"
+
+#include "file_context.h"
+#include "file_services.h"
+#include "game/game_file.h"
+#include "game_dialog_services.h"
+#include "game_file_commands.h"
+#include "game_view.h"
+#include "platform/message_service.h"
+
+namespace karvo::game {
+namespace {
+
+QByteArray imageOf(const GameBlock& game)
+{
+    const auto image = game.image();
+    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QString withGameMask(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString mask = QStringLiteral("*.KRV");
+    return slash < 0 ? mask : path.left(slash + 1) + mask;
+}
+
+bool saveGame(GameDialogServices& services, QWidget* owner)
+{
+    FileContext& files = services.files;
+    if (!files.game)
+        return false;
+    return services.fileServices.writeFileBuffer(owner, imageOf(*files.game), files.gameFileName);
+}
+
+bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& title, const QString& path)
+{
+    FileContext& files = services.files;
+    if (!files.game)
+        return false;
+    QString chosen = path;
+    SaveRequest request;
+    request.owner = owner;
+    request.title = title;
+    request.path = &chosen;
+    request.nameGame = [&services, &files](const QString& name) {
+        files.gameFileName = name;
+        GameHeader header = files.game->header();
+        header.gameName.fill('\0');
+        setFieldText(header.gameName, gameNameForPath(name));
+        files.game->setHeader(header);
+        services.view.setGameTitle(files.gameFileName);
+    };
+    request.data = [&files] { return imageOf(*files.game); };
+    if (!services.fileServices.saveWithDialog(request))
+        return false;
+    files.gameFileName = chosen;
+    return true;
+}
+
+bool checkDraws(GameDialogServices& services, QWidget* owner)
+{
+    FileContext& files = services.files;
+    if (!files.game)
+        return false;
+    auto ask = [&](const Question& question) {
+        return services.messages.askYesNo(owner, text(question.title), text(question.text),
+                                          platform::MessageIcon::Warning);
+    };
+    const Validation checked = validateDraws(*files.game, files.ignoreRangeErrors, ask);
+    files.ignoreRangeErrors = checked.ignoreRangeErrors;
+    if (checked.status.ok())
+        return true;
+    if (!checked.declined)
+        showFailure(services, owner, checked.status.failure());
+    return false;
+}
+
+void showFailure(GameDialogServices& services, QWidget* owner, const Failure& failure)
+{
+    services.messages.error(owner, text(failure.title), text(failure.text));
+}
+
+} // namespace karvo::game

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "game/clock.h"
+#include "game/draw_entry.h"
+#include "game/game_file.h"
+#include "game/ui/file_context.h"
+#include "game/ui/game_dialog_services.h"
+#include "game/ui/game_view.h"
+#include "platform/spin_button.h"
+#include "support/game_files.h"
+#include "support/shell_fixture.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+
+namespace karvo::test {
+
+// Records what the dialogs ask of the window that shows the game; closing the game releases it, as the
+// GameBox does.
+class FakeGameView final : public game::GameView
+{
+  public:
+    explicit FakeGameView(game::FileContext& files) : m_files(files) {}
+    QWidget* ownerWindow() override { return nullptr; }
+    void closeGame() override
+    {
+        ++closed;
+        m_files.game.reset();
+    }
+    void showGame() override { ++shown; }
+    void setGameTitle(const QString& name) override { titles.append(name); }
+    void refreshHint(int commandId) override { hints.append(commandId); }
+    void gameLoaded() override { ++loaded; }
+    void keepCageCount(unsigned cageCount) override { cageCounts.append(cageCount); }
+
+    int closed = 0;
+    int shown = 0;
+    int loaded = 0;
+    QList<unsigned> cageCounts;
+    QStringList titles;
+    QList<int> hints;
+
+  private:
+    game::FileContext& m_files;
+};
+
+// Records every hint shown.
+class RecordingHints final : public platform::HintService
+{
+  public:
+    void showHint(const QString& text) override { shown.append(text); }
+    QStringList shown;
+};
+
+// A six-of-49 lotto drawn on Wednesdays and Saturdays, its draws from Saturday 7 January 1995 on.
+inline game::GameBlock makeLotto(int draws, const std::function<void(game::GameHeader&)>& change = {})
+{
+    using namespace game;
+    GameBlock block(imageSize(static_cast<std::size_t>(draws)));
+    GameHeader h = block.header();
+    h.headerSize = kHeaderSize;
+    h.setCount = 1;
+    h.drawDays = static_cast<std::uint16_t>(dayBit(3) | dayBit(6));
+    h.drawCount = static_cast<std::uint16_t>(draws);
+    setFieldText(h.description, "Test Lotto");
+    h.sets.fill(SetRecord{1, 1, 0, 9, 1, 1});
+    h.sets[0] = SetRecord{1, 6, 1, 49, 6, 6};
+    writeSignature(h);
+    if (change)
+        change(h);
+    block.setHeader(h);
+    Date date{1995, 1, 7};
+    for (int i = 0; i < draws; ++i) {
+        DrawRecord d;
+        d.year = static_cast<std::uint16_t>(date.year);
+        d.month = static_cast<std::uint8_t>(date.month);
+        d.day = static_cast<std::uint8_t>(date.day);
+        for (unsigned slot = 0; slot < usedSlots(h); ++slot)
+            d.numbers[slot] = static_cast<std::uint8_t>(1 + (i * 7 + static_cast<int>(slot) * 8) % 48);
+        sortSets(h, d);
+        block.setDraw(static_cast<std::size_t>(i), d);
+        date = nextDrawDate(date, nextDrawWeekday(dayOfWeek(date), h.drawDays));
+    }
+    return block;
+}
+
+// The application's fakes and a game file loaded as the current game, with what the dialogs are handed.
+struct DialogFixture
+{
+    DialogFixture()
+        : view(shell.app.files), services{
+                                     app().files, app().fileServices, view, shell.messages, shell.speaker,
+                                     hints,       shell.help,         clock}
+    {
+        shell.help.create(QString(), QString(), nullptr); // help is there, as the GameBox sets it up
+    }
+    DialogFixture(const DialogFixture&) = delete;
+    DialogFixture& operator=(const DialogFixture&) = delete;
+
+    shell::Application& app() { return shell.app; }
+    game::FileContext& files() { return shell.app.files; }
+    game::GameBlock& game() { return *shell.app.files.game; }
+
+    // Writes the game as LOTTO.KRV and loads it.
+    QString load(const game::GameBlock& block, const QString& name = QStringLiteral("LOTTO.KRV"))
+    {
+        const QString path = shell.path(name);
+        writeBytes(path, bytesOf(block));
+        auto loaded = game::loadGameFile(QFile::encodeName(path).toStdString());
+        files().game = std::move(loaded).value();
+        files().gameFileName = path;
+        return path;
+    }
+    QByteArray fileBytes() const { return readBytes(shell.path(QStringLiteral("LOTTO.KRV"))); }
+    QByteArray gameBytes() { return bytesOf(game()); }
+
+    ShellFixture shell;
+    FakeGameView view;
+    RecordingHints hints;
+    game::TestClock clock{game::Date{2030, 1, 1}};
+    game::GameDialogServices services;
+};
+
+// Types into a spin button as a user does: the old text selected, the new one typed, Enter.
+inline void typeInto(platform::SpinButton* spin, const QString& text, bool enter = true)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+    if (enter)
+        QTest::keyClick(spin, Qt::Key_Return);
+}
+
+// Types into a spin button and leaves it, as Tab does: the typed value counts without an Enter (which
+// would press a dialog's default button).
+inline void typeAndLeave(platform::SpinButton* spin, const QString& text)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+    spin->interpretText();
+}
+
+} // namespace karvo::test

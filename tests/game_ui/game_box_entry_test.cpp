@@ -1,0 +1,230 @@
+// The GameBox's commands of the draw and game information dialogs, carried out from its menu and buttons.
+#include "game/game_info.h"
+#include "game/ui/draw_dialog.h"
+#include "game/ui/draw_panel.h"
+#include "game/ui/game_info_dialog.h"
+#include "karvo/library.h"
+#include "platform/spin_button.h"
+#include "shell/ui/command_ids.h"
+#include "shell/ui/draw_list_view.h"
+#include "shell/ui/game_box.h"
+#include "shell/ui/game_box_hints.h"
+#include "shell/ui/quick_button_band.h"
+#include "support/game_files.h"
+#include "support/shell_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+using namespace karvo;
+using game::DrawDialog;
+using game::GameInfoDialog;
+using game::SetField;
+namespace command = shell::command;
+
+namespace {
+
+void typeInto(platform::SpinButton* spin, const QString& text)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+
+// A GameBox whose modal dialogs are played by scripts, one per dialog in turn; a dialog without a script
+// is cancelled.
+struct Box
+{
+    using Script = std::function<void(QDialog&)>;
+
+    Box()
+    {
+        f.app.clock = std::make_unique<game::TestClock>(game::Date{2030, 1, 1});
+        shell::GameBox::Options options;
+        options.runDialog = [this](QDialog& dialog) {
+            titles.append(dialog.windowTitle());
+            if (scripts.empty())
+                return int(QDialog::Rejected);
+            dialog.show();
+            Script script = std::move(scripts.front());
+            scripts.pop_front();
+            script(dialog);
+            return dialog.isVisible() ? int(QDialog::Rejected) : dialog.result();
+        };
+        box = std::make_unique<shell::GameBox>(f.app, std::move(options));
+        box->create();
+        box->closeGame();
+    }
+    game::GameBlock& game() { return *f.app.files.game; }
+
+    test::ShellFixture f;
+    std::deque<Script> scripts;
+    QStringList titles;
+    std::unique_ptr<shell::GameBox> box;
+};
+
+GameInfoDialog& info(QDialog& d)
+{
+    return dynamic_cast<GameInfoDialog&>(d);
+}
+
+DrawDialog& draws(QDialog& d)
+{
+    return dynamic_cast<DrawDialog&>(d);
+}
+
+// Bucket pools that hold something, to see them emptied.
+void fillPools(play::BucketState& bucket)
+{
+    for (auto& pool : bucket.pools) {
+        pool.count = 3;
+        pool.numbers[0] = 7;
+    }
+    bucket.selectedCage = 2;
+    bucket.randomCount = 4;
+}
+
+bool poolsEmpty(const play::BucketState& bucket, unsigned cages)
+{
+    for (unsigned cage = 0; cage < cages; ++cage)
+        if (bucket.pools[cage].count != 0)
+            return false;
+    return bucket.selectedCage == 1 && bucket.randomCount == 10;
+}
+
+} // namespace
+
+class GameBoxEntryTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(library::initialize()); }
+
+    void aNewGameFromTheFileMenuIsShownWithItsCommands()
+    {
+        Box b;
+        fillPools(b.f.app.bucket);
+        b.scripts.push_back([](QDialog& d) {
+            GameInfoDialog& dialog = info(d);
+            for (int day = 1; day < 7; ++day)
+                dialog.dayBox(day)->click();
+            dialog.setCountSpin()->stepBy(1);
+            typeInto(dialog.fieldSpin(SetField::cage), "2");
+            dialog.saveButton()->click();
+        });
+        b.scripts.push_back([](QDialog& d) {
+            typeInto(draws(d).panel()->slot(0), "5");
+            draws(d).saveButton()->click();
+        });
+        const QString path = b.f.path("PICK2.KRV");
+        b.f.chooser.choose(path);
+        b.box->runCommand(command::NewGame);
+
+        QCOMPARE(b.titles,
+                 QStringList({"Game Information (Fill in Entry)", "Enter First Draw (Insert Draw Numbers)"}));
+        QVERIFY(b.f.app.files.game);
+        QCOMPARE(b.box->list()->lineCount(), 1);
+        QVERIFY(b.box->windowTitle().endsWith(path.right(20)));
+        for (int id : {command::SaveAs, command::EditMenu, command::AddDraw, command::Export})
+            QVERIFY(b.box->action(id)->isEnabled());
+        QCOMPARE(b.f.app.bucket.cageCount, 2u);
+        QVERIFY(poolsEmpty(b.f.app.bucket, 2));
+        QVERIFY(!b.f.app.files.creatingGame);
+        QCOMPARE(test::readBytes(path).size(), static_cast<qsizetype>(game::imageSize(1)));
+        QTRY_COMPARE(b.box->hints().hintText(), QStringLiteral("Game File Saved"));
+    }
+
+    void aCancelledNewGameLeavesTheGameBoxEmpty()
+    {
+        Box b;
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("OLD.KRV"), 12));
+        b.box->runCommand(command::NewGameCommand);
+        QCOMPARE(b.titles, QStringList({"Game Information (Fill in Entry)"}));
+        QVERIFY(!b.f.app.files.game);
+        QVERIFY(!b.box->list()->hasGame());
+        QVERIFY(!b.box->action(command::EditMenu)->isEnabled());
+    }
+
+    void importFromItsCommandShowsTheSavedGame()
+    {
+        Box b;
+        const QString text = b.f.path("DAILY.ASC");
+        test::writeBytes(text, "1/5/95 3 15 27 33 41 46\n1/7/95 4 11 23 35 40 47\n");
+        b.f.chooser.choose(text);
+        b.scripts.push_back([](QDialog& d) { info(d).saveButton()->click(); });
+        b.f.chooser.acceptProposed();
+        fillPools(b.f.app.bucket);
+        b.box->runCommand(command::ImportCommand);
+        QCOMPARE(b.titles, QStringList({"Game Import"}));
+        QCOMPARE(b.box->list()->lineCount(), 2);
+        QCOMPARE(b.f.app.files.gameFileName, b.f.path("DAILY.KRV"));
+        QVERIFY(poolsEmpty(b.f.app.bucket, 1));
+    }
+
+    void openResetsTheBucket()
+    {
+        Box b;
+        fillPools(b.f.app.bucket);
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("G.KRV"), 12));
+        QCOMPARE(b.f.app.bucket.cageCount, 2u);
+        QVERIFY(poolsEmpty(b.f.app.bucket, 2));
+        QCOMPARE(b.f.app.bucket.currentNumber, 1u);
+    }
+
+    void theAddButtonAppendsAndTheListShowsTheDraw()
+    {
+        Box b;
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("G.KRV"), 12));
+        b.scripts.push_back([&b](QDialog& d) {
+            QCOMPARE(b.f.app.state.currentCommand, int(command::AddDraw));
+            DrawDialog& dialog = draws(d);
+            QCOMPARE(dialog.mode(), game::DrawMode::add);
+            for (unsigned slot = 0; slot < 6; ++slot)
+                typeInto(dialog.panel()->slot(slot), QString::number(3 + 5 * slot));
+            dialog.saveButton()->click();
+        });
+        b.box->runCommand(command::AddDrawButton);
+        QCOMPARE(b.game().drawCount(), 13);
+        QCOMPARE(b.box->list()->lineCount(), 13);
+        QCOMPARE(test::readBytes(b.f.app.files.gameFileName), test::bytesOf(b.game()));
+
+        // Alter and Erase open the dialog in their modes; cancelled, nothing changes.
+        b.box->runCommand(command::AlterDraw);
+        b.box->runCommand(command::EraseDraw);
+        QCOMPARE(b.titles.mid(1), QStringList({"Alter a Draw (Select Draw Number)", "Erase Last Draw"}));
+        QCOMPARE(b.box->list()->lineCount(), 13);
+    }
+
+    void theViewHoldsTheEditingLockWhileItIsOpen()
+    {
+        Box b;
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("G.KRV"), 12));
+        b.box->runCommand(command::GameInformationButton);
+        QCOMPARE(b.f.app.state.currentCommand, int(command::ViewGameInformation));
+        QPointer<GameInfoDialog> view = b.box->gameInfoView().window();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(b.box->windowSlots().find(command::ViewGameInformation), view.data());
+        for (int id : {command::Open, command::NewGame, command::Import, command::AddDraw,
+                       command::ChangeGameInformation})
+            QVERIFY(!b.box->action(id)->isEnabled());
+        QVERIFY(!b.box->band()->button(402)->isEnabled());
+        b.box->runCommand(command::ViewGameInformation); // the same window again
+        QCOMPARE(b.box->gameInfoView().window(), view.data());
+        QCOMPARE(b.f.app.state.busyWindows, 1);
+
+        view->close();
+        QCOMPARE(b.f.app.state.busyWindows, 0);
+        QVERIFY(b.box->action(command::Open)->isEnabled());
+        QVERIFY(b.f.profile.query(b.f.placements(), "VIEWDLGSWP", 36));
+        QTRY_VERIFY(!view);
+    }
+};
+
+QTEST_MAIN(GameBoxEntryTest)
+#include "game_box_entry_test.moc"

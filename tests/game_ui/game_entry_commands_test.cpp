@@ -1,0 +1,264 @@
+#include "dialog_fixture.h"
+#include "game/game_info.h"
+#include "game/ui/draw_dialog.h"
+#include "game/ui/draw_panel.h"
+#include "game/ui/game_entry_commands.h"
+#include "game/ui/game_info_dialog.h"
+#include "karvo/library.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+using namespace karvo;
+using game::DrawDialog;
+using game::GameInfoDialog;
+using game::SetField;
+
+namespace {
+
+// The commands over the fixture, with the modal dialogs played by scripts, one per dialog in turn.
+struct Commands
+{
+    using Script = std::function<void(QDialog&)>;
+
+    Commands() : commands(f.services, [this](QDialog& dialog) { return play(dialog); }) {}
+
+    int play(QDialog& dialog)
+    {
+        titles.append(dialog.windowTitle());
+        if (scripts.empty())
+            return QDialog::Rejected;
+        dialog.show();
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        script(dialog);
+        return dialog.isVisible() ? QDialog::Rejected : dialog.result();
+    }
+
+    test::DialogFixture f;
+    std::deque<Script> scripts;
+    QStringList titles;
+    game::GameEntryCommands commands;
+};
+
+GameInfoDialog& info(QDialog& d)
+{
+    return dynamic_cast<GameInfoDialog&>(d);
+}
+
+DrawDialog& draws(QDialog& d)
+{
+    return dynamic_cast<DrawDialog&>(d);
+}
+
+// The rules of a pick-3 game: three sets of one digit, each from its own cage, drawn every day but Sunday.
+void enterPickThree(QDialog& d)
+{
+    GameInfoDialog& dialog = info(d);
+    dialog.descriptionEdit()->selectAll();
+    QTest::keyClicks(dialog.descriptionEdit(), "Pick 3");
+    for (int day = 1; day < 7; ++day)
+        dialog.dayBox(day)->click();
+    for (int set = 2; set <= 3; ++set) {
+        dialog.setCountSpin()->stepBy(1);
+        test::typeInto(dialog.fieldSpin(SetField::cage), QString::number(set));
+    }
+    dialog.saveButton()->click();
+}
+
+QString writeText(test::DialogFixture& f, const QString& name, const QByteArray& text)
+{
+    const QString path = f.shell.path(name);
+    test::writeBytes(path, text);
+    return path;
+}
+
+} // namespace
+
+class GameEntryCommandsTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(library::initialize()); }
+
+    void aNewGameIsMadeFromItsRulesAndItsFirstDraw()
+    {
+        Commands c;
+        c.scripts.push_back(enterPickThree);
+        c.scripts.push_back([](QDialog& d) {
+            DrawDialog& dialog = draws(d);
+            QVERIFY(dialog.creatingGame());
+            QCOMPARE(dialog.panel()->usedSlots(), 3u);
+            test::typeInto(dialog.panel()->slot(0), "4");
+            test::typeInto(dialog.panel()->slot(1), "7");
+            dialog.saveButton()->click();
+        });
+        const QString path = c.f.shell.path("PICK3.KRV");
+        c.f.shell.chooser.choose(path);
+        QVERIFY(c.commands.newGame());
+
+        QCOMPARE(c.titles,
+                 QStringList({"Game Information (Fill in Entry)", "Enter First Draw (Insert Draw Numbers)"}));
+        QVERIFY(c.f.files().game);
+        QVERIFY(!c.f.files().creatingGame);
+        QCOMPARE(c.f.files().gameFileName, path);
+        const game::GameHeader header = c.f.game().header();
+        QCOMPARE(header.setCount, 3);
+        QCOMPARE(game::cageCount(header), 3u);
+        QCOMPARE(header.drawCount, 1);
+        QCOMPARE(game::fieldText(header.description), std::string("Pick 3"));
+        const game::DrawRecord first = c.f.game().draw(0);
+        QCOMPARE((game::Date{first.year, first.month, first.day}), (game::Date{1960, 1, 9}));
+        QCOMPARE(first.numbers[0], 4);
+        QCOMPARE(first.numbers[1], 7);
+        QCOMPARE(first.numbers[2], 7); // followed, and accepted from another cage
+        QCOMPARE(test::readBytes(path), c.f.gameBytes());
+        QCOMPARE(c.f.view.loaded, 1);
+        QCOMPARE(c.f.view.cageCounts, QList<unsigned>({3}));
+        QCOMPARE(c.f.view.shown, 1);
+        QVERIFY(c.f.shell.messages.shown.isEmpty());
+    }
+
+    void cancellingEitherStepOfANewGameLeavesNoGame()
+    {
+        for (int cancelled = 0; cancelled < 3; ++cancelled) {
+            Commands c;
+            c.f.load(test::makeLotto(3));
+            if (cancelled >= 1)
+                c.scripts.push_back(enterPickThree);
+            if (cancelled >= 2)
+                c.scripts.push_back([](QDialog& d) { draws(d).cancelButton()->click(); });
+            c.commands.newGame();
+            QVERIFY(!c.f.files().game);
+            QVERIFY(!c.f.files().creatingGame);
+            QCOMPARE(c.f.view.closed, 2); // the game open before, then the new one
+            QCOMPARE(c.f.view.shown, 0);
+            QCOMPARE(c.f.view.loaded, 0);
+        }
+    }
+
+    void importReadsTheTextAndSavesTheCorrectedGame()
+    {
+        Commands c;
+        const QString text = writeText(c.f, "DAILY.ASC",
+                                       "1/5/95 3 15 27 33 41 46\n1/7/95 4 11 23 35 40 47\r\n\n\n1/11/95 "
+                                       "2 9 12 30 38 44\n1/14/95 1 2 3 4 5 6");
+        c.f.shell.chooser.choose(text);
+        c.scripts.push_back([](QDialog& d) {
+            GameInfoDialog& dialog = info(d);
+            QCOMPARE(dialog.fieldSpin(SetField::picks)->value(), 6);
+            QCOMPARE(dialog.fieldSpin(SetField::low)->value(), 2);
+            QCOMPARE(dialog.fieldSpin(SetField::high)->value(), 47);
+            QVERIFY(dialog.dayBox(6)->isChecked() && dialog.dayBox(3)->isChecked());
+            // The true range of the game is 1 ... 49.
+            test::typeAndLeave(dialog.fieldSpin(SetField::low), "1");
+            test::typeAndLeave(dialog.fieldSpin(SetField::high), "49");
+            QVERIFY(dialog.isVisible());
+            dialog.descriptionEdit()->selectAll();
+            QTest::keyClicks(dialog.descriptionEdit(), "Six of 49");
+            dialog.saveButton()->click();
+        });
+        c.f.shell.chooser.acceptProposed();
+        QVERIFY(c.commands.importGame());
+
+        QCOMPARE(c.f.shell.chooser.requests[0].title, QString("Import"));
+        QCOMPARE(c.f.shell.chooser.requests[0].okText, QString("~Open"));
+        QCOMPARE(c.f.shell.chooser.requests[0].initialPath, QString("*.ASC"));
+        QCOMPARE(c.titles, QStringList({"Game Import"}));
+        const QString saved = c.f.shell.path("DAILY.KRV");
+        QCOMPARE(c.f.shell.chooser.requests[1].title, QString("Import"));
+        QCOMPARE(c.f.shell.chooser.requests[1].initialPath, saved);
+        QCOMPARE(c.f.files().gameFileName, saved);
+        QCOMPARE(c.f.view.titles.last(), saved);
+        QVERIFY(!c.f.files().firstFileDialog);
+        QCOMPARE(c.f.game().drawCount(), 3); // the last line has no line end
+        const game::GameHeader header = c.f.game().header();
+        QCOMPARE(header.sets[0].lowNumber, 1);
+        QCOMPARE(header.sets[0].highNumber, 49);
+        QCOMPARE(game::fieldText(header.description), std::string("Six of 49"));
+        QCOMPARE(game::fieldText(header.gameName), std::string("DAILY.KRV"));
+        QCOMPARE(test::readBytes(saved), c.f.gameBytes());
+        QCOMPARE(c.f.view.loaded, 1);
+        QCOMPARE(c.f.view.shown, 1);
+    }
+
+    void importStopsAtTheFirstFault_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letter on line 3")
+            << QByteArray("1/5/95 1 2\n1/6/95 3 4\n1/7/95 5 x\n") << "Invalid Character found in Import File"
+            << "  Line = 3,  Character = 'x'";
+        QTest::newRow("no date") << QByteArray("1 2 3\n") << "Invalid Format found in Import File"
+                                 << "  Line = 1,  Character = '\n'";
+        QTest::newRow("empty") << QByteArray() << "Import Game File"
+                               << "Invalid File.";
+    }
+    void importStopsAtTheFirstFault()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        Commands c;
+        c.f.shell.chooser.choose(writeText(c.f, "BAD.ASC", text));
+        c.commands.importGame();
+        QCOMPARE(c.f.shell.messages.shown.size(), 1);
+        QCOMPARE(c.f.shell.messages.shown[0].title(), title);
+        QCOMPARE(c.f.shell.messages.shown[0].text(), message);
+        QVERIFY(!c.f.files().game);
+        QVERIFY(c.titles.isEmpty());
+    }
+
+    void importCancelledAtAnyStepLeavesNoGameAndNoFile()
+    {
+        Commands c;
+        c.f.shell.chooser.choose(c.f.shell.path("MISSING.ASC"));
+        c.commands.importGame();
+        QCOMPARE(c.f.shell.messages.shown.last().text(), QString("Cannot open input file."));
+
+        const QString text = writeText(c.f, "DAILY.ASC", "1/5/95 3 15 27 33 41 46\n");
+        c.f.shell.chooser.choose(text);
+        c.commands.importGame(); // the information dialog cancelled
+        QVERIFY(!c.f.files().game);
+        c.f.shell.chooser.choose(text);
+        c.scripts.push_back([](QDialog& d) { info(d).saveButton()->click(); });
+        c.f.shell.chooser.cancel(); // the save dialog cancelled
+        c.commands.importGame();
+        QVERIFY(!c.f.files().game);
+        QVERIFY(!QFile::exists(c.f.shell.path("DAILY.KRV")));
+    }
+
+    void changeAndTheDrawEditsShowTheGameWhenSaved()
+    {
+        Commands c;
+        c.f.load(test::makeLotto(4));
+        c.scripts.push_back([](QDialog& d) {
+            info(d).dayBox(0)->click();
+            info(d).saveButton()->click();
+        });
+        QVERIFY(c.commands.changeInformation());
+        QCOMPARE(c.titles.last(), QString("Game Information (Change Entry)"));
+        QCOMPARE(c.f.fileBytes(), c.f.gameBytes());
+        QCOMPARE(c.f.view.shown, 1);
+        QCOMPARE(c.f.view.cageCounts, QList<unsigned>({1}));
+
+        c.scripts.push_back([](QDialog& d) {
+            for (unsigned slot = 0; slot < 6; ++slot)
+                test::typeInto(draws(d).panel()->slot(slot), QString::number(2 + 7 * slot));
+            draws(d).saveButton()->click();
+        });
+        QVERIFY(c.commands.editDraws(game::DrawMode::add));
+        QCOMPARE(c.f.game().drawCount(), 5);
+        QCOMPARE(c.f.view.shown, 2);
+        QVERIFY(!c.commands.editDraws(game::DrawMode::erase)); // cancelled
+        QCOMPARE(c.f.view.shown, 2);
+    }
+};
+
+QTEST_MAIN(GameEntryCommandsTest)
+#include "game_entry_commands_test.moc"
