@@ -87,28 +87,42 @@ std::size_t GameBlock::heldDraws() const
     return std::min<std::size_t>(drawCount(), (m_bytes.size() - kHeaderSize) / kDrawRecordSize);
 }
 
+void GameBlock::ensureHeader()
+{
+    if (m_bytes.size() < kHeaderSize)
+        m_bytes.resize(kHeaderSize, 0);
+}
+
 GameHeader GameBlock::header() const
 {
+    if (m_bytes.size() < kHeaderSize)
+        return {}; // no game: an empty header, never a read outside the block
     return decodeHeader(std::span<const std::uint8_t, kHeaderSize>(m_bytes.data(), kHeaderSize));
 }
 
 void GameBlock::setHeader(const GameHeader& header)
 {
+    ensureHeader();
     encodeHeader(header, std::span<std::uint8_t, kHeaderSize>(m_bytes.data(), kHeaderSize));
 }
 
 std::uint16_t GameBlock::setCount() const
 {
+    if (m_bytes.size() < kHeaderSize)
+        return 0;
     return readU16(m_bytes.data() + offset::setCount);
 }
 
 std::uint16_t GameBlock::drawCount() const
 {
+    if (m_bytes.size() < kHeaderSize)
+        return 0;
     return readU16(m_bytes.data() + offset::drawCount);
 }
 
 void GameBlock::setDrawCount(std::uint16_t count)
 {
+    ensureHeader();
     writeU16(m_bytes.data() + offset::drawCount, count);
 }
 
@@ -126,6 +140,7 @@ void GameBlock::setDraw(std::size_t index, const DrawRecord& draw)
 
 void GameBlock::attach()
 {
+    ensureHeader();
     writeU16(m_bytes.data() + offset::headerSize, static_cast<std::uint16_t>(kHeaderSize));
 }
 

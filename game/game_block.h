@@ -70,6 +70,9 @@ class GameBlock
     Status grow(std::size_t newCapacity, std::size_t keep);
 
   private:
+    // A default block holds no bytes; writing a header field gives it one.
+    void ensureHeader();
+
     std::vector<std::uint8_t> m_bytes;
 };
 

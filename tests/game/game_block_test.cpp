@@ -77,3 +77,15 @@ TEST(GameHeader, DerivedValuesComeFromTheSetsInUse)
     EXPECT_EQ(setSlots(h, 1).end, 20u);
     EXPECT_EQ(usedSlots(h), 20u);
 }
+
+TEST(GameBlock, AnEmptyBlockReadsAsNoGameAndGainsAHeaderWhenWritten)
+{
+    GameBlock none;
+    EXPECT_EQ(none.header(), GameHeader{});
+    EXPECT_EQ(none.drawCount(), 0);
+    EXPECT_EQ(none.setCount(), 0);
+    EXPECT_EQ(none.heldDraws(), 0u);
+    none.setDrawCount(2);
+    EXPECT_EQ(none.capacity(), kHeaderSize);
+    EXPECT_EQ(none.heldDraws(), 0u);
+}
