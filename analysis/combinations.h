@@ -46,10 +46,20 @@ struct CombinationSearch
     bool complete = true; // false when a further result reached the minimum while the table was full
 };
 
+// How the search counts: `automatic` picks the quicker of the two for the game and range; the tally of the
+// draws only serves games with few numbers and slots, and falls back on the bitsets for the others.
+enum class CombinationMethod
+{
+    automatic,
+    bitsets,
+    drawTally,
+};
+
 // Every pair and triple of the numbers lowNumber ... highNumber of the first set that occurs in at least
 // `minimumHits` draws of the range. A triple is tried only as the extension of a stored pair. The search
 // stops at once when one more result reaches the minimum while `capacity` results are stored.
 CombinationSearch findCombinations(const game::GameBlock& game, const DrawRange& range,
-                                   std::uint32_t minimumHits, std::size_t capacity = kCombinationTableSize);
+                                   std::uint32_t minimumHits, std::size_t capacity = kCombinationTableSize,
+                                   CombinationMethod method = CombinationMethod::automatic);
 
 } // namespace karvo::analysis

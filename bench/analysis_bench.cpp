@@ -30,6 +30,7 @@ enum class Kind
     keno,
     lotto,
     pick3,
+    pick4,
 };
 
 game::GameBlock makeGame(Kind kind)
@@ -48,6 +49,9 @@ game::GameBlock makeGame(Kind kind)
         break;
     case Kind::pick3:
         sets = {{1, 1, 0, 9}, {2, 1, 0, 9}, {3, 1, 0, 9}};
+        break;
+    case Kind::pick4:
+        sets = {{1, 1, 0, 9}, {2, 1, 0, 9}, {3, 1, 0, 9}, {4, 1, 0, 9}};
         break;
     }
     game::GameBlock block(game::imageSize(kDraws));
@@ -80,7 +84,18 @@ const game::GameBlock& gameOf(Kind kind)
     static const game::GameBlock keno = makeGame(Kind::keno);
     static const game::GameBlock lotto = makeGame(Kind::lotto);
     static const game::GameBlock pick3 = makeGame(Kind::pick3);
-    return kind == Kind::keno ? keno : kind == Kind::lotto ? lotto : pick3;
+    static const game::GameBlock pick4 = makeGame(Kind::pick4);
+    switch (kind) {
+    case Kind::keno:
+        return keno;
+    case Kind::lotto:
+        return lotto;
+    case Kind::pick3:
+        return pick3;
+    case Kind::pick4:
+        break;
+    }
+    return pick4;
 }
 
 double minOf(const std::vector<double>& v)
@@ -252,6 +267,10 @@ BENCHMARK_CAPTURE(pairsAndTriplesReference, lotto, Kind::lotto, 2048)->Apply(con
 BENCHMARK_CAPTURE(pairsAndTriples, pick3_full, Kind::pick3, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(pairsAndTriples, pick3_middle, Kind::pick3, kMiddle)->Apply(configure);
 BENCHMARK_CAPTURE(pairsAndTriplesReference, pick3, Kind::pick3, 16384)->Apply(configureReference);
+
+BENCHMARK_CAPTURE(pairsAndTriples, pick4_full, Kind::pick4, kFull)->Apply(configure);
+BENCHMARK_CAPTURE(pairsAndTriples, pick4_middle, Kind::pick4, kMiddle)->Apply(configure);
+BENCHMARK_CAPTURE(pairsAndTriplesReference, pick4, Kind::pick4, 16384)->Apply(configureReference);
 
 BENCHMARK_CAPTURE(history, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(history, keno_middle, Kind::keno, kMiddle)->Apply(configure);

@@ -1,11 +1,14 @@
 // The fast computations against their plain reference versions, on seeded random games of every shape.
 #include "analysis/combinations.h"
+#include "analysis/combinations_tally.h"
 #include "analysis/hot_cold.h"
 #include "analysis/rank_history.h"
 #include "analysis/reference/combinations_reference.h"
 #include "analysis/reference/hot_cold_reference.h"
+#include "analysis/set_numbers.h"
 #include "test_games.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -36,12 +39,24 @@ const Case kCases[] = {
     {Shape::randomSets, 90, 12},
     {Shape::randomSets, 200, 13},
     {Shape::randomSets, 77, 14},
+    {Shape::digitsDamaged, 500, 19},
+    {Shape::digitsDamaged, 70, 20},
     // Long enough for totals and runs beyond 255.
     {Shape::pick3, 3000, 15},
     {Shape::lotto, 1500, 16},
     {Shape::keno, 2000, 17},
     {Shape::damaged, 2000, 18},
+    {Shape::digitsDamaged, 3000, 22},
 };
+
+// Both ways of counting, and the choice between them, give the reference's results.
+const CombinationMethod kMethods[] = {CombinationMethod::automatic, CombinationMethod::bitsets,
+                                      CombinationMethod::drawTally};
+
+std::string name(CombinationMethod method)
+{
+    return "method " + std::to_string(static_cast<int>(method));
+}
 
 std::string name(const Case& c)
 {
@@ -74,6 +89,11 @@ TEST(ReferenceMatch, CombinationSearchesAgree)
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
         const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameHeader header = game.header();
+        const unsigned numbers = header.sets[0].highNumber - header.sets[0].lowNumber + 1u;
+        const bool digits = c.shape == Shape::pick3 || c.shape == Shape::digitsDamaged;
+        // The games the tally is for must not fall back on the bitsets unseen.
+        EXPECT_TRUE(!digits || tallyKinds(countedSlots(header), numbers) != 0);
         for (const DrawRange& range : rangesOf(c.draws)) {
             SCOPED_TRACE("range " + std::to_string(range.lastDraw) + "/" + std::to_string(range.rangeSize));
             for (std::uint32_t minimum : {0u, 1u, 2u, 4u, 9u}) {
@@ -81,8 +101,12 @@ TEST(ReferenceMatch, CombinationSearchesAgree)
                 for (std::size_t capacity : {std::size_t{40}, std::size_t{700}, kCombinationTableSize}) {
                     SCOPED_TRACE("minimum " + std::to_string(minimum) + ", capacity " +
                                  std::to_string(capacity));
-                    expectSameSearch(findCombinations(game, range, minimum, capacity),
-                                     reference::findCombinations(game, range, minimum, capacity));
+                    const CombinationSearch plain =
+                        reference::findCombinations(game, range, minimum, capacity);
+                    for (CombinationMethod method : kMethods) {
+                        SCOPED_TRACE(name(method));
+                        expectSameSearch(findCombinations(game, range, minimum, capacity, method), plain);
+                    }
                 }
             }
         }
@@ -105,6 +129,38 @@ TEST(ReferenceMatch, TheFullTableStopAgreesAtEveryBoundary)
         EXPECT_EQ(fast.results.size(), std::min(capacity, total));
     }
     expectSameSearch(findCombinations(game, range, 1, kNoCap), all);
+}
+
+TEST(ReferenceMatch, TheStopAgreesAroundThePairsOfDigitGames)
+{
+    // Few pairs, then their triples: the table fills in either.
+    const Case cases[] = {{Shape::pick3, 300, 23}, {Shape::digitsDamaged, 200, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name(c));
+        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const DrawRange range{static_cast<std::int32_t>(c.draws), static_cast<std::int32_t>(c.draws), 1};
+        const CombinationSearch all = reference::findCombinations(game, range, 1, kNoCap);
+        ASSERT_TRUE(all.complete);
+        const std::size_t total = all.results.size();
+        const auto pairs = static_cast<std::size_t>(
+            std::count_if(all.results.begin(), all.results.end(),
+                          [](const CombinationRecord& r) { return r.groupSize == 2; }));
+        ASSERT_GT(total, pairs + 1);
+        for (std::size_t capacity :
+             {std::size_t{0}, std::size_t{1}, pairs - 1, pairs, pairs + 1, total - 1, total}) {
+            SCOPED_TRACE(capacity);
+            const CombinationSearch plain = reference::findCombinations(game, range, 1, capacity);
+            for (CombinationMethod method : kMethods) {
+                SCOPED_TRACE(name(method));
+                const CombinationSearch fast = findCombinations(game, range, 1, capacity, method);
+                expectSameSearch(fast, plain);
+                EXPECT_EQ(fast.complete, capacity >= total);
+                EXPECT_EQ(fast.results.size(), std::min(capacity, total));
+            }
+        }
+        for (CombinationMethod method : kMethods)
+            expectSameSearch(findCombinations(game, range, 1, kNoCap, method), all);
+    }
 }
 
 TEST(ReferenceMatch, SingleCountsAgree)

@@ -73,6 +73,9 @@ game::GameBlock randomGame(Shape shape, unsigned draws, std::uint32_t seed)
     case Shape::damaged:
         sets = {{1, 5, 1, 30}};
         break;
+    case Shape::digitsDamaged:
+        sets = {{1, 1, 1, 9}, {2, 1, 1, 9}, {3, 1, 1, 9}, {4, 1, 1, 9}};
+        break;
     case Shape::randomSets: {
         const unsigned count = uniform(rng, 1, 6);
         const bool oneCage = uniform(rng, 0, 1) == 0;
@@ -119,6 +122,8 @@ game::GameBlock randomGame(Shape shape, unsigned draws, std::uint32_t seed)
             if (uniform(rng, 0, 14) == 0)
                 draw[uniform(rng, 0, 4)] = uniform(rng, 0, 1) ? 0 : uniform(rng, 31, 99); // outside 1 ... 30
         }
+        if (shape == Shape::digitsDamaged && uniform(rng, 0, 7) == 0)
+            draw[uniform(rng, 0, 3)] = uniform(rng, 0, 1) ? 0 : uniform(rng, 10, 99); // outside 1 ... 9
     }
     return makeGame(sets, numbers);
 }

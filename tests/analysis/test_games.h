@@ -33,6 +33,7 @@ enum class Shape
     bonusSameCage, // 6 of 1 ... 45 and a bonus number drawn from the same cage
     damaged,       // one cage whose draws sometimes repeat a number or hold one outside the range
     randomSets,    // one to six sets with random cages, picks and ranges
+    digitsDamaged, // four cages of 1 ... 9 whose draws sometimes hold 0 or a number above 9
 };
 
 game::GameBlock randomGame(Shape shape, unsigned draws, std::uint32_t seed);
