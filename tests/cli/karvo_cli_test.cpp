@@ -32,8 +32,11 @@ std::string importText(const std::vector<TextDraw>& draws)
     for (const TextDraw& draw : draws) {
         text += std::to_string(draw.month) + "/" + std::to_string(draw.day) + "-" + std::to_string(draw.year);
         for (std::size_t s = 0; s < draw.sets.size(); ++s) {
-            for (auto n = draw.sets[s].rbegin(); n != draw.sets[s].rend(); ++n)
-                text += " " + std::to_string(*n);
+            for (auto n = draw.sets[s].rbegin(); n != draw.sets[s].rend(); ++n) {
+                // Appended in two steps: " " + to_string(n) trips a false -Wrestrict of GCC 12 at -O3.
+                text += ' ';
+                text += std::to_string(*n);
+            }
             if (s + 1 < draw.sets.size())
                 text += ",";
         }
