@@ -1,6 +1,13 @@
 #include "dialog_loader.h"
 
 #include "draw_panel.h"
+#include "karvo/library.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <utility>
 
 namespace karvo::game {
 
@@ -24,6 +31,27 @@ QWidget* findControl(const QWidget* root, int controlId)
         if (child->property("controlId").toInt() == controlId)
             return child;
     return nullptr;
+}
+
+QWidget* embedTemplate(QDialog& dialog, int templateId)
+{
+    DialogLoader loader;
+    QWidget* form = library::loadTemplate(templateId, loader, &dialog);
+    if (form == nullptr)
+        return nullptr;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return form;
+}
+
+void connectHelp(QDialog& dialog, QPushButton& helpButton, std::function<void()> showHelp)
+{
+    QObject::connect(&helpButton, &QPushButton::clicked, &dialog, showHelp);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, &dialog, std::move(showHelp));
 }
 
 } // namespace karvo::game

@@ -3,6 +3,10 @@
 #include "platform/ui_loader.h"
 
 #include <QWidget>
+#include <functional>
+
+class QDialog;
+class QPushButton;
 
 namespace karvo::game {
 
@@ -22,5 +26,12 @@ template <class T> T* controlAs(const QWidget* root, int controlId)
 {
     return qobject_cast<T*>(findControl(root, controlId));
 }
+
+// Loads template `templateId` through a DialogLoader into the dialog, which takes the template's size.
+// Null when the library holds no such template.
+QWidget* embedTemplate(QDialog& dialog, int templateId);
+
+// The dialog's Help button and F1 anywhere in it both show its help panel.
+void connectHelp(QDialog& dialog, QPushButton& helpButton, std::function<void()> showHelp);
 
 } // namespace karvo::game

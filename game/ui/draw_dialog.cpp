@@ -12,8 +12,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace karvo::game {
@@ -49,14 +47,9 @@ DrawDialog::DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* own
     setObjectName(QStringLiteral("drawDialog"));
     setWindowTitle(titleFor(mode, m_creating));
     setProperty("controlId", kTemplateId);
-    DialogLoader loader;
-    QWidget* form = library::loadTemplate(kTemplateId, loader, this);
+    QWidget* form = embedTemplate(*this, kTemplateId);
     if (form == nullptr)
         return;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(form);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_action = controlAs<QPushButton>(form, ActionButton);
     m_save = controlAs<QPushButton>(form, SaveButton);
@@ -69,11 +62,7 @@ DrawDialog::DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* own
     connect(m_action, &QPushButton::clicked, this, &DrawDialog::pressAction);
     connect(m_save, &QPushButton::clicked, this, &DrawDialog::saveAndExit);
     connect(m_cancel, &QPushButton::clicked, this, &DrawDialog::cancelChanges);
-    connect(m_help, &QPushButton::clicked, this, [this] { m_services.help.showPanel(helpPanel(), this); });
-    // F1 anywhere in the dialog shows its help panel.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { m_services.help.showPanel(helpPanel(), this); });
+    connectHelp(*this, *m_help, [this] { m_services.help.showPanel(helpPanel(), this); });
     connectPanel();
     fill();
 }

@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace karvo::game {
@@ -86,14 +84,9 @@ GameInfoDialog::GameInfoDialog(GameDialogServices& services, InfoMode mode, QWid
     setObjectName(QStringLiteral("gameInformationDialog"));
     setWindowTitle(titleFor(mode));
     setProperty("controlId", kTemplateId);
-    DialogLoader loader;
-    QWidget* form = library::loadTemplate(kTemplateId, loader, this);
+    QWidget* form = embedTemplate(*this, kTemplateId);
     if (form == nullptr || !services.files.game || !findControls(form))
         return;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(form);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_editor = std::make_unique<GameInfoEditor>(*services.files.game, mode);
     connectControls();
@@ -241,11 +234,7 @@ void GameInfoDialog::connectControls()
     connect(m_erase, &QPushButton::clicked, this, &GameInfoDialog::eraseSet);
     connect(m_save, &QPushButton::clicked, this, &GameInfoDialog::save);
     connect(m_cancel, &QPushButton::clicked, this, &GameInfoDialog::cancel);
-    connect(m_help, &QPushButton::clicked, this, [this] { m_services.help.showPanel(helpPanel(), this); });
-    // F1 anywhere in the dialog shows its help panel.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { m_services.help.showPanel(helpPanel(), this); });
+    connectHelp(*this, *m_help, [this] { m_services.help.showPanel(helpPanel(), this); });
 }
 
 void GameInfoDialog::prepareMode()
