@@ -78,7 +78,13 @@ QSet<int> builtCommands()
             EraseDraw,
             ChangeGameInformation,
             ViewGameInformation,
-            GameInformationButton};
+            GameInformationButton,
+            TotalOddEven,
+            TotalOddEvenButton,
+            SelectCombinations,
+            SelectCombinationsButton,
+            CalculateCombinations,
+            CalculateCombinationsButton};
 }
 
 int menuCommandOf(int buttonId)

@@ -89,6 +89,20 @@ GameBox::GameBox(Application& app, Options options)
                       setBusy(false);
                   },
                   [this] { setBusy(true); }}),
+      m_analysisServices{app.files,
+                         app.fileServices,
+                         app.analysis,
+                         app.services.messages,
+                         app.services.profile,
+                         app.services.speaker,
+                         app.services.help,
+                         app.services.hints,
+                         app.screen.height(),
+                         [this](bool closing) { setBusy(closing); },
+                         this},
+      m_analysisWindows(m_analysisServices,
+                        {[this](int tag, QWidget* window) { m_slots.put(tag, window); },
+                         [this](QWidget* window) { m_slots.remove(window); }}),
       m_profileCommands(app.services.messages, app.services.profile),
       m_pointers({390, 391, 392, 393, 394, 395, 398, 213, 229, 329},
                  [](int id) { return library::pointer(id); }),
@@ -230,6 +244,9 @@ void GameBox::fillDrawList()
     if (!m_app.files.game)
         return;
     list()->showGame(&*m_app.files.game);
+    // The draws were (re)loaded: the range and the numbers compared go back to their defaults.
+    m_app.analysis.range = analysis::defaultRange(m_app.files.game->drawCount());
+    m_app.analysis.selection = analysis::defaultSelection(m_app.files.game->header());
     m_client->setScrollBarsShown(true);
     updateCommands();
     if (m_noGame) {
@@ -301,6 +318,10 @@ bool GameBox::commandEnabled(int commandId) const
     state.hasGame = m_app.files.game.has_value();
     state.drawCount = state.hasGame ? m_app.files.game->drawCount() : 0;
     state.busyWindows = m_app.state.busyWindows;
+    // Select Combinations is offered again once its window has closed.
+    if (menuCommandOf(commandId) == command::SelectCombinations &&
+        m_slots.find(command::SelectCombinations) != nullptr)
+        return false;
     return m_options.availableCommands.contains(commandId) && stateAllows(commandId, state);
 }
 
@@ -363,6 +384,7 @@ void GameBox::closeEvent(QCloseEvent* event)
     // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
     // every window still in a slot is closed.
     m_infoBlock.destroy();
+    m_analysisWindows.closeAll();
     m_slots.closeAll();
     if (!m_keepDefaultPlacement)
         platform::savePlacement(*this, profile, QString::fromLatin1(key::gameBoxPlacement),

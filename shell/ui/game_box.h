@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ui/analysis_services.h"
+#include "analysis/ui/analysis_windows.h"
 #include "command_rules.h"
 #include "editing_lock.h"
 #include "game/ui/game_dialog_services.h"
@@ -104,6 +106,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
     game::GameEntryCommands& entryCommands() { return m_entryCommands; }
     game::GameInfoView& gameInfoView() { return m_infoView; }
+    analysis::ui::AnalysisWindows& analysisWindows() { return m_analysisWindows; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
     InfoBlock& infoBlock() { return m_infoBlock; }
     GameBoxHints& hints() { return m_hints; }
@@ -141,6 +144,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameDialogServices m_dialogServices;
     game::GameEntryCommands m_entryCommands;
     game::GameInfoView m_infoView;
+    analysis::ui::AnalysisServices m_analysisServices;
+    analysis::ui::AnalysisWindows m_analysisWindows;
     ProfileCommands m_profileCommands;
     platform::PointerSet m_pointers;
     InfoBlock m_infoBlock;

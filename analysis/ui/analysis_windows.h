@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+namespace karvo::analysis::ui {
+
+struct AnalysisServices;
+class AnalysisDialog;
+class CalculateCombinationsDialog;
+class SelectCombinationsDialog;
+class TotalOddEvenDialog;
+
+// The Total/Odd/Even and combination windows of the program: each exists at most once (asking for it again
+// brings it forward), holds the GameBox editing lock while it is open, and follows the range.
+class AnalysisWindows : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // The GameBox's window slots, where Select Combinations is kept while it is open (its command is then
+    // disabled in the GameBox).
+    struct Slots
+    {
+        std::function<void(int tag, QWidget* window)> enter;
+        std::function<void(QWidget* window)> leave;
+    };
+    static constexpr int kSelectCombinationsTag = 3432;
+
+    AnalysisWindows(AnalysisServices& services, Slots windowSlots, QObject* parent = nullptr);
+    ~AnalysisWindows() override;
+
+    void openTotalOddEven();
+    void openSelectCombinations();
+    void openCalculateCombinations();
+
+    // The open windows, or null.
+    TotalOddEvenDialog* totalOddEven() const;
+    SelectCombinationsDialog* selectCombinations() const;
+    CalculateCombinationsDialog* calculateCombinations() const;
+
+    // The range changed (`controlId`: the Range Selector's spin that changed): each open window follows,
+    // Total/Odd/Even, then Select Combinations, then Calculate Combinations.
+    void rangeChanged(int controlId);
+    // The program ends: every open window closes (a running search is let finish first).
+    void closeAll();
+
+  signals:
+    // A window's "View the Range Selector" button was pressed.
+    void rangeSelectorRequested();
+
+  private:
+    // Shows a made window, or brings the open one forward; false when there is none to show.
+    bool bringForward(AnalysisDialog* window) const;
+    void opened(AnalysisDialog* window);
+
+    AnalysisServices& m_services;
+    Slots m_slots;
+    QPointer<AnalysisDialog> m_totalOddEven;
+    QPointer<AnalysisDialog> m_select;
+    QPointer<AnalysisDialog> m_calculate;
+};
+
+} // namespace karvo::analysis::ui
