@@ -7,7 +7,9 @@
 #include "platform/placement.h"
 #include "platform/profile_store.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 
@@ -86,7 +88,18 @@ void AnalysisDialog::closeEvent(QCloseEvent* event)
     else
         platform::savePlacement(*this, m_services.profile, m_frame.placementKey, m_services.screenHeight);
     emit closing();
-    QDialog::closeEvent(event);
+    event->accept(); // not QDialog's own handling, which would only reject (hide) the window
+}
+
+void AnalysisDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace karvo::analysis::ui

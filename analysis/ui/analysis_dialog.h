@@ -69,6 +69,9 @@ class AnalysisDialog : public QDialog, public platform::HintProvider
     virtual bool refusingCommands() const { return false; }
 
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the focused button and nothing else: the windows have no default button, so that Enter
+    // in a field never closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
     AnalysisServices& m_services;
 
