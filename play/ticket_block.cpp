@@ -1,7 +1,7 @@
 #include "ticket_block.h"
 
-#include "game/byte_order.h"
-#include "game/file_read.h"
+#include "base/byte_order.h"
+#include "base/file_read.h"
 
 #include <algorithm>
 #include <cstring>
