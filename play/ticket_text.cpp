@@ -1,6 +1,6 @@
 #include "ticket_text.h"
 
-#include "game/file_read.h"
+#include "base/file_read.h"
 #include "ticket_make.h"
 
 #include <algorithm>
