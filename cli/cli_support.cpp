@@ -1,6 +1,6 @@
 #include "cli_support.h"
 
-#include "game/file_write.h"
+#include "base/file_write.h"
 #include "game/game_file.h"
 
 #include <algorithm>

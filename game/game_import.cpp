@@ -20,9 +20,9 @@
 // first line), more than 20 numbers on a line (in one set or in all), more than 65535 lines, and a text
 // without one complete line (a game of no draws).
 
+#include "base/shown_character.h"
 #include "dates.h"
 #include "game_text.h"
-#include "shown_character.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,7 @@
 #include "ticket_text.h"
 
-#include "game/shown_character.h"
-
-#include "game/file_read.h"
+#include "base/file_read.h"
+#include "base/shown_character.h"
 #include "ticket_make.h"
 
 #include <algorithm>
@@ -102,7 +101,7 @@ Result<TicketBlock> importTickets(std::span<const std::uint8_t> text, const game
         } else if (!isDigit(c) && c != ' ' && c != ',' && c != '\r') {
             return Failure{"Invalid Character found in Import File",
                            "  Line = " + std::to_string(lines.size() + 1) + ",  Character = '" +
-                               game::shownCharacter(c) + "'"};
+                               shownCharacter(c) + "'"};
         }
     }
     // The first line tells the number of cages.

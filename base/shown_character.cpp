@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace karvo::game {
+namespace karvo {
 
 std::string shownCharacter(std::uint8_t c)
 {
@@ -13,4 +13,4 @@ std::string shownCharacter(std::uint8_t c)
     return escaped;
 }
 
-} // namespace karvo::game
+} // namespace karvo
