@@ -5,21 +5,22 @@
 #include "game/dates.h"
 #include "game/ui/dialog_loader.h"
 #include "game/ui/file_context.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/controls.h"
 #include "platform/help_service.h"
-#include "platform/hint_service.h"
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
+#include "platform/tones.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
 
 namespace karvo::analysis::ui {
 namespace {
 
-constexpr int kHintPointer = 398;
 constexpr std::array kSpinIds{311, 312, 314};
 
 RangeSpin spinKind(int controlId)
@@ -44,22 +45,23 @@ void showValue(platform::SpinButton* spin, int low, int high, int value)
 } // namespace
 
 RangeSelectorDialog::RangeSelectorDialog(AnalysisServices& services)
-    : QDialog(nullptr), m_services(services), m_hintPointer(library::pointer(kHintPointer))
+    : QDialog(nullptr), ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services)
 {
     setObjectName(QStringLiteral("rangeSelector"));
     setProperty("controlId", kTemplateId);
     setWindowTitle(QStringLiteral("Range Selector"));
-    setCursor(m_hintPointer);
+    setCursor(library::pointer(image::kHintPointer));
     QWidget* form = game::embedTemplate(*this, kTemplateId);
     if (form == nullptr)
         return;
     for (std::size_t i = 0; i < kSpinIds.size(); ++i)
-        m_spins[i] = game::controlAs<platform::SpinButton>(form, kSpinIds[i]);
-    m_firstDraw = game::controlAs<QLabel>(form, FirstDrawText);
+        m_spins[i] = platform::controlAs<platform::SpinButton>(form, kSpinIds[i]);
+    m_firstDraw = platform::controlAs<QLabel>(form, FirstDrawText);
     for (std::size_t i = 0; i < m_dates.size(); ++i)
-        m_dates[i] = game::controlAs<QLabel>(form, FirstMonthText + static_cast<int>(i));
-    m_hide = game::controlAs<QPushButton>(form, HideButton);
-    m_help = game::controlAs<QPushButton>(form, HelpButton);
+        m_dates[i] = platform::controlAs<QLabel>(form, FirstMonthText + static_cast<int>(i));
+    m_hide = platform::controlAs<QPushButton>(form, HideButton);
+    m_help = platform::controlAs<QPushButton>(form, HelpButton);
     m_loaded = m_firstDraw && m_hide && m_help;
     for (auto* p : m_spins)
         m_loaded = m_loaded && p;
@@ -120,7 +122,7 @@ void RangeSelectorDialog::fill()
 
 void RangeSelectorDialog::showRange(const DrawRange& range)
 {
-    const bool wasFilling = std::exchange(m_filling, true);
+    platform::BusyGuard filling(m_filling);
     const int count = static_cast<int>(drawCount());
     const int lowest = lowestSelectable(drawCount());
     const SpinLimits size = sizeLimits(range);
@@ -140,7 +142,6 @@ void RangeSelectorDialog::showRange(const DrawRange& range)
     };
     showDate(0, range.firstDraw());
     showDate(3, range.lastDraw);
-    m_filling = wasFilling;
 }
 
 void RangeSelectorDialog::spinNotice(int controlId, Notice notice)
@@ -154,14 +155,14 @@ void RangeSelectorDialog::spinNotice(int controlId, Notice notice)
     const RangeCorrection corrected = correctRange(typed, spinKind(controlId), drawCount());
     m_services.state.range = corrected.range;
     if (corrected.beep)
-        m_services.speaker.beep(kCorrectionFrequency, kCorrectionDuration);
+        m_services.speaker.beep(platform::tone::kCorrection);
     showRange(corrected.range);
     // The minimum alone changes no statistic.
     if (notice == Notice::change && controlId != MinimumSizeSpin)
         emit rangeChanged(controlId);
 }
 
-QString RangeSelectorDialog::hintFor(int controlId)
+QString RangeSelectorDialog::hintFor(int controlId) const
 {
     switch (controlId) {
     case 161:
@@ -185,12 +186,6 @@ QString RangeSelectorDialog::hintFor(int controlId)
     default:
         return QStringLiteral("Draw Range Selector Object Window");
     }
-}
-
-void RangeSelectorDialog::hoverHint(int controlId, QWidget* control)
-{
-    m_services.hints.showHint(hintFor(controlId));
-    (control != nullptr ? control : this)->setCursor(m_hintPointer);
 }
 
 void RangeSelectorDialog::moveEvent(QMoveEvent* event)

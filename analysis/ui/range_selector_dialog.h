@@ -1,9 +1,8 @@
 #pragma once
 
 #include "analysis/draw_range.h"
-#include "platform/hint_provider.h"
+#include "platform/control_hints.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <array>
 
@@ -23,7 +22,7 @@ struct AnalysisServices;
 // Every notice of its spin buttons copies their values into the program's range and corrects them there
 // (out-of-limit typing is set back with a beep); a changed size or last draw is announced by
 // rangeChanged, which the window's owner passes on to the analysis windows.
-class RangeSelectorDialog : public QDialog, public platform::HintProvider
+class RangeSelectorDialog : public QDialog, public platform::ControlHints
 {
     Q_OBJECT
 
@@ -59,8 +58,7 @@ class RangeSelectorDialog : public QDialog, public platform::HintProvider
     bool moved() const { return m_moved; }
     void clearMoved() { m_moved = false; }
 
-    static QString hintFor(int controlId);
-    void hoverHint(int controlId, QWidget* control) override;
+    QString hintFor(int controlId) const override;
     // Escape closes as the frame does.
     void reject() override;
 
@@ -87,7 +85,6 @@ class RangeSelectorDialog : public QDialog, public platform::HintProvider
     std::uint32_t drawCount() const;
 
     AnalysisServices& m_services;
-    QCursor m_hintPointer;
     std::array<platform::SpinButton*, 3> m_spins{}; // size, minimum, last
     QLabel* m_firstDraw = nullptr;
     std::array<QLabel*, 6> m_dates{}; // 161 ... 166

@@ -7,6 +7,7 @@
 #include "platform/hover_watcher.h"
 #include "platform/placement.h"
 #include "platform/spin_button.h"
+#include "platform/tones.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,7 +37,7 @@ QString text(RangeSelectorDialog* d, int id)
     return d->text(id)->text();
 }
 
-const QPair<int, int> kBeep{885, 50};
+const QPair<int, int> kBeep{platform::tone::kCorrection.frequencyHz, platform::tone::kCorrection.durationMs};
 
 } // namespace
 
@@ -291,12 +292,11 @@ class RangeSelectorTest : public QObject
     {
         test::AnalysisFixture f(250);
         RangeSelectorDialog* d = openSelector(f);
-        QCOMPARE(RangeSelectorDialog::hintFor(313), QStringLiteral("First Draw in the Range"));
-        QCOMPARE(RangeSelectorDialog::hintFor(166), QStringLiteral("Year of the Last Draw"));
-        QCOMPARE(RangeSelectorDialog::hintFor(319),
-                 QStringLiteral("Remove the Range Selector from the Desktop"));
-        QCOMPARE(RangeSelectorDialog::hintFor(311), QStringLiteral("Draw Range Selector Object Window"));
-        QCOMPARE(RangeSelectorDialog::hintFor(0), QStringLiteral("Draw Range Selector Object Window"));
+        QCOMPARE(d->hintFor(313), QStringLiteral("First Draw in the Range"));
+        QCOMPARE(d->hintFor(166), QStringLiteral("Year of the Last Draw"));
+        QCOMPARE(d->hintFor(319), QStringLiteral("Remove the Range Selector from the Desktop"));
+        QCOMPARE(d->hintFor(311), QStringLiteral("Draw Range Selector Object Window"));
+        QCOMPARE(d->hintFor(0), QStringLiteral("Draw Range Selector Object Window"));
         platform::HoverWatcher::hover(d->helpButton());
         QCOMPARE(f.hints.texts.last(), QStringLiteral("Get Extended Help for the Range Selector"));
         QCOMPARE(d->helpButton()->cursor().shape(), Qt::BitmapCursor);
