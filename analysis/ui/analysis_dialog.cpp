@@ -1,9 +1,9 @@
 #include "analysis_dialog.h"
 
 #include "analysis_services.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/help_service.h"
-#include "platform/hint_service.h"
 #include "platform/placement.h"
 #include "platform/profile_store.h"
 
@@ -16,11 +16,11 @@
 namespace karvo::analysis::ui {
 
 AnalysisDialog::AnalysisDialog(AnalysisServices& services, Frame frame, QWidget* owner)
-    : QDialog(owner), m_services(services), m_frame(std::move(frame)),
-      m_hintPointer(library::pointer(kHintPointer))
+    : QDialog(owner), platform::ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services), m_frame(std::move(frame))
 {
     setWindowTitle(m_frame.title);
-    setProperty("controlId", m_frame.templateId);
+    platform::setControlId(this, m_frame.templateId);
     setAttribute(Qt::WA_DeleteOnClose);
     m_form = game::embedTemplate(*this, m_frame.templateId);
     if (m_form == nullptr)
@@ -37,8 +37,8 @@ void AnalysisDialog::makeRangeButton()
         return;
     auto* button = new QPushButton(place->parentWidget());
     button->setObjectName(QStringLiteral("rangeSelectorButton"));
-    button->setProperty("controlId", int(RangeButton));
-    button->setIcon(library::icon(RangeButton));
+    platform::setControlId(button, RangeButton);
+    button->setIcon(library::icon(image::kRangeSelectorButton));
     button->setIconSize(QSize(40, 40));
     button->setFixedSize(50, 50);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -50,13 +50,6 @@ void AnalysisDialog::makeRangeButton()
         if (!refusingCommands())
             emit rangeSelectorRequested();
     });
-}
-
-void AnalysisDialog::hoverHint(int controlId, QWidget* control)
-{
-    m_services.hints.showHint(hintFor(controlId));
-    if (control != nullptr)
-        control->setCursor(m_hintPointer);
 }
 
 void AnalysisDialog::showPlaced()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/ui/dialog_loader.h"
-#include "platform/hint_provider.h"
+#include "platform/control_hints.h"
+#include "platform/controls.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <QString>
 
@@ -17,7 +17,7 @@ struct AnalysisServices;
 // desktop made from a template of the companion library, the "View the Range Selector" picture button on
 // the template's placeholder, hints for every control, F1 and a Help button for its panel, and its place
 // restored when it opens and stored when it closes. Closing destroys it; Escape closes it.
-class AnalysisDialog : public QDialog, public platform::HintProvider
+class AnalysisDialog : public QDialog, public platform::ControlHints
 {
     Q_OBJECT
 
@@ -27,16 +27,11 @@ class AnalysisDialog : public QDialog, public platform::HintProvider
         RangeButton = 213,      // made at run time, 50 x 50, where the template has its placeholder
         RangeButtonPlace = 212, // the placeholder
     };
-    static constexpr int kHintPointer = 398;
 
     // False when the template could not be loaded or lacks a control the window needs: it must not be shown.
     bool loaded() const { return m_loaded; }
     QPushButton* rangeButton() const { return m_rangeButton; }
     int helpPanel() const { return m_frame.helpPanel; }
-
-    virtual QString hintFor(int controlId) const = 0;
-    // HintProvider: the pointer rests on a control (0: the window's surface).
-    void hoverHint(int controlId, QWidget* control) override;
 
     // Shows the window where the user left it, activated and on top; just shows it when no place is stored.
     void showPlaced();
@@ -61,7 +56,7 @@ class AnalysisDialog : public QDialog, public platform::HintProvider
 
     template <class T> T* control(int controlId) const
     {
-        return m_form != nullptr ? game::controlAs<T>(m_form, controlId) : nullptr;
+        return m_form != nullptr ? platform::controlAs<T>(m_form, controlId) : nullptr;
     }
     // Called by the window once it found every control it needs.
     void setLoaded() { m_loaded = true; }
@@ -79,7 +74,6 @@ class AnalysisDialog : public QDialog, public platform::HintProvider
     void makeRangeButton();
 
     Frame m_frame;
-    QCursor m_hintPointer;
     QWidget* m_form = nullptr;
     QPushButton* m_rangeButton = nullptr;
     bool m_loaded = false;

@@ -42,8 +42,4 @@ struct AnalysisServices
     QPointer<QWidget> mainWindow;
 };
 
-// The beep of a value set back in a spin button.
-inline constexpr int kCorrectionFrequency = 885;
-inline constexpr int kCorrectionDuration = 50;
-
 } // namespace karvo::analysis::ui

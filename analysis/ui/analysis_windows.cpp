@@ -3,13 +3,15 @@
 #include "analysis_services.h"
 #include "calculate_combinations_dialog.h"
 #include "game/ui/file_context.h"
+#include "range_selector.h"
 #include "select_combinations_dialog.h"
 #include "total_odd_even_dialog.h"
 
 namespace karvo::analysis::ui {
 
-AnalysisWindows::AnalysisWindows(AnalysisServices& services, Slots windowSlots, QObject* parent)
-    : QObject(parent), m_services(services), m_slots(std::move(windowSlots))
+AnalysisWindows::AnalysisWindows(AnalysisServices& services, RangeSelector& rangeSelector, Slots windowSlots,
+                                 QObject* parent)
+    : QObject(parent), m_services(services), m_rangeSelector(rangeSelector), m_slots(std::move(windowSlots))
 {}
 
 AnalysisWindows::~AnalysisWindows()
@@ -48,7 +50,7 @@ bool AnalysisWindows::bringForward(AnalysisDialog* window) const
 
 void AnalysisWindows::opened(AnalysisDialog* window)
 {
-    connect(window, &AnalysisDialog::rangeSelectorRequested, this, &AnalysisWindows::rangeSelectorRequested);
+    connect(window, &AnalysisDialog::rangeSelectorRequested, &m_rangeSelector, &RangeSelector::open);
     if (m_services.setBusy)
         m_services.setBusy(false);
     connect(window, &AnalysisDialog::closing, this, [this] {
@@ -69,6 +71,8 @@ void AnalysisWindows::openTotalOddEven()
         return;
     }
     m_totalOddEven = window;
+    m_rangeSelector.listen(RangeSelector::RangeListener::totalOddEven, window,
+                           [window](int) { window->showRangeFigures(); });
     opened(window);
 }
 
@@ -82,6 +86,8 @@ void AnalysisWindows::openSelectCombinations()
         return;
     }
     m_select = window;
+    m_rangeSelector.listen(RangeSelector::RangeListener::selectCombinations, window,
+                           [window](int controlId) { window->recount(controlId); });
     if (m_slots.enter)
         m_slots.enter(kSelectCombinationsTag, window);
     // The window leaves its slot before it gives the lock back, so that its command is enabled again.
@@ -102,17 +108,9 @@ void AnalysisWindows::openCalculateCombinations()
         return;
     }
     m_calculate = window;
+    m_rangeSelector.listen(RangeSelector::RangeListener::calculateCombinations, window,
+                           [window](int) { window->invalidate(); });
     opened(window);
-}
-
-void AnalysisWindows::rangeChanged(int controlId)
-{
-    if (auto* window = totalOddEven())
-        window->showRangeFigures();
-    if (auto* window = selectCombinations())
-        window->recount(controlId);
-    if (auto* window = calculateCombinations())
-        window->invalidate();
 }
 
 void AnalysisWindows::closeAll()

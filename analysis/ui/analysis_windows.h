@@ -11,11 +11,13 @@ namespace karvo::analysis::ui {
 struct AnalysisServices;
 class AnalysisDialog;
 class CalculateCombinationsDialog;
+class RangeSelector;
 class SelectCombinationsDialog;
 class TotalOddEvenDialog;
 
 // The Total/Odd/Even and combination windows of the program: each exists at most once (asking for it again
-// brings it forward), holds the GameBox editing lock while it is open, and follows the range.
+// brings it forward), holds the GameBox editing lock while it is open, follows the range as the Range
+// Selector tells it, and opens the selector from its button.
 class AnalysisWindows : public QObject
 {
     Q_OBJECT
@@ -30,7 +32,8 @@ class AnalysisWindows : public QObject
     };
     static constexpr int kSelectCombinationsTag = 3432;
 
-    AnalysisWindows(AnalysisServices& services, Slots windowSlots, QObject* parent = nullptr);
+    AnalysisWindows(AnalysisServices& services, RangeSelector& rangeSelector, Slots windowSlots,
+                    QObject* parent = nullptr);
     ~AnalysisWindows() override;
 
     void openTotalOddEven();
@@ -42,15 +45,8 @@ class AnalysisWindows : public QObject
     SelectCombinationsDialog* selectCombinations() const;
     CalculateCombinationsDialog* calculateCombinations() const;
 
-    // The range changed (`controlId`: the Range Selector's spin that changed): each open window follows,
-    // Total/Odd/Even, then Select Combinations, then Calculate Combinations.
-    void rangeChanged(int controlId);
     // The program ends: every open window closes (a running search is let finish first).
     void closeAll();
-
-  signals:
-    // A window's "View the Range Selector" button was pressed.
-    void rangeSelectorRequested();
 
   private:
     // Shows a made window, or brings the open one forward; false when there is none to show.
@@ -58,6 +54,7 @@ class AnalysisWindows : public QObject
     void opened(AnalysisDialog* window);
 
     AnalysisServices& m_services;
+    RangeSelector& m_rangeSelector;
     Slots m_slots;
     QPointer<AnalysisDialog> m_totalOddEven;
     QPointer<AnalysisDialog> m_select;

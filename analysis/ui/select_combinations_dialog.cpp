@@ -4,13 +4,13 @@
 #include "analysis/combination_selection.h"
 #include "analysis_services.h"
 #include "game/ui/file_context.h"
+#include "platform/busy_guard.h"
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 namespace karvo::analysis::ui {
 
@@ -36,7 +36,7 @@ SelectCombinationsDialog::SelectCombinationsDialog(AnalysisServices& services, Q
 
     const game::GameHeader header = services.files.game->header();
     {
-        QScopedValueRollback filling(m_filling, true);
+        platform::BusyGuard filling(m_filling);
         for (unsigned i = 0; i < 3; ++i) {
             m_spins[i]->setLimits(header.sets[0].lowNumber, header.sets[0].highNumber);
             m_spins[i]->setValue(static_cast<int>(services.state.selection.numbers[i]));
@@ -74,14 +74,14 @@ void SelectCombinationsDialog::recount(int notifier)
 {
     if (m_filling || !m_services.files.game)
         return;
-    QScopedValueRollback filling(m_filling, true); // the corrections written back notify again
+    platform::BusyGuard filling(m_filling); // the corrections written back notify again
     const game::GameBlock& game = *m_services.files.game;
     const game::GameHeader header = game.header();
     CombinationSelection& selection = m_services.state.selection;
     for (unsigned i = 0; i < 3; ++i) {
         const SelectedNumber number = selectedNumber(header, m_spins[i]->value());
         if (number.corrected)
-            m_services.speaker.beep(kCorrectionFrequency, kCorrectionDuration);
+            m_services.speaker.beep(platform::tone::kCorrection);
         if (number.corrected || notifier != kNumberSpinIds[i])
             m_spins[i]->setValue(static_cast<int>(number.value));
         selection.numbers[i] = number.value;

@@ -5,11 +5,11 @@
 #include "analysis_services.h"
 #include "game/ui/draw_panel.h"
 #include "game/ui/file_context.h"
+#include "platform/busy_guard.h"
 #include "platform/spin_button.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace karvo::analysis::ui {
@@ -67,7 +67,7 @@ QLabel* TotalOddEvenDialog::figure(int controlId) const
 
 void TotalOddEvenDialog::fill()
 {
-    QScopedValueRollback creating(m_creating, true);
+    platform::BusyGuard creating(m_creating);
     m_panel->layOut(game().header());
     for (unsigned slot = 0; slot < game::DrawPanel::kSlots; ++slot)
         lockField(m_panel->slot(slot));
@@ -90,7 +90,7 @@ void TotalOddEvenDialog::drawNumberChanged(int value)
 {
     if (m_creating || m_busy)
         return;
-    QScopedValueRollback busy(m_busy, true);
+    platform::BusyGuard busy(m_busy);
     showDraw(value);
     showDrawFigures();
 }

@@ -29,6 +29,8 @@ bool stateAllows(int id, const CommandState& state)
         return state.hasGame;
     // These need a game of at least ten draws.
     case StatisticsMenu:
+    case GeneralStatistics:
+    case RangeSelector:
     case StatisticsButton:
     case SelectCombinationsButton:
     case CalculateCombinationsButton:
@@ -79,6 +81,7 @@ QSet<int> builtCommands()
             ChangeGameInformation,
             ViewGameInformation,
             GameInformationButton,
+            RangeSelector,
             TotalOddEven,
             TotalOddEvenButton,
             SelectCombinations,

@@ -2,6 +2,7 @@
 
 #include "analysis/ui/analysis_services.h"
 #include "analysis/ui/analysis_windows.h"
+#include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
 #include "game/ui/game_dialog_services.h"
@@ -115,6 +116,9 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     WindowSlots& windowSlots() { return m_slots; }
     bool keepsDefaultPlacement() const { return m_keepDefaultPlacement; }
     const platform::PointerSet& pointers() const { return m_pointers; }
+    // The analysis windows share the one Range Selector: they open it and listen to it through this.
+    analysis::ui::RangeSelector& rangeSelector() { return m_rangeSelector; }
+    analysis::ui::AnalysisServices& analysisServices() { return m_analysisServices; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,8 +148,6 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameDialogServices m_dialogServices;
     game::GameEntryCommands m_entryCommands;
     game::GameInfoView m_infoView;
-    analysis::ui::AnalysisServices m_analysisServices;
-    analysis::ui::AnalysisWindows m_analysisWindows;
     ProfileCommands m_profileCommands;
     platform::PointerSet m_pointers;
     InfoBlock m_infoBlock;
@@ -153,6 +155,9 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     EditingLock m_lock;
     WindowSlots m_slots;
     GameBoxKeys* m_keys = nullptr;
+    analysis::ui::AnalysisServices m_analysisServices;
+    analysis::ui::RangeSelector m_rangeSelector;
+    analysis::ui::AnalysisWindows m_analysisWindows;
 
     bool m_noGame = true;
     bool m_refreshHint = false;

@@ -1,73 +1,30 @@
 #pragma once
 
-#include "analysis/analysis_state.h"
-#include "analysis/combination_selection.h"
-#include "analysis/test_games.h"
-#include "analysis/ui/analysis_services.h"
-#include "analysis/ui/analysis_windows.h"
+#include "shell/ui/command_ids.h"
+#include "shell/ui/game_box.h"
 #include "support/game_files.h"
-#include "support/recording_hints.h"
 #include "support/shell_fixture.h"
 
-#include <QLabel>
-#include <QTest>
+#include <memory>
 
 namespace karvo::test {
 
-// The application's fakes, a current game, and the analysis windows of the program as the GameBox makes
-// them; the editing lock and the window slots are counted.
-struct AnalysisFixture
+// A GameBox over fakes with a game of `draws` draws opened, as the analysis windows find it.
+struct AnalysisFixture : ShellFixture
 {
-    AnalysisFixture()
-        : services{shell.app.files,
-                   shell.app.fileServices,
-                   shell.app.analysis,
-                   shell.messages,
-                   shell.profile,
-                   shell.speaker,
-                   shell.help,
-                   hints,
-                   1024,
-                   [this](bool closing) { busy += closing ? -1 : 1; },
-                   nullptr},
-          windows(services, {[this](int tag, QWidget*) { slotTags.append(tag); },
-                             [this](QWidget*) { slotTags.removeLast(); }})
+    explicit AnalysisFixture(int draws, const std::function<void(game::GameBlock&)>& change = {})
     {
-        shell.help.create(QString(), QString(), nullptr);
+        shell::GameBox::Options options;
+        options.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
+        box = std::make_unique<shell::GameBox>(app, std::move(options));
+        if (!box->create())
+            return;
+        if (draws > 0)
+            box->fileCommands().openFromCommandLine(
+                writeGame(path(QStringLiteral("GAME.KRV")), draws, change));
     }
-    AnalysisFixture(const AnalysisFixture&) = delete;
-    AnalysisFixture& operator=(const AnalysisFixture&) = delete;
 
-    // Makes the game current as the GameBox does after loading it: the range and the numbers compared at
-    // their defaults.
-    void load(game::GameBlock block)
-    {
-        const QString path = shell.path(QStringLiteral("LOTTO.KRV"));
-        writeBytes(path, bytesOf(block));
-        shell.app.files.gameFileName = path;
-        shell.app.analysis.range = analysis::defaultRange(block.drawCount());
-        shell.app.analysis.selection = analysis::defaultSelection(block.header());
-        shell.app.files.game = std::move(block);
-    }
-    analysis::DrawRange& range() { return shell.app.analysis.range; }
-
-    ShellFixture shell;
-    RecordingHints hints;
-    int busy = 0;
-    QList<int> slotTags;
-    analysis::ui::AnalysisServices services;
-    analysis::ui::AnalysisWindows windows;
+    std::unique_ptr<shell::GameBox> box;
 };
-
-// The texts of a window's labels by control id, in the order asked.
-template <class Window> QStringList textsOf(const Window& window, std::initializer_list<int> ids)
-{
-    QStringList texts;
-    for (int id : ids) {
-        auto* label = game::controlAs<QLabel>(&window, id);
-        texts.append(label != nullptr ? label->text() : QStringLiteral("<none>"));
-    }
-    return texts;
-}
 
 } // namespace karvo::test

@@ -3,7 +3,7 @@
 #include "analysis/combinations.h"
 #include "analysis/combinations_text.h"
 #include "analysis/ui/calculate_combinations_dialog.h"
-#include "analysis_fixture.h"
+#include "analysis_window_fixture.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
 
@@ -36,7 +36,7 @@ game::GameBlock smallGame()
                                      {3, 6, 9}});
 }
 
-CalculateCombinationsDialog* openWith(test::AnalysisFixture& f, game::GameBlock game)
+CalculateCombinationsDialog* openWith(test::AnalysisWindowFixture& f, game::GameBlock game)
 {
     f.load(std::move(game));
     f.windows.openCalculateCombinations();
@@ -60,7 +60,7 @@ class CalculateCombinationsTest : public QObject
 
     void opensEmptyAndFindsTheCombinations()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         CalculateCombinationsDialog* window = openWith(f, smallGame());
         QVERIFY(window != nullptr);
         QCOMPARE(f.busy, 1);
@@ -96,7 +96,7 @@ class CalculateCombinationsTest : public QObject
 
     void noPairReachingTheMinimumLeavesNothingToSave()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         CalculateCombinationsDialog* window = openWith(f, smallGame());
         for (int i = 0; i < 5; ++i)
             window->minimumSpin()->stepBy(1);
@@ -116,14 +116,14 @@ class CalculateCombinationsTest : public QObject
 
     void staleResultsAreStillSavedUnderTheNewRange()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         CalculateCombinationsDialog* window = openWith(f, smallGame());
         search(*window);
         const std::vector<analysis::CombinationRecord> found = window->results();
 
         // The range changes: the selector is disabled and Start offered again.
         f.range() = analysis::DrawRange{10, 10, 10};
-        f.windows.rangeChanged(311);
+        window->invalidate(); // the selector's notice
         QVERIFY(!window->resultSpin()->isEnabled());
         QCOMPARE(window->resultSpin()->value(), 0);
         QVERIFY(window->startButton()->isEnabled());
@@ -146,7 +146,7 @@ class CalculateCombinationsTest : public QObject
 
     void theMinimumArrowsMakeTheResultsStale()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         CalculateCombinationsDialog* window = openWith(f, smallGame());
         search(*window);
         window->minimumSpin()->stepBy(-1);
@@ -161,7 +161,7 @@ class CalculateCombinationsTest : public QObject
 
     void aFullTableStopsAt1200()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         // Every pair of 1 ... 80 in each of three draws of all twenty numbers ... of several sets of them.
         std::vector<std::vector<unsigned>> draws;
         for (int d = 0; d < 60; ++d) {
@@ -185,11 +185,10 @@ class CalculateCombinationsTest : public QObject
 
     void refusesItsCommandsWhileSearching()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         CalculateCombinationsDialog* window = openWith(f, smallGame());
         QPointer<CalculateCombinationsDialog> guard = window;
         QSignalSpy finished(window, &CalculateCombinationsDialog::searchFinished);
-        QSignalSpy asked(&f.windows, &analysis::ui::AnalysisWindows::rangeSelectorRequested);
         window->startButton()->click();
         QVERIFY(window->searching());
         QVERIFY(QApplication::overrideCursor() != nullptr);
@@ -201,11 +200,11 @@ class CalculateCombinationsTest : public QObject
         window->rangeButton()->click();
         QVERIFY(!guard.isNull());
         QVERIFY(window->isVisible());
-        QCOMPARE(asked.count(), 0);
+        QVERIFY(f.rangeSelector.dialog() == nullptr);
         QVERIFY(f.shell.chooser.requests.isEmpty());
         QCOMPARE(f.busy, 1);
         // A range change meanwhile makes the results stale as soon as they are in.
-        f.windows.rangeChanged(314);
+        window->invalidate();
         QVERIFY(finished.wait(5000));
         QVERIFY(!window->searching());
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -219,7 +218,7 @@ class CalculateCombinationsTest : public QObject
 
     void hintsAndHelp()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         CalculateCombinationsDialog* window = openWith(f, smallGame());
         for (int id : {149, 216, 0})
             window->hoverHint(id, nullptr);
@@ -227,7 +226,7 @@ class CalculateCombinationsTest : public QObject
                  QStringList({"Terminate Calulate Combinations",
                               "Number of Draws Since the Combination was Last Drawn in the Range",
                               "Calculate Combinations Object Window"}));
-        QTest::mouseClick(game::controlAs<QPushButton>(window, 150), Qt::LeftButton);
+        QTest::mouseClick(platform::controlAs<QPushButton>(window, 150), Qt::LeftButton);
         QCOMPARE(f.shell.help.shown, QList<QString>({"panel 2433"}));
     }
 };

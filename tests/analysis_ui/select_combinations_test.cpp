@@ -1,8 +1,12 @@
 // Select Combinations: the numbers kept program-wide, pair mode on opening, the corrections with a beep, the
 // count over the range and its following the Range Selector, and the GameBox command while it is open.
 #include "analysis/combinations.h"
+#include "analysis/draw_figures.h"
+#include "analysis/ui/calculate_combinations_dialog.h"
+#include "analysis/ui/range_selector_dialog.h"
 #include "analysis/ui/select_combinations_dialog.h"
-#include "analysis_fixture.h"
+#include "analysis/ui/total_odd_even_dialog.h"
+#include "analysis_window_fixture.h"
 #include "karvo/library.h"
 #include "platform/placement.h"
 #include "platform/spin_button.h"
@@ -59,7 +63,7 @@ class SelectCombinationsTest : public QObject
 
     void opensInPairModeWithTheKeptNumbers()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(smallGame());
         f.shell.app.analysis.selection = {{1, 2, 3}, 3}; // triples were chosen last time
         f.windows.openSelectCombinations();
@@ -91,7 +95,7 @@ class SelectCombinationsTest : public QObject
 
     void countsTheLastAndTheNeverDrawnPair()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(smallGame());
         f.windows.openSelectCombinations();
         SelectCombinationsDialog* window = f.windows.selectCombinations();
@@ -106,7 +110,7 @@ class SelectCombinationsTest : public QObject
 
     void aNumberAboveTheRangeIsCorrectedWithABeep()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(smallGame());
         f.windows.openSelectCombinations();
         SelectCombinationsDialog* window = f.windows.selectCombinations();
@@ -125,16 +129,16 @@ class SelectCombinationsTest : public QObject
 
     void followsTheRange()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(smallGame());
         f.windows.openSelectCombinations();
         SelectCombinationsDialog* window = f.windows.selectCombinations();
         QCOMPARE(counts(*window), QStringList({"3", "1"}));
         f.range() = analysis::DrawRange{7, 4, 4}; // draws 4 ... 7
-        f.windows.rangeChanged(311);
+        window->recount(311);                     // the selector's notice
         QCOMPARE(counts(*window), QStringList({"1", "1"}));
         f.range() = analysis::DrawRange{5, 3, 3}; // draws 3 ... 5
-        f.windows.rangeChanged(314);
+        window->recount(314);
         QCOMPARE(counts(*window), QStringList({"1", "2"}));
     }
 
@@ -166,6 +170,50 @@ class SelectCombinationsTest : public QObject
         f.app.analysis.selection = {{9, 9, 9}, 3};
         box->fileCommands().openFromCommandLine(f.path(QStringLiteral("G.KRV")));
         QCOMPARE(f.app.analysis.selection, analysis::defaultSelection(f.app.files.game->header()));
+    }
+
+    void theRangeSelectorTellsEveryOpenWindow()
+    {
+        test::ShellFixture f;
+        auto box = shell::startProgram(
+            f.app,
+            game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 150).toStdString()}));
+        QVERIFY(box != nullptr);
+        for (int id : {2600, 3432, 3434})
+            box->action(id)->trigger();
+        analysis::ui::AnalysisWindows& windows = box->analysisWindows();
+        QVERIFY(windows.totalOddEven() && windows.selectCombinations() && windows.calculateCombinations());
+        QCOMPARE(f.app.state.busyWindows, 3);
+        analysis::ui::CalculateCombinationsDialog* calculate = windows.calculateCombinations();
+        calculate->startButton()->click();
+        calculate->waitForSearch();
+        QVERIFY(calculate->resultSpin()->isEnabled());
+
+        // The user opens the selector from a window's button and makes the range one draw smaller.
+        windows.totalOddEven()->rangeButton()->click();
+        analysis::ui::RangeSelectorDialog* selector = box->rangeSelector().dialog();
+        QVERIFY(selector != nullptr);
+        selector->spin(311)->stepBy(-1);
+        const analysis::DrawRange range = f.app.analysis.range;
+        QCOMPARE(range.rangeSize, 99);
+        const game::GameBlock& game = *f.app.files.game;
+
+        const analysis::RangeFigures figures = analysis::rangeFigures(game, range);
+        QCOMPARE(test::textsOf(*windows.totalOddEven(), {153}),
+                 QStringList({QString::number(figures.averageTotal)}));
+        analysis::CombinationRecord expected = windows.selectCombinations()->query();
+        analysis::countCombination(game, range.firstDraw(), range.lastDraw, expected);
+        QCOMPARE(windows.selectCombinations()->totalText()->text(), QString::number(expected.total));
+        QCOMPARE(windows.selectCombinations()->lastText()->text(), QString::number(expected.last));
+        QVERIFY(!calculate->resultSpin()->isEnabled());
+        QVERIFY(calculate->startButton()->isEnabled());
+
+        // Closing the program closes every window and gives the lock back.
+        box->close();
+        QVERIFY(windows.totalOddEven() == nullptr);
+        QVERIFY(windows.selectCombinations() == nullptr);
+        QVERIFY(windows.calculateCombinations() == nullptr);
+        QCOMPARE(f.app.state.busyWindows, 0);
     }
 };
 

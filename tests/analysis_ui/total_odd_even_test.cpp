@@ -1,8 +1,9 @@
 // Total/Odd/Even Statistics: the draw and range figures, the read-only draw panel, the draw number, the
 // range following the Range Selector, the lock, the place, hints and help.
 #include "analysis/draw_figures.h"
+#include "analysis/ui/range_selector_dialog.h"
 #include "analysis/ui/total_odd_even_dialog.h"
-#include "analysis_fixture.h"
+#include "analysis_window_fixture.h"
 #include "game/ui/draw_panel.h"
 #include "karvo/library.h"
 #include "platform/placement.h"
@@ -55,7 +56,7 @@ class TotalOddEvenTest : public QObject
 
     void opensOnTheLastDrawWithItsFigures()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(lotto(30));
         f.windows.openTotalOddEven();
         TotalOddEvenDialog* window = f.windows.totalOddEven();
@@ -74,7 +75,7 @@ class TotalOddEvenTest : public QObject
 
     void oneCageTwoSetsCountsTheFirstSetAndShowsBoth()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(makeGame({{1, 5, 1, 39}, {1, 1, 1, 39}}, {{1, 2, 3, 4, 5, 39}}));
         f.windows.openTotalOddEven();
         TotalOddEvenDialog* window = f.windows.totalOddEven();
@@ -86,7 +87,7 @@ class TotalOddEvenTest : public QObject
 
     void theDrawNumberChoosesTheDraw()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(lotto(30));
         f.windows.openTotalOddEven();
         TotalOddEvenDialog* window = f.windows.totalOddEven();
@@ -119,7 +120,7 @@ class TotalOddEvenTest : public QObject
 
     void aRangeChangeUpdatesOnlyTheRangeFigures()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(lotto(150));
         f.windows.openTotalOddEven();
         TotalOddEvenDialog* window = f.windows.totalOddEven();
@@ -128,7 +129,7 @@ class TotalOddEvenTest : public QObject
         const QStringList before = test::textsOf(*window, kRangeIds);
         f.range() = analysis::DrawRange{60, 40, 25};
         QCOMPARE(test::textsOf(*window, kRangeIds), before); // nothing until the selector tells
-        f.windows.rangeChanged(314);
+        window->showRangeFigures();                          // the selector's notice
         const QStringList after = rangeTexts(analysis::rangeFigures(*f.shell.app.files.game, f.range()));
         QVERIFY(after != before);
         QCOMPARE(test::textsOf(*window, kRangeIds), after);
@@ -139,7 +140,7 @@ class TotalOddEvenTest : public QObject
 
     void holdsTheLockAndKeepsItsPlace()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(lotto(30));
         f.windows.openTotalOddEven();
         QPointer<TotalOddEvenDialog> window = f.windows.totalOddEven();
@@ -160,7 +161,7 @@ class TotalOddEvenTest : public QObject
 
     void hintsHelpAndTheRangeButton()
     {
-        test::AnalysisFixture f;
+        test::AnalysisWindowFixture f;
         f.load(lotto(30));
         f.windows.openTotalOddEven();
         TotalOddEvenDialog* window = f.windows.totalOddEven();
@@ -174,13 +175,13 @@ class TotalOddEvenTest : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F1);
         QCOMPARE(f.shell.help.shown, QList<QString>({"panel 2350"}));
-        QSignalSpy asked(&f.windows, &analysis::ui::AnalysisWindows::rangeSelectorRequested);
         QPushButton* button = window->rangeButton();
         QVERIFY(button != nullptr);
         QCOMPARE(button->size(), QSize(50, 50));
         QCOMPARE(button->property("controlId").toInt(), 213);
         button->click();
-        QCOMPARE(asked.count(), 1);
+        QVERIFY(f.rangeSelector.dialog() != nullptr);
+        QVERIFY(f.rangeSelector.dialog()->isVisible());
     }
 };
 
