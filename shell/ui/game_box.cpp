@@ -8,7 +8,7 @@
 #include "game_box_menu.h"
 #include "karvo/library.h"
 #include "list_font.h"
-#include "menu_help.h"
+#include "platform/menu_help.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -136,7 +136,7 @@ GameBox::GameBox(Application& app, Options options)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &GameBox::showFocusHelp);
-    new MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
+    new platform::MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
 
     list()->setFocus();
     updateCommands();

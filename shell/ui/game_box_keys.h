@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button_flash.h"
+#include "platform/button_flash.h"
 
 #include <QObject>
 
@@ -53,7 +53,7 @@ class GameBoxKeys : public QObject
     // The quick button (or band standing in for one) that has the focus: its index, else -1.
     int focusedButtonIndex() const;
 
-    ButtonFlash& flash() { return m_flash; }
+    platform::ButtonFlash& flash() { return m_flash; }
 
   signals:
     void commandRequested(int commandId);
@@ -79,7 +79,7 @@ class GameBoxKeys : public QObject
     TitleButtons& m_titleButtons;
     GameBoxHints& m_hints;
     platform::Speaker& m_speaker;
-    ButtonFlash m_flash;
+    platform::ButtonFlash m_flash;
     QWidget* m_marker;
     int m_selected = 0;
 };
