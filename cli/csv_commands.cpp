@@ -1,10 +1,10 @@
 // karvo csv inspect / import / update: draw histories in the CSV files that lotteries publish.
 
+#include "base/file_read.h"
 #include "commands.h"
 #include "game/clock.h"
 #include "game/csv_import.h"
 #include "game/file_names.h"
-#include "game/file_read.h"
 #include "game/game_file.h"
 
 namespace karvo::cli {

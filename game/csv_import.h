@@ -8,10 +8,10 @@
 // holds must agree with the game's draw of that date, and any disagreement stops the update.
 // Nothing here writes a file: the callers save the block they are given (atomically) once the user agreed.
 
+#include "base/failure.h"
 #include "csv_draws.h"
 #include "csv_layout.h"
 #include "csv_table.h"
-#include "failure.h"
 #include "game_block.h"
 
 #include <cstddef>

@@ -15,9 +15,9 @@
 //                "C.last" takes only the last number of column C, which the other mention of C then leaves
 // e.g. "date:1;set1:2,3,4,5,6,7;set2:8" or "date:2:dmy;set1:3;set2:3.last".
 
+#include "base/failure.h"
 #include "csv_dates.h"
 #include "csv_table.h"
-#include "failure.h"
 #include "game_header.h"
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 // a tab) found from the first lines, and CR LF, LF or a lone CR taken as a line end. Cells keep their bytes
 // (the windows decode them); blanks around an unquoted cell are trimmed.
 
-#include "failure.h"
+#include "base/failure.h"
 
 #include <cstddef>
 #include <cstdint>
