@@ -3,9 +3,9 @@
 // What every command of `karvo` shares: exit codes, the console, argument parsing, loading a game the
 // way the command line answers its questions, reporting failures and writing output files.
 
-#include "game/failure.h"
+#include "base/failure.h"
+#include "base/question.h"
 #include "game/game_block.h"
-#include "game/question.h"
 
 #include <cstddef>
 #include <cstdint>

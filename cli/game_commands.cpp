@@ -1,10 +1,10 @@
 // karvo import, export, list and info: the game file and its texts.
 
+#include "base/file_read.h"
 #include "commands.h"
 #include "game/dates.h"
 #include "game/draw_list.h"
 #include "game/file_names.h"
-#include "game/file_read.h"
 #include "game/game_file.h"
 #include "game/game_text.h"
 

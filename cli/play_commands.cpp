@@ -111,6 +111,9 @@ int checkCommand(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}}, 2, 2);
     const unsigned sortBy = sortOrder(parsed);
+    // A number that no option takes is a usage error before any file is opened.
+    for (const char* option : {"start", "end", "min", "mode"})
+        parsed.integer(option);
     auto loaded = loadTickets(parsed.positional(0), parsed.positional(1), console);
     if (!loaded)
         return reportFailure(console, loaded.failure());

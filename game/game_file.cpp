@@ -1,6 +1,6 @@
 #include "game_file.h"
 
-#include "file_read.h"
+#include "base/file_read.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "failure.h"
+#include "base/failure.h"
+#include "base/question.h"
 #include "game_block.h"
-#include "question.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "ticket_block.h"
 
-#include "game/byte_order.h"
-#include "game/file_read.h"
+#include "base/byte_order.h"
+#include "base/file_read.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,7 +70,10 @@ std::string TicketBlock::comment() const
 
 void TicketBlock::setComment(const std::string& text)
 {
-    game::setFieldText(reinterpret_cast<char*>(m_bytes.data() + ticket_offset::comment), kCommentSize, text);
+    // The comment may fill all 512 bytes: the reader stops at a NUL or at the field's end.
+    std::uint8_t* field = m_bytes.data() + ticket_offset::comment;
+    std::memset(field, 0, kCommentSize);
+    std::memcpy(field, text.data(), std::min(text.size(), kCommentSize));
 }
 
 std::string TicketBlock::gameName() const

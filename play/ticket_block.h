@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/failure.h"
+#include "base/failure.h"
 #include "game/file_names.h"
 #include "game/game_header.h"
 #include "ticket.h"
@@ -81,7 +81,7 @@ class TicketBlock
     std::size_t headerSize() const { return storedHeaderSize(m_bytes); }
     std::size_t ticketCount() const { return storedTicketCount(m_bytes); }
     std::string comment() const;
-    void setComment(const std::string& text); // cut to 511 bytes, zero-padded
+    void setComment(const std::string& text); // cut to 512 bytes, zero-padded
     std::string gameName() const;
 
     Ticket ticket(std::size_t index) const { return ticketAt(m_bytes, index); }

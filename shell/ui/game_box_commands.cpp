@@ -18,8 +18,6 @@
 namespace karvo::shell {
 namespace {
 
-constexpr int kProductPicture = 304;
-
 bool isQuickButton(int id)
 {
     const auto& ids = QuickButtonBand::kButtonIds;
@@ -168,7 +166,7 @@ void GameBox::showItemHelp(int itemId)
 
 void GameBox::showProductInformation()
 {
-    ProductInformation dialog([](QSize size) { return programBitmap(kProductPicture, size); }, m_client);
+    ProductInformation dialog([](QSize size) { return programBitmap(bitmap::kBackground, size); }, m_client);
     runDialog(dialog);
 }
 

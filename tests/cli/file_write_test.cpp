@@ -1,7 +1,7 @@
 // Writing a whole file through a temporary file beside it, and reading one whole.
 
-#include "game/file_read.h"
-#include "game/file_write.h"
+#include "base/file_read.h"
+#include "base/file_write.h"
 #include "karvo_runner.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,11 @@ using namespace karvo::testing;
 
 namespace {
 
-Status write(const std::string& path, const std::string& text)
+Status write(const std::string& path, const std::string& text, const WriteSeams& seams = {})
 {
     return writeFileAtomically(
-        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        seams);
 }
 
 mode_t modeOf(const std::string& path)
@@ -74,6 +75,27 @@ TEST(FileWrite, RefusesPathsItCannotWrite)
     }
     EXPECT_EQ(readFile(folder.file("sub/keep")), "kept");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"sub"});
+}
+
+TEST(FileWrite, TheOldFileStaysUntilTheNewOneIsCompleteAndAnUnsyncedFolderIsNoFailure)
+{
+    TempFolder folder;
+    const std::string path = folder.file("GAME.KRV");
+    writeFile(path, "old");
+    WriteSeams seams;
+    std::string seenBeforeCommit;
+    bool folderAsked = false;
+    seams.beforeCommit = [&] { seenBeforeCommit = readFile(path); };
+    seams.syncFolder = [&](int) {
+        folderAsked = true;
+        return false; // the file system refuses to sync the folder
+    };
+    const Status written = write(path, "new content", seams);
+    EXPECT_TRUE(written.ok()) << written.failure().text;
+    EXPECT_EQ(seenBeforeCommit, "old");
+    EXPECT_TRUE(folderAsked);
+    EXPECT_EQ(readFile(path), "new content");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"GAME.KRV"});
 }
 
 TEST(FileRead, ReadsWholeFilesAndNamesWhatFailed)

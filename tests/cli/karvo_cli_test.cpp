@@ -280,6 +280,9 @@ TEST(KarvoUsage, WrongArgumentsExitWithTwo)
         {{"import", "a.ASC", "b.KRV", "--bogus"}, "", "unknown option --bogus"},
         {{"import", "a.ASC", "b.KRV", "--description"}, "", "option --description needs a value"},
         {{"export", "--help"}, "usage: karvo export KRV EXP", ""},
+        {{"stats", kSampleDir + "/#XNYLOT.KRV", "--last", "-1"}, "", "option --last needs a whole number from 0 to 4294967295"},
+        {{"stats", kSampleDir + "/#XNYLOT.KRV", "--size", "4294967296"}, "", "option --size needs a whole number from 0"},
+        {{"check", "T.PLA", "G.KRV", "--min", "99999999999999999999"}, "", "option --min needs a whole"},
         {{"stats"}, "", ""}, // not built yet, or built and missing its game file: a usage error either way
         {{"check"}, "", ""},
     };
