@@ -90,7 +90,20 @@ GameBox::GameBox(Application& app, Options options)
                  [](int id) { return library::pointer(id); }),
       m_infoBlock(app.services.profile, app.screen.height()),
       m_hints(m_infoBlock, [this](int id) { return m_pointers.pointer(id); }),
-      m_lock(app.state.busyWindows, [this] { updateCommands(); })
+      m_lock(app.state.busyWindows, [this] { updateCommands(); }), m_analysisServices{app.files,
+                                                                                      app.fileServices,
+                                                                                      app.analysis,
+                                                                                      app.services.messages,
+                                                                                      app.services.profile,
+                                                                                      app.services.speaker,
+                                                                                      app.services.help,
+                                                                                      app.services.hints,
+                                                                                      app.screen.height(),
+                                                                                      [this](bool closing) {
+                                                                                          setBusy(closing);
+                                                                                      },
+                                                                                      this},
+      m_rangeSelector(m_analysisServices)
 {
     setObjectName(QStringLiteral("gameBox"));
     setWindowIcon(programIcon(icon::kProgram));
@@ -214,6 +227,8 @@ void GameBox::closeGame()
     m_client->setScrollBarsShown(false);
     setGameTitle(QStringLiteral(" "));
     list()->showGame(nullptr);
+    m_rangeSelector.destroy();
+    m_app.analysis.gameClosed();
     m_app.files.game.reset();
     m_fittedLines = 0;
     updateCommands();
@@ -227,6 +242,9 @@ void GameBox::fillDrawList()
         return;
     list()->showGame(&*m_app.files.game);
     m_client->setScrollBarsShown(true);
+    // Every statistic starts again over the newest draws.
+    m_app.analysis.drawsLoaded(m_app.files.game->drawCount());
+    m_rangeSelector.rangeReset();
     updateCommands();
     if (m_noGame) {
         fitToLines();

@@ -80,6 +80,9 @@ void GameBox::runCommand(int commandId)
     case command::ViewGameInformation:
         m_infoView.open();
         break;
+    case command::RangeSelector:
+        m_rangeSelector.open();
+        break;
     case command::DefaultWindows:
         if (m_profileCommands.defaultWindows(this))
             m_keepDefaultPlacement = true;
