@@ -45,7 +45,8 @@ class WheelCoverage
 
   private:
     template <class Visit> void forEachCovered(NumberMask ticket, Visit&& visit) const;
-    template <class Visit> void forEachSwapped(NumberMask ticket, unsigned out, unsigned in, Visit&& visit) const;
+    template <class Visit>
+    void forEachSwapped(NumberMask ticket, unsigned out, unsigned in, Visit&& visit) const;
     void increment(NumberMask subset);
     void decrement(NumberMask subset);
 
@@ -54,10 +55,10 @@ class WheelCoverage
     NumberMask m_all;
     const Binomials& m_c;
     std::vector<NumberMask> m_tickets;
-    std::vector<std::uint16_t> m_count;        // per subset rank: tickets covering it
-    std::vector<std::uint32_t> m_position;     // per subset rank: its place in m_uncovered, or kCovered
-    std::vector<std::uint32_t> m_uncovered;    // ranks of the uncovered subsets
-    std::vector<NumberMask> m_uncoveredMasks;  // the same subsets as masks
+    std::vector<std::uint16_t> m_count;       // per subset rank: tickets covering it
+    std::vector<std::uint32_t> m_position;    // per subset rank: its place in m_uncovered, or kCovered
+    std::vector<std::uint32_t> m_uncovered;   // ranks of the uncovered subsets
+    std::vector<NumberMask> m_uncoveredMasks; // the same subsets as masks
 };
 
 } // namespace karvo::play

@@ -150,8 +150,8 @@ ThreadOutcome anneal(const Guarantee& g, unsigned k, const std::vector<NumberMas
         for (std::size_t i = 0; i < tickets.size(); ++i)
             if (static_cast<unsigned>(std::popcount(tickets[i] & hole)) + 1 == g.hits)
                 candidates.push_back(i);
-        const std::size_t i = candidates.empty() ? random.below(tickets.size())
-                                                 : candidates[random.below(candidates.size())];
+        const std::size_t i =
+            candidates.empty() ? random.below(tickets.size()) : candidates[random.below(candidates.size())];
         const NumberMask outs = tickets[i] & ~hole;
         const NumberMask ins = hole & ~tickets[i];
         if (outs == 0 || ins == 0)
@@ -231,12 +231,14 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
         return result;
     }
 
-    unsigned threads = options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads =
+        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::uint64_t perThread = kBytesPerSubset * binomials()(g.numbers, g.drawn);
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
-    const Stop stop{options, control,
-                    began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)),
-                    options.seconds > 0};
+    const Stop stop{
+        options, control,
+        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)),
+        options.seconds > 0};
 
     std::vector<ThreadOutcome> outcomes(threads);
     auto run = [&](unsigned index) {

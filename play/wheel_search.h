@@ -22,7 +22,7 @@ Result<std::vector<NumberMask>> greedyWheel(const Guarantee& guarantee, unsigned
 
 struct WheelSearchOptions
 {
-    double seconds = 0;              // how long the search may run after the greedy start; 0: no limit
+    double seconds = 0;               // how long the search may run after the greedy start; 0: no limit
     std::uint64_t movesPerThread = 0; // how many moves each thread may make; 0: no limit
     std::uint64_t seed = 1;
     unsigned threads = 1;            // 0: one per core
@@ -53,6 +53,7 @@ struct WheelSearchResult
 // budget and no time limit the same seed and thread count give the same wheel. The search stops at the
 // time limit, the move budget, stopAt, or a cancel; the best wheel so far is always kept.
 Result<WheelSearchResult> searchWheel(const Guarantee& guarantee, unsigned ticketSize,
-                                      const WheelSearchOptions& options, WheelSearchControl* control = nullptr);
+                                      const WheelSearchOptions& options,
+                                      WheelSearchControl* control = nullptr);
 
 } // namespace karvo::play

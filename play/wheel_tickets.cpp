@@ -34,8 +34,8 @@ Status checkWheelRequest(const WheelRequest& request, const game::GameHeader& ga
     for (std::uint8_t n : request.numbers) {
         if (n < first->lowNumber || n > first->highNumber)
             return wheelFailure("The number " + std::to_string(n) + " lies outside the game's range " +
-                                std::to_string(first->lowNumber) + " ... " + std::to_string(first->highNumber) +
-                                ".");
+                                std::to_string(first->lowNumber) + " ... " +
+                                std::to_string(first->highNumber) + ".");
         if (seen[n])
             return wheelFailure("The number " + std::to_string(n) + " is given twice.");
         seen[n] = true;
@@ -46,7 +46,8 @@ Status checkWheelRequest(const WheelRequest& request, const game::GameHeader& ga
     unsigned entries = request.ticketSize;
     for (unsigned cage = 2; cage <= cages; ++cage) {
         const unsigned share = otherCageShare(game, cage);
-        const std::size_t offered = cage - 2 < request.otherPools.size() ? request.otherPools[cage - 2].size() : 0;
+        const std::size_t offered =
+            cage - 2 < request.otherPools.size() ? request.otherPools[cage - 2].size() : 0;
         if (offered < share)
             return Failure{"Insufficient Numbers In Bucket",
                            "Make sure ALL cages contain enough numbers to create tickets."};
@@ -91,7 +92,8 @@ std::vector<NumberMask> wheelMasks(const TicketBlock& tickets, unsigned cageCoun
     masks.reserve(tickets.ticketCount());
     for (std::size_t i = 0; i < tickets.ticketCount(); ++i) {
         NumberMask mask = 0;
-        for (std::uint8_t n : ticketCages(tickets.ticket(i), cageCount).front())
+        const CageNumbers cages = ticketCages(tickets.ticket(i), cageCount);
+        for (std::uint8_t n : cages.front())
             if (indexOf[n] >= 0)
                 mask |= NumberMask{1} << indexOf[n];
         masks.push_back(mask);
@@ -110,8 +112,8 @@ Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOp
         return proof.failure();
     if (!proof.value().holds())
         return wheelFailure("The wheel built does not keep its guarantee; nothing was added.");
-    return WheelOutcome{std::move(searched.value().tickets), std::move(proof).value(), searched.value().greedySize,
-                        searched.value().cancelled};
+    return WheelOutcome{std::move(searched.value().tickets), std::move(proof).value(),
+                        searched.value().greedySize, searched.value().cancelled};
 }
 
 Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,

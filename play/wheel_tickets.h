@@ -25,10 +25,10 @@ enum class OtherCages
 
 struct WheelRequest
 {
-    std::vector<std::uint8_t> numbers; // cage 1's numbers to wheel, each once
-    unsigned ticketSize = 0;           // k: cage 1's numbers per ticket
-    unsigned hits = 0;                 // t
-    unsigned drawn = 0;                // m
+    std::vector<std::uint8_t> numbers;                 // cage 1's numbers to wheel, each once
+    unsigned ticketSize = 0;                           // k: cage 1's numbers per ticket
+    unsigned hits = 0;                                 // t
+    unsigned drawn = 0;                                // m
     std::vector<std::vector<std::uint8_t>> otherPools; // cages 2, 3, ...: their pools
     OtherCages others = OtherCages::same;
 
