@@ -47,4 +47,7 @@ int pairCommand(const Arguments& arguments, Console& console);
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
 
+// Wheels with a proven guarantee (wheel_commands.cpp).
+int wheelCommand(const Arguments& arguments, Console& console);
+
 } // namespace karvo::cli

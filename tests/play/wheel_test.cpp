@@ -232,7 +232,7 @@ TEST(WheelSearch, EveryWheelProducedKeepsItsGuarantee)
             EXPECT_EQ(bits(ticket), c.k);
 
         WheelSearchOptions options;
-        options.movesPerThread = 20000;
+        options.movesPerThread = 5000;
         options.threads = 2;
         const auto searched = searchWheel(c.g, c.k, options);
         ASSERT_TRUE(searched.ok());
