@@ -1,5 +1,8 @@
-# The hover watcher behind the fly-over hints, and the help bundle with its viewer.
+# The hover watcher behind the fly-over hints, the keyboard flash of a button, menus built from a table with
+# F1 on their items, and the help bundle with its viewer.
 target_sources(karvo_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/button_flash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/button_flash.h
   ${CMAKE_CURRENT_LIST_DIR}/help_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_system.h
   ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
@@ -7,4 +10,8 @@ target_sources(karvo_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hint_provider.h
   ${CMAKE_CURRENT_LIST_DIR}/hover_watcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hover_watcher.h
+  ${CMAKE_CURRENT_LIST_DIR}/menu_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_builder.h
+  ${CMAKE_CURRENT_LIST_DIR}/menu_help.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_help.h
 )

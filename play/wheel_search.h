@@ -2,7 +2,7 @@
 
 // Building a wheel: a greedy construction, then a local search that makes it smaller.
 
-#include "game/failure.h"
+#include "base/failure.h"
 #include "wheel_verify.h"
 
 #include <atomic>

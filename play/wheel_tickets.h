@@ -3,7 +3,7 @@
 // Wheels as tickets of a game: which numbers are wheeled, what the other cages play, turning the wheel
 // into ticket records, appending them to a set, and reading a set's tickets back for a proof.
 
-#include "game/failure.h"
+#include "base/failure.h"
 #include "game/game_header.h"
 #include "ticket.h"
 #include "ticket_block.h"

@@ -2,7 +2,7 @@
 
 // The guarantee of a wheel and its exact proof.
 
-#include "game/failure.h"
+#include "base/failure.h"
 #include "wheel_subsets.h"
 
 #include <cstdint>

@@ -1,8 +1,6 @@
-# The GameBox's hints and quick-button flash, the Information Block, the help tables, product information and
+# The GameBox's hints and quick-button keys, the Information Block, the help tables, product information and
 # the editing lock.
 target_sources(karvo_shell_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ui/button_flash.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ui/button_flash.h
   ${CMAKE_CURRENT_LIST_DIR}/ui/editing_lock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/editing_lock.h
   ${CMAKE_CURRENT_LIST_DIR}/ui/game_box_commands.cpp
@@ -14,8 +12,6 @@ target_sources(karvo_shell_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ui/game_box_keys.h
   ${CMAKE_CURRENT_LIST_DIR}/ui/info_block.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/info_block.h
-  ${CMAKE_CURRENT_LIST_DIR}/ui/menu_help.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ui/menu_help.h
   ${CMAKE_CURRENT_LIST_DIR}/ui/product_information.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/product_information.h
   ${CMAKE_CURRENT_LIST_DIR}/ui/window_slots.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button_flash.h"
+#include "platform/button_flash.h"
 
 #include <QObject>
 
@@ -30,9 +30,6 @@ class GameBoxKeys : public QObject
     Q_OBJECT
 
   public:
-    static constexpr int kBeepFrequency = 885;
-    static constexpr int kBeepDuration = 50;
-
     GameBoxKeys(QuickButtonBand& band, DrawListView& list, TitleButtons& titleButtons, GameBoxHints& hints,
                 platform::Speaker& speaker, QObject* parent = nullptr);
 
@@ -53,7 +50,7 @@ class GameBoxKeys : public QObject
     // The quick button (or band standing in for one) that has the focus: its index, else -1.
     int focusedButtonIndex() const;
 
-    ButtonFlash& flash() { return m_flash; }
+    platform::ButtonFlash& flash() { return m_flash; }
 
   signals:
     void commandRequested(int commandId);
@@ -79,7 +76,7 @@ class GameBoxKeys : public QObject
     TitleButtons& m_titleButtons;
     GameBoxHints& m_hints;
     platform::Speaker& m_speaker;
-    ButtonFlash m_flash;
+    platform::ButtonFlash m_flash;
     QWidget* m_marker;
     int m_selected = 0;
 };

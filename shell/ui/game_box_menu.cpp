@@ -2,10 +2,6 @@
 
 #include "command_ids.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
 namespace karvo::shell {
 
 const QList<MenuEntry>& gameBoxMenu()
@@ -73,60 +69,9 @@ const QList<MenuEntry>& gameBoxMenu()
     return menu;
 }
 
-QList<QKeySequence> commandKeys(const char* key)
-{
-    const QKeySequence sequence(QString::fromLatin1(key));
-    if (sequence.isEmpty())
-        return {};
-    QList<QKeySequence> keys{sequence};
-    const QKeyCombination combination = sequence[0];
-    const Qt::Key k = combination.key();
-    if (combination.keyboardModifiers() == Qt::ControlModifier && k >= Qt::Key_A && k <= Qt::Key_Z)
-        keys.append(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | k));
-    return keys;
-}
-
-namespace {
-
-QString menuText(const char* text)
-{
-    QString s = QString::fromLatin1(text);
-    s.replace(QLatin1Char('~'), QLatin1Char('&'));
-    return s;
-}
-
-} // namespace
-
 QHash<int, QAction*> buildGameBoxMenu(QMenuBar& bar)
 {
-    QHash<int, QAction*> actions;
-    QList<QMenu*> open;
-    for (const MenuEntry& entry : gameBoxMenu()) {
-        switch (entry.kind) {
-        case MenuEntry::Submenu: {
-            QMenu* menu = open.isEmpty() ? bar.addMenu(menuText(entry.text))
-                                         : open.back()->addMenu(menuText(entry.text));
-            menu->menuAction()->setData(entry.id);
-            actions.insert(entry.id, menu->menuAction());
-            open.append(menu);
-            break;
-        }
-        case MenuEntry::End:
-            open.removeLast();
-            break;
-        case MenuEntry::Separator:
-            open.back()->addSeparator();
-            break;
-        case MenuEntry::Item: {
-            QAction* action = open.back()->addAction(menuText(entry.text));
-            action->setData(entry.id);
-            action->setShortcuts(commandKeys(entry.key));
-            actions.insert(entry.id, action);
-            break;
-        }
-        }
-    }
-    return actions;
+    return platform::buildMenu(bar, gameBoxMenu());
 }
 
 } // namespace karvo::shell

@@ -37,6 +37,18 @@ TEST(TicketBlock, EmptySetIsHeaderAndTrailer)
     EXPECT_TRUE(std::all_of(image.begin() + 561, image.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
+TEST(TicketBlock, CommentFillsAll512BytesAndNoMore)
+{
+    const GameBlock game = lotto();
+    TicketBlock block = TicketBlock::forGame(game.header(), "LOTTO.KRV");
+    block.setComment(std::string(600, 'c'));
+    EXPECT_EQ(block.comment(), std::string(512, 'c'));
+    EXPECT_EQ(block.gameName(), "LOTTO.KRV"); // the field after the comment is untouched
+    block.setComment("short");
+    EXPECT_EQ(block.comment(), "short");
+    EXPECT_EQ(block.bytes()[4 + 511], 0); // the rest of the old text is zeroed
+}
+
 TEST(TicketBlock, RecordsAreByteExact)
 {
     const GameBlock game = fivePlusOne();

@@ -1,5 +1,5 @@
 // The editing lock's count and the items it disables; the quick-button flash.
-#include "shell/ui/button_flash.h"
+#include "platform/button_flash.h"
 #include "shell/ui/editing_lock.h"
 
 #include <QPushButton>
@@ -70,8 +70,8 @@ class EditingLockTest : public QObject
         const QImage disabledLook = iconImage(disabled);
         QVERIFY(enabledLook != disabledLook);
 
-        shell::ButtonFlash flash(nullptr, std::chrono::milliseconds(5));
-        QCOMPARE(shell::ButtonFlash::kDuration, std::chrono::milliseconds(100));
+        platform::ButtonFlash flash(nullptr, std::chrono::milliseconds(5));
+        QCOMPARE(platform::ButtonFlash::kDuration, std::chrono::milliseconds(100));
         flash.flash(&enabled);
         QVERIFY(enabled.isEnabled()); // only the look changes
         QCOMPARE(iconImage(enabled), disabledLook);

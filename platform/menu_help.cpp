@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace karvo::shell {
+namespace karvo::platform {
 
 MenuHelp::MenuHelp(QMenuBar& bar, Handler handler) : QObject(&bar), m_bar(bar), m_handler(std::move(handler))
 {
@@ -34,4 +34,4 @@ bool MenuHelp::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-} // namespace karvo::shell
+} // namespace karvo::platform

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-namespace karvo::shell {
+namespace karvo::platform {
 namespace {
 
 // The icon drawn in the look of the other state, whatever state the button is in.
@@ -49,4 +49,4 @@ void ButtonFlash::restore()
     m_icon = QIcon();
 }
 
-} // namespace karvo::shell
+} // namespace karvo::platform

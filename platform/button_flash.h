@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <chrono>
 
-namespace karvo::shell {
+namespace karvo::platform {
 
 // Flashes a quick button for the keyboard: for a moment the button looks as it would in the other state
 // (an enabled button greyed, a disabled one lit), then it looks as before. Only its look changes, so it
@@ -39,4 +39,4 @@ class ButtonFlash : public QObject
     QIcon m_icon;
 };
 
-} // namespace karvo::shell
+} // namespace karvo::platform

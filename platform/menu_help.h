@@ -5,9 +5,9 @@
 
 class QMenuBar;
 
-namespace karvo::shell {
+namespace karvo::platform {
 
-// F1 in the GameBox's menus asks for the help of the highlighted item (its id; the submenu's own id when no
+// F1 in a window's menus asks for the help of the highlighted item (its id; the submenu's own id when no
 // item is highlighted). The open menus close first.
 class MenuHelp : public QObject
 {
@@ -25,4 +25,4 @@ class MenuHelp : public QObject
     Handler m_handler;
 };
 
-} // namespace karvo::shell
+} // namespace karvo::platform

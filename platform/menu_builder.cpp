@@ -1,0 +1,65 @@
+#include "menu_builder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace karvo::platform {
+
+QList<QKeySequence> commandKeys(const char* key)
+{
+    const QKeySequence sequence(QString::fromLatin1(key));
+    if (sequence.isEmpty())
+        return {};
+    QList<QKeySequence> keys{sequence};
+    const QKeyCombination combination = sequence[0];
+    const Qt::Key k = combination.key();
+    if (combination.keyboardModifiers() == Qt::ControlModifier && k >= Qt::Key_A && k <= Qt::Key_Z)
+        keys.append(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | k));
+    return keys;
+}
+
+namespace {
+
+QString menuText(const char* text)
+{
+    QString s = QString::fromLatin1(text);
+    s.replace(QLatin1Char('~'), QLatin1Char('&'));
+    return s;
+}
+
+} // namespace
+
+QHash<int, QAction*> buildMenu(QMenuBar& bar, const QList<MenuEntry>& entries)
+{
+    QHash<int, QAction*> actions;
+    QList<QMenu*> open;
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+        case MenuEntry::Submenu: {
+            QMenu* menu = open.isEmpty() ? bar.addMenu(menuText(entry.text))
+                                         : open.back()->addMenu(menuText(entry.text));
+            menu->menuAction()->setData(entry.id);
+            actions.insert(entry.id, menu->menuAction());
+            open.append(menu);
+            break;
+        }
+        case MenuEntry::End:
+            open.removeLast();
+            break;
+        case MenuEntry::Separator:
+            open.back()->addSeparator();
+            break;
+        case MenuEntry::Item: {
+            QAction* action = open.back()->addAction(menuText(entry.text));
+            action->setData(entry.id);
+            action->setShortcuts(commandKeys(entry.key));
+            actions.insert(entry.id, action);
+            break;
+        }
+        }
+    }
+    return actions;
+}
+
+} // namespace karvo::platform
