@@ -4,9 +4,12 @@
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
 #include "play/bucket.h"
+#include "play/ticket_set.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +59,14 @@ struct ProgramState
     std::optional<std::string> commandSwitch;
 };
 
+// The program's windows that other windows reach, kept while they exist.
+struct ProgramWindows
+{
+    QPointer<QWidget> gameBox;
+    QPointer<QWidget> playBox;
+    QPointer<QWidget> bucket;
+};
+
 // The program's one application object: created at start-up (tests make a fresh one each) and handed to
 // the windows.
 class Application
@@ -64,6 +75,7 @@ class Application
     Application(Services services, ProgramPaths paths, QSize screen);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+    ~Application(); // the Play windows still open go with it
 
     Services services;
     ProgramPaths paths;
@@ -72,6 +84,10 @@ class Application
     game::FileServices fileServices;
     ProgramState state;
     play::BucketState bucket; // the Bucket's pools and the game's cage count
+    // The PlayBox's ticket set (none while the PlayBox is closed); its path is the ticket folder, which the
+    // ticket file dialogs start in.
+    play::TicketSet tickets;
+    ProgramWindows windows;
     // Today's date for the draw checks; tests set a clock of their own before the windows are made.
     std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();
 };

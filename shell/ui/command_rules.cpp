@@ -21,6 +21,7 @@ bool stateAllows(int id, const CommandState& state)
     case EditMenu:
     case PlayBox:
     case PlayBoxButton:
+    case Bucket:
     case GameInformationMenu:
     case GameInformationButton:
     case Export:
@@ -78,7 +79,10 @@ QSet<int> builtCommands()
             EraseDraw,
             ChangeGameInformation,
             ViewGameInformation,
-            GameInformationButton};
+            GameInformationButton,
+            PlayBox,
+            PlayBoxButton,
+            Bucket};
 }
 
 int menuCommandOf(int buttonId)

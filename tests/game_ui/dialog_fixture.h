@@ -46,14 +46,6 @@ class FakeGameView final : public game::GameView
     game::FileContext& m_files;
 };
 
-// Records every hint shown.
-class RecordingHints final : public platform::HintService
-{
-  public:
-    void showHint(const QString& text) override { shown.append(text); }
-    QStringList shown;
-};
-
 // A six-of-49 lotto drawn on Wednesdays and Saturdays, its draws from Saturday 7 January 1995 on.
 inline game::GameBlock makeLotto(int draws, const std::function<void(game::GameHeader&)>& change = {})
 {
