@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/failure.h"
 #include "combinations.h"
 #include "draw_range.h"
-#include "game/failure.h"
 #include "game/game_header.h"
 
 #include <span>

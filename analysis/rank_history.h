@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
 #include "draw_range.h"
-#include "game/failure.h"
 #include "game/game_block.h"
 #include "hot_cold.h"
 

@@ -3,12 +3,13 @@
 
 #include "play/reference_check.h"
 #include "play/ticket_check.h"
+#include "play/winners.h"
+#include "synthetic_games.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 
 using namespace karvo;
@@ -21,64 +22,23 @@ constexpr std::size_t kChunk = 16; // tickets per call: the result buffer holds 
 
 struct Shape
 {
-    std::vector<game::SetRecord> sets;
+    const std::vector<game::SetRecord>& sets;
     unsigned mode;
 };
 
-const Shape kLotto{{{1, 6, 1, 49, 6, 6}}, kMainNumbers};
-const Shape kFivePlusOne{{{1, 5, 1, 69, 5, 5}, {2, 1, 1, 26, 1, 1}}, kExactOrder};
+const Shape kLotto{bench::kLottoSets, kMainNumbers};
+const Shape kFivePlusOne{bench::kFivePlusOneSets, kExactOrder};
 
-std::vector<std::uint8_t> distinct(std::mt19937& random, unsigned count, unsigned low, unsigned high)
+const game::GameBlock& gameOf(const Shape& shape)
 {
-    std::vector<std::uint8_t> numbers;
-    while (numbers.size() < count) {
-        const auto n = static_cast<std::uint8_t>(std::uniform_int_distribution<unsigned>(low, high)(random));
-        if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
-            numbers.push_back(n);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
-game::GameBlock makeGame(const Shape& shape)
-{
-    game::GameBlock block(game::imageSize(kDraws));
-    game::GameHeader h = block.header();
-    h.setCount = static_cast<std::uint16_t>(shape.sets.size());
-    h.drawCount = kDraws;
-    std::copy(shape.sets.begin(), shape.sets.end(), h.sets.begin());
-    game::writeSignature(h);
-    block.setHeader(h);
-    std::mt19937 random(1);
-    for (std::size_t d = 0; d < kDraws; ++d) {
-        game::DrawRecord draw{2000, 1, 1, {}};
-        std::size_t slot = 0;
-        for (const auto& set : shape.sets)
-            for (std::uint8_t n : distinct(random, set.picks, set.lowNumber, set.highNumber))
-                draw.numbers[slot++] = n;
-        block.setDraw(d, draw);
-    }
-    return block;
+    static const game::GameBlock lotto = bench::syntheticGame(kLotto.sets, kDraws);
+    static const game::GameBlock fivePlusOne = bench::syntheticGame(kFivePlusOne.sets, kDraws);
+    return &shape == &kLotto ? lotto : fivePlusOne;
 }
 
 TicketBlock makeTickets(const Shape& shape, std::size_t count)
 {
-    TicketBlock block(roomFor(kTicketHeaderSize, 0, count));
-    std::mt19937 random(2);
-    for (std::size_t t = 0; t < count; ++t) {
-        CageNumbers cages;
-        for (const auto& set : shape.sets)
-            cages.push_back(distinct(random, set.maxPlay, set.lowNumber, set.highNumber));
-        block.append(makeTicket(cages));
-    }
-    return block;
-}
-
-const game::GameBlock& gameOf(const Shape& shape)
-{
-    static const game::GameBlock lotto = makeGame(kLotto);
-    static const game::GameBlock fivePlusOne = makeGame(kFivePlusOne);
-    return &shape == &kLotto ? lotto : fivePlusOne;
+    return bench::syntheticTickets(gameOf(shape), count);
 }
 
 void setPairCounters(benchmark::State& state, std::size_t tickets, std::size_t wins)
@@ -120,6 +80,21 @@ void checkReference(benchmark::State& state, const Shape& shape)
     setPairCounters(state, ticketCount, wins);
 }
 
+// The whole call the Winners Circle and karvo check make, at the minimum hits they would use.
+void BM_CheckResultsLotto(benchmark::State& state)
+{
+    const auto ticketCount = static_cast<std::size_t>(state.range(0));
+    const TicketBlock tickets = makeTickets(kLotto, ticketCount);
+    const GameView game = GameView::of(gameOf(kLotto));
+    std::size_t wins = 0;
+    for (auto _ : state) {
+        const auto found = checkResults(TicketsView::of(tickets), game, {5, 1, kDraws, kMainNumbers});
+        wins = found ? found.value().size() : 0;
+        benchmark::DoNotOptimize(wins);
+    }
+    setPairCounters(state, ticketCount, wins);
+}
+
 void BM_CheckLotto(benchmark::State& state)
 {
     checkProduction(state, kLotto);
@@ -137,6 +112,7 @@ void BM_ReferenceFivePlusOne(benchmark::State& state)
     checkReference(state, kFivePlusOne);
 }
 
+BENCHMARK(BM_CheckResultsLotto)->Arg(1400)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckLotto)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckFivePlusOne)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // The reference is slow: fewer tickets give its time per pair just as well.

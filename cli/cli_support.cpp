@@ -1,6 +1,6 @@
 #include "cli_support.h"
 
-#include "game/file_write.h"
+#include "base/file_write.h"
 #include "game/game_file.h"
 
 #include <algorithm>
@@ -27,6 +27,8 @@ std::optional<long long> wholeNumber(std::string_view text)
         return std::nullopt;
     return number;
 }
+
+constexpr long long kLargestOptionNumber = 0xFFFFFFFFLL;
 
 std::string countText(std::size_t low, std::size_t high)
 {
@@ -94,9 +96,11 @@ std::optional<long long> ParsedArguments::integer(std::string_view option) const
     const auto text = value(option);
     if (!text)
         return std::nullopt;
+    // No option counts below zero or past 32 bits; inside that each command clamps as it documents.
     const auto number = wholeNumber(*text);
-    if (!number)
-        throw UsageError("option --" + std::string(option) + " needs a whole number, not \"" + *text + "\"");
+    if (!number || *number < 0 || *number > kLargestOptionNumber)
+        throw UsageError("option --" + std::string(option) + " needs a whole number from 0 to " +
+                         std::to_string(kLargestOptionNumber) + ", not \"" + *text + "\"");
     return number;
 }
 
@@ -144,13 +148,21 @@ AnswerFn answerYes(Console& console)
 
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console)
 {
-    auto loaded = game::loadGameFile(path);
+    RecordShortfall shortfall;
+    auto loaded = game::loadGameFile(path, &shortfall);
     if (!loaded)
         return loaded.failure();
+    if (shortfall.isShort())
+        warn(console, game::shortGameText(shortfall));
     const game::Validation validation = game::validateDraws(loaded.value(), false, answerYes(console));
     if (!validation.status)
         return validation.status.failure();
     return loaded;
+}
+
+void warn(Console& console, std::string_view text)
+{
+    console.err << "warning: " << text << '\n';
 }
 
 int printText(Console& console, std::string_view text)

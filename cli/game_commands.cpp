@@ -1,28 +1,15 @@
 // karvo import, export, list and info: the game file and its texts.
 
+#include "base/file_read.h"
 #include "commands.h"
 #include "game/dates.h"
 #include "game/draw_list.h"
 #include "game/file_names.h"
-#include "game/file_read.h"
 #include "game/game_file.h"
 #include "game/game_text.h"
 
 namespace karvo::cli {
 namespace {
-
-Failure importFailure(const char* text)
-{
-    return Failure{"File Import", text};
-}
-
-// The import text file, read whole, with the import's messages (an empty file is the import's to refuse).
-Result<FileBytes> readImportText(const std::string& path)
-{
-    return readWholeFile(path, {importFailure("Cannot open input file."),
-                                importFailure("Cannot get file information."),
-                                importFailure("Cannot allocate memory"), importFailure("Cannot read file")});
-}
 
 std::string dateText(const game::DrawRecord& draw)
 {
@@ -50,7 +37,7 @@ int importCommand(const Arguments& arguments, Console& console)
     const std::string& textPath = parsed.positional(0);
     const std::string& gamePath = parsed.positional(1);
 
-    auto text = readImportText(textPath);
+    auto text = game::readGameImportText(textPath);
     if (!text)
         return reportFailure(console, text.failure());
     auto imported = game::importGameText(text.value().bytes);

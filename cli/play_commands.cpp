@@ -25,9 +25,12 @@ Result<GameAndTickets> loadTickets(const std::string& ticketPath, const std::str
     auto game = loadCheckedGame(gamePath, console);
     if (!game)
         return game.failure();
-    auto tickets = play::loadTicketFile(ticketPath, game.value().header());
+    RecordShortfall shortfall;
+    auto tickets = play::loadTicketFile(ticketPath, game.value().header(), &shortfall);
     if (!tickets)
         return tickets.failure();
+    if (shortfall.isShort())
+        warn(console, play::shortTicketText(shortfall));
     return GameAndTickets{std::move(game).value(), std::move(tickets).value()};
 }
 
@@ -111,6 +114,9 @@ int checkCommand(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}}, 2, 2);
     const unsigned sortBy = sortOrder(parsed);
+    // A number that no option takes is a usage error before any file is opened.
+    for (const char* option : {"start", "end", "min", "mode"})
+        parsed.integer(option);
     auto loaded = loadTickets(parsed.positional(0), parsed.positional(1), console);
     if (!loaded)
         return reportFailure(console, loaded.failure());

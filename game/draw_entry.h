@@ -21,11 +21,11 @@
 // Every failure here is shown with the error icon and an OK button; the question with the warning icon and
 // Yes / No.
 
+#include "base/failure.h"
+#include "base/question.h"
 #include "clock.h"
 #include "dates.h"
-#include "failure.h"
 #include "game_block.h"
-#include "question.h"
 
 #include <array>
 #include <bitset>

@@ -20,6 +20,7 @@
 // first line), more than 20 numbers on a line (in one set or in all), more than 65535 lines, and a text
 // without one complete line (a game of no draws).
 
+#include "base/shown_character.h"
 #include "dates.h"
 #include "game_text.h"
 
@@ -84,10 +85,7 @@ Failure lineFailure(const char* title, unsigned line)
 
 Failure characterFailure(const char* title, unsigned line, std::uint8_t c)
 {
-    std::string text(64, '\0');
-    const int length = std::snprintf(text.data(), text.size(), "  Line = %u,  Character = '%c'", line, c);
-    text.resize(static_cast<std::size_t>(length)); // a NUL character stays in the text as it is
-    return Failure{title, text};
+    return Failure{title, "  Line = " + std::to_string(line) + ",  Character = '" + shownCharacter(c) + "'"};
 }
 
 Failure tooManyNumbers()
@@ -381,6 +379,14 @@ Result<GameBlock> importGameText(std::span<const std::uint8_t> text)
     } catch (const std::bad_alloc&) {
         return Failure{"File Import", "Cannot allocate memory"};
     }
+}
+
+Result<FileBytes> readGameImportText(const std::string& path)
+{
+    const auto failure = [](const char* text) { return Failure{"File Import", text}; };
+    return readWholeFile(path, kImportTextLimit,
+                         {failure("Cannot open input file."), failure("Cannot get file information."),
+                          failure("Cannot allocate memory"), failure("Cannot read file")});
 }
 
 } // namespace karvo::game

@@ -18,10 +18,10 @@
 // put back and nothing is ever written.
 // Failures are shown with the error icon and an OK button, questions with the warning icon and Yes / No.
 
+#include "base/failure.h"
+#include "base/question.h"
 #include "dates.h"
-#include "failure.h"
 #include "game_block.h"
-#include "question.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "placement.h"
 
-#include "game/byte_order.h"
+#include "base/byte_order.h"
 #include "profile_store.h"
 
 #include <QWidget>

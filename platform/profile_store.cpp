@@ -1,6 +1,6 @@
 #include "profile_store.h"
 
-#include "game/byte_order.h"
+#include "base/byte_order.h"
 #include "message_service.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include "message_service.h"
 #include "speaker.h"
+#include "tones.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -10,7 +11,7 @@ namespace karvo::platform {
 
 void reportWindowError(MessageService& messages, Speaker& speaker, QWidget* owner, const QString& errorText)
 {
-    speaker.beep(kWindowErrorFrequency, kWindowErrorDuration);
+    speaker.beep(tone::kError);
     if (owner != nullptr && !errorText.isEmpty()) {
         Message box{errorText, QStringLiteral("Error Msg"), MessageIcon::Error, MessageButtons::Cancel};
         box.movable = true;

@@ -11,13 +11,9 @@ namespace karvo::platform {
 class MessageService;
 class Speaker;
 
-// The tone of the fatal window error.
-inline constexpr int kWindowErrorFrequency = 1000;
-inline constexpr int kWindowErrorDuration = 200;
-
-// A window the program needs could not be made: the error tone, the platform's account of the fault in a
-// box titled "Error Msg" (when there is one to give and an owner to show it), and then the program ends
-// through its normal shut-down once the main loop runs again.
+// A window the program needs could not be made: the error tone (tone::kError), the platform's account of the
+// fault in a box titled "Error Msg" (when there is one to give and an owner to show it), and then the program
+// ends through its normal shut-down once the main loop runs again.
 void reportWindowError(MessageService& messages, Speaker& speaker, QWidget* owner, const QString& errorText);
 
 // Makes a window; when making it fails, reports the fault as above and gives null.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/failure.h"
 #include "bucket.h"
-#include "game/failure.h"
 #include "game/game_header.h"
 #include "ticket_block.h"
 

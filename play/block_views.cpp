@@ -1,6 +1,6 @@
 #include "block_views.h"
 
-#include "game/byte_order.h"
+#include "base/byte_order.h"
 
 namespace karvo::play {
 

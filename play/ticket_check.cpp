@@ -296,11 +296,13 @@ std::vector<WinnerRecord> checkTickets(const TicketsView& tickets, const GameVie
     const TicketChecker checker(tickets, game, request);
     std::vector<WinnerRecord> wins;
     const std::size_t draws = checker.drawsCompared();
-    for (std::size_t t = 0; t < checker.ticketCount() && draws > 0; t += TicketChecker::kGroupSize) {
-        const std::size_t before = wins.size();
-        wins.resize(before + draws * TicketChecker::kGroupSize);
-        wins.resize(before +
-                    checker.check(t, t + TicketChecker::kGroupSize, std::span(wins).subspan(before)));
+    if (draws == 0)
+        return wins;
+    // One group's buffer, reused: only the records written are appended.
+    std::vector<WinnerRecord> group(draws * TicketChecker::kGroupSize);
+    for (std::size_t t = 0; t < checker.ticketCount(); t += TicketChecker::kGroupSize) {
+        const std::size_t written = checker.check(t, t + TicketChecker::kGroupSize, group);
+        wins.insert(wins.end(), group.begin(), group.begin() + static_cast<std::ptrdiff_t>(written));
     }
     return wins;
 }

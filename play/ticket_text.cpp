@@ -1,6 +1,7 @@
 #include "ticket_text.h"
 
-#include "game/file_read.h"
+#include "base/file_read.h"
+#include "base/shown_character.h"
 #include "ticket_make.h"
 
 #include <algorithm>
@@ -98,10 +99,9 @@ Result<TicketBlock> importTickets(std::span<const std::uint8_t> text, const game
                 ++at;
             lineBegin = at + 1;
         } else if (!isDigit(c) && c != ' ' && c != ',' && c != '\r') {
-            char message[64];
-            std::snprintf(message, sizeof message, "  Line = %u,  Character = '%c'",
-                          static_cast<unsigned>(lines.size() + 1), static_cast<char>(c));
-            return Failure{"Invalid Character found in Import File", message};
+            return Failure{"Invalid Character found in Import File",
+                           "  Line = " + std::to_string(lines.size() + 1) + ",  Character = '" +
+                               shownCharacter(c) + "'"};
         }
     }
     // The first line tells the number of cages.
@@ -135,9 +135,10 @@ Result<TicketBlock> importTicketFile(const std::string& path, const game::GameHe
                                      const std::string& gameFilePath)
 {
     const Failure cannotOpen{"Play Import", "Cannot open input file."};
-    const auto file = readWholeFile(path, {cannotOpen, cannotOpen,
-                                           Failure{"Play Import", "Cannot allocate memory for import file"},
-                                           Failure{"Play Import", "Cannot read file"}});
+    const auto file = readWholeFile(path, kImportTextLimit,
+                                    {cannotOpen, cannotOpen,
+                                     Failure{"Play Import", "Cannot allocate memory for import file"},
+                                     Failure{"Play Import", "Cannot read file"}});
     if (!file)
         return file.failure();
     return importTickets(file.value().bytes, game, gameFilePath);

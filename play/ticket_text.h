@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/failure.h"
+#include "base/failure.h"
 #include "game/game_header.h"
 #include "ticket_block.h"
 

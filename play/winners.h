@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/failure.h"
 #include "block_views.h"
 #include "check_request.h"
-#include "game/failure.h"
 #include "game/game_header.h"
 
 #include <cstdint>

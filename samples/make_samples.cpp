@@ -1,8 +1,8 @@
 // make_samples: writes the sample game files into the folder it is given. Every game is drawn from its
 // own fixed seed, so the files are the same on every build.
 
+#include "base/file_write.h"
 #include "game/dates.h"
-#include "game/file_write.h"
 #include "game/game_block.h"
 
 #include <algorithm>

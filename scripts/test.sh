@@ -23,5 +23,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 QT
 echo "== fuzz build: seeds replayed, then a short fuzzing run per target"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKARVO_FUZZ=ON -DKARVO_BUILD_UI=OFF -DKARVO_BUILD_TESTS=OFF -DKARVO_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_load_game fuzz_import_text
+cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz/fuzz --output-on-failure -j "$jobs"

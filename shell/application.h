@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis_state.h"
 #include "game/clock.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
@@ -84,6 +85,8 @@ class Application
     game::FileServices fileServices;
     ProgramState state;
     play::BucketState bucket; // the Bucket's pools and the game's cage count
+    // The draw range, the numbers General Statistics shows and its tables with the rank history.
+    analysis::AnalysisState analysis;
     // The PlayBox's ticket set (none while the PlayBox is closed); its path is the ticket folder, which the
     // ticket file dialogs start in.
     play::TicketSet tickets;

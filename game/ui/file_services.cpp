@@ -1,7 +1,7 @@
 #include "file_services.h"
 
+#include "base/file_write.h"
 #include "file_context.h"
-#include "file_writer.h"
 #include "platform/message_service.h"
 
 #include <QFile>
@@ -39,22 +39,17 @@ bool FileServices::showFileDialog(QWidget* owner, const QString& title, const QS
 
 bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const QString& path)
 {
-    const QString title = QStringLiteral("BufferWrite");
-    switch (writeFileAtomically(path, data)) {
-    case WriteOutcome::Written:
-        m_files.firstFileDialog = false;
-        return true;
-    case WriteOutcome::OpenFailed:
-        m_messages.error(owner, title, QStringLiteral("Cannot open output file"));
-        return false;
-    case WriteOutcome::SizeFailed:
-        m_messages.error(owner, title, QStringLiteral("DosSetFileSize, Failed. Change file name and retry"));
-        return false;
-    case WriteOutcome::WriteFailed:
-        m_messages.error(owner, title, QStringLiteral("Cannot write to file."));
+    const Status written =
+        writeFileAtomically(QFile::encodeName(path).toStdString(),
+                            std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                      static_cast<std::size_t>(data.size())));
+    if (!written) {
+        m_messages.error(owner, QString::fromStdString(written.failure().title),
+                         QString::fromStdString(written.failure().text));
         return false;
     }
-    return false;
+    m_files.firstFileDialog = false;
+    return true;
 }
 
 namespace {

@@ -4,8 +4,6 @@ add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/file_context.h
   ${CMAKE_CURRENT_LIST_DIR}/file_services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_services.h
-  ${CMAKE_CURRENT_LIST_DIR}/file_writer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/file_writer.h
   ${CMAKE_CURRENT_LIST_DIR}/game_file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_file_commands.h
   ${CMAKE_CURRENT_LIST_DIR}/game_view.h

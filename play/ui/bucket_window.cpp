@@ -1,8 +1,11 @@
 #include "bucket_window.h"
 
 #include "bucket_ids.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "platform/busy_guard.h"
 #include "platform/button_flash.h"
+#include "platform/controls.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -67,7 +70,7 @@ game::SetRecord setOf(const game::GameHeader& game, unsigned cage)
 void tag(QWidget& control, int id, const char* name)
 {
     control.setObjectName(QString::fromLatin1(name));
-    control.setProperty("controlId", id);
+    platform::setControlId(&control, id);
 }
 
 } // namespace
@@ -121,7 +124,8 @@ RemoveResult removeFromBucket(shell::Application& app, unsigned cage, unsigned n
 }
 
 BucketWindow::BucketWindow(shell::Application& app)
-    : m_app(app), m_state(app.bucket), m_flash(new platform::ButtonFlash(this))
+    : ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_state(app.bucket), m_flash(new platform::ButtonFlash(this))
 {
     setObjectName(QStringLiteral("bucket"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -304,7 +308,7 @@ void BucketWindow::connectNotices()
 
 void BucketWindow::fill()
 {
-    m_busy = true;
+    const platform::BusyGuard busy(m_busy);
     const game::GameHeader& game = m_app.files.game->header();
     const game::SetRecord& first = game.sets[0];
     m_cageSpin->setLimits(1, static_cast<int>(std::max(1u, m_state.cageCount)));
@@ -316,7 +320,6 @@ void BucketWindow::fill()
     m_restrict->setChecked(m_state.restrictRandom);
     m_shownCage = 0;
     showCage(1);
-    m_busy = false;
 }
 
 void BucketWindow::present()
@@ -459,7 +462,7 @@ void BucketWindow::cageChanged()
 {
     if (m_busy)
         return;
-    m_busy = true;
+    const platform::BusyGuard busy(m_busy);
     const int cages = static_cast<int>(std::max(1u, m_state.cageCount));
     if (m_cageSpin->value() > cages)
         m_cageSpin->setValue(cages);
@@ -467,14 +470,13 @@ void BucketWindow::cageChanged()
         m_cageSpin->setValue(1);
     readCage();
     showCage(m_state.selectedCage);
-    m_busy = false;
 }
 
 void BucketWindow::numberChanged()
 {
     if (m_busy || !m_app.files.game)
         return;
-    m_busy = true;
+    const platform::BusyGuard busy(m_busy);
     // The limits stay those of set 1; the selected cage's own range is kept here.
     const game::SetRecord set = setOf(m_app.files.game->header(), std::max(1u, m_state.selectedCage));
     if (m_numberSpin->value() > set.highNumber)
@@ -482,14 +484,13 @@ void BucketWindow::numberChanged()
     else if (m_numberSpin->value() < 0)
         m_numberSpin->setValue(set.lowNumber);
     m_state.currentNumber = static_cast<unsigned>(m_numberSpin->value());
-    m_busy = false;
 }
 
 void BucketWindow::randomChanged()
 {
     if (m_busy || !m_app.files.game)
         return;
-    m_busy = true;
+    const platform::BusyGuard busy(m_busy);
     const int range = static_cast<int>(
         std::max(1u, cageRangeSize(m_app.files.game->header(), std::max(1u, m_state.selectedCage))));
     if (m_randomSpin->value() > range)
@@ -497,7 +498,6 @@ void BucketWindow::randomChanged()
     else if (m_randomSpin->value() < 1)
         m_randomSpin->setValue(1);
     m_state.randomCount = static_cast<unsigned>(m_randomSpin->value());
-    m_busy = false;
 }
 
 void BucketWindow::quit()
@@ -526,15 +526,14 @@ void BucketWindow::showHint(const QString& text)
     m_app.services.hints.showHint(text);
 }
 
-void BucketWindow::hoverHint(int controlId, QWidget*)
+QString BucketWindow::hintFor(int controlId) const
 {
-    showHint(bucketHint(controlId, m_state.restrictRandom));
+    return bucketHint(controlId, m_state.restrictRandom);
 }
 
 void BucketWindow::showFocusHelp()
 {
-    QWidget* control = platform::HoverWatcher::controlOf(focusWidget());
-    const int id = control != nullptr ? control->property("controlId").toInt() : 0;
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
     m_app.services.help.showPanel(bucketFocusPanel(id), this);
 }
 
@@ -559,7 +558,7 @@ void BucketWindow::stepFocus(int direction)
     next->setFocus(Qt::TabFocusReason);
     if (auto* pushButton = qobject_cast<QPushButton*>(next))
         m_flash->flash(pushButton);
-    showHint(bucketHint(next->property("controlId").toInt(), m_state.restrictRandom));
+    showHint(bucketHint(platform::controlIdOf(next), m_state.restrictRandom));
 }
 
 bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
@@ -567,7 +566,7 @@ bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runCommand(watched->property("controlId").toInt());
+            runCommand(platform::controlIdOf(qobject_cast<QWidget*>(watched)));
             return true;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hint_provider.h"
+#include "platform/control_hints.h"
 #include "play/bucket.h"
 
 #include <QMainWindow>
@@ -37,7 +37,7 @@ BucketWindow* bucketWindow(const shell::Application& app);
 AppendResult appendToBucket(shell::Application& app, unsigned cage, unsigned number);
 RemoveResult removeFromBucket(shell::Application& app, unsigned cage, unsigned number);
 
-class BucketWindow : public QMainWindow, public platform::HintProvider
+class BucketWindow : public QMainWindow, public platform::ControlHints
 {
     Q_OBJECT
 
@@ -75,8 +75,8 @@ class BucketWindow : public QMainWindow, public platform::HintProvider
     QPushButton* button(int id) const;
     unsigned shownCage() const { return m_shownCage; }
 
-    // HintProvider.
-    void hoverHint(int controlId, QWidget* control) override;
+    // ControlHints.
+    QString hintFor(int controlId) const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

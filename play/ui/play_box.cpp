@@ -3,8 +3,10 @@
 #include "bucket_window.h"
 #include "comment_field.h"
 #include "game/ui/window_title.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/button_flash.h"
+#include "platform/controls.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -34,17 +36,14 @@ using namespace playbox;
 
 namespace {
 
-constexpr int kBannerBitmap = 387;
-constexpr int kBackgroundBitmap = 304;
-constexpr int kPlayBoxIcon = 3;
 constexpr int kSavedPointerMs = 500;
 
 PlayBoxClient::Images clientImages()
 {
     PlayBoxClient::Images images;
     images.icon = [](int id) { return library::icon(id); };
-    images.banner = [](QSize size) { return programBitmap(kBannerBitmap, size); };
-    images.background = [](QSize size) { return programBitmap(kBackgroundBitmap, size); };
+    images.banner = [](QSize size) { return programBitmap(bitmap::kLogo, size); };
+    images.background = [](QSize size) { return programBitmap(bitmap::kBackground, size); };
     return images;
 }
 
@@ -95,14 +94,15 @@ PlayBox* PlayBox::open(shell::Application& app, Hooks hooks, Options options)
 }
 
 PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
-    : m_app(app), m_hooks(std::move(hooks)), m_options(std::move(options)),
+    : ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_hooks(std::move(hooks)), m_options(std::move(options)),
       m_client(new PlayBoxClient(clientImages(), this)),
       m_commands(TicketFiles{app.tickets, app.files, app.fileServices, app.services.messages}, *this),
       m_flash(new platform::ButtonFlash(this))
 {
     setObjectName(QStringLiteral("playBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(programIcon(kPlayBoxIcon));
+    setWindowIcon(programIcon(icon::kPlayBox));
     setCentralWidget(m_client);
 
     m_actions = platform::buildMenu(*menuBar(), playBoxMenu());
@@ -364,15 +364,14 @@ void PlayBox::showHint(const QString& text)
     m_app.services.hints.showHint(text);
 }
 
-void PlayBox::hoverHint(int controlId, QWidget*)
+QString PlayBox::hintFor(int controlId) const
 {
-    showHint(playBoxHint(controlId));
+    return playBoxHint(controlId);
 }
 
 void PlayBox::showFocusHelp()
 {
-    QWidget* control = platform::HoverWatcher::controlOf(focusWidget());
-    const int id = control != nullptr ? control->property("controlId").toInt() : 0;
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
     m_app.services.help.showPanel(playBoxFocusPanel(id), this);
 }
 
@@ -394,7 +393,7 @@ void PlayBox::stepFocus(int direction)
     }
     if (current < 0)
         current = kPlayBoxButtons.end() != std::find(kPlayBoxButtons.begin(), kPlayBoxButtons.end(),
-                                                     focused ? focused->property("controlId").toInt() : 0)
+                                                     platform::controlIdOf(focused))
                       ? 0
                       : (direction > 0 ? 3 : 1);
     const int next = (current + direction + 4) % 4;
@@ -405,7 +404,7 @@ void PlayBox::stepFocus(int direction)
     if (!m_client->fieldsShown())
         return;
     stops[next]->setFocus(Qt::TabFocusReason);
-    showHint(playBoxHint(stops[next]->property("controlId").toInt()));
+    showHint(playBoxHint(platform::controlIdOf(stops[next])));
 }
 
 void PlayBox::stepButton(int direction)
@@ -442,7 +441,7 @@ bool PlayBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* button = qobject_cast<QPushButton*>(watched);
-        const int id = button ? button->property("controlId").toInt() : 0;
+        const int id = platform::controlIdOf(button);
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:
             stepButton(-1);

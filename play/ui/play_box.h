@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hint_provider.h"
+#include "platform/control_hints.h"
 #include "ticket_file_commands.h"
 #include "ticket_view.h"
 
@@ -25,7 +25,7 @@ class PlayBoxClient;
 // The window of the ticket set: its comment, the list of its tickets and their total, the ticket file
 // commands, and the way to the Bucket and the other Play windows. At most one exists; while it does, it
 // holds the GameBox's editing lock.
-class PlayBox : public QMainWindow, public TicketView, public platform::HintProvider
+class PlayBox : public QMainWindow, public TicketView, public platform::ControlHints
 {
     Q_OBJECT
 
@@ -93,8 +93,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::HintProv
     void ticketsPresent(bool present) override;
     void ticketsCleared() override;
 
-    // HintProvider.
-    void hoverHint(int controlId, QWidget* control) override;
+    // ControlHints.
+    QString hintFor(int controlId) const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

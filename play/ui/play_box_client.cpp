@@ -1,6 +1,7 @@
 #include "play_box_client.h"
 
 #include "comment_field.h"
+#include "platform/controls.h"
 #include "play_box_ids.h"
 
 #include <QLineEdit>
@@ -63,7 +64,7 @@ PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
         const int id = kPlayBoxButtons[i];
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(buttonName(id)));
-        button->setProperty("controlId", id);
+        platform::setControlId(button, id);
         button->setGeometry(x, 0, kButtonSize, kButtonSize);
         if (m_images.icon)
             button->setIcon(m_images.icon(id));
@@ -75,13 +76,13 @@ PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
     }
 
     m_comment->setObjectName(QStringLiteral("commentField"));
-    m_comment->setProperty("controlId", static_cast<int>(playbox::CommentControl));
+    platform::setControlId(m_comment, playbox::CommentControl);
     m_comment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     colour(*m_comment, QColor(255, 175, 175), QColor(255, 255, 0));
 
     m_list->setObjectName(QStringLiteral("ticketList"));
-    m_list->setProperty("controlId", static_cast<int>(playbox::ListControl));
+    platform::setControlId(m_list, playbox::ListControl);
     m_list->setReadOnly(true);
     m_list->setUndoRedoEnabled(false);
     m_list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -91,7 +92,7 @@ PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
     colour(*m_list, QColor(204, 0, 0), QColor(255, 255, 255));
 
     m_total->setObjectName(QStringLiteral("ticketTotal"));
-    m_total->setProperty("controlId", static_cast<int>(playbox::TotalControl));
+    platform::setControlId(m_total, playbox::TotalControl);
     m_total->setReadOnly(true);
 
     setTabOrder(m_comment, m_list);

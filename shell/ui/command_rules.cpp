@@ -30,6 +30,8 @@ bool stateAllows(int id, const CommandState& state)
         return state.hasGame;
     // These need a game of at least ten draws.
     case StatisticsMenu:
+    case GeneralStatistics:
+    case RangeSelector:
     case StatisticsButton:
     case SelectCombinationsButton:
     case CalculateCombinationsButton:
@@ -80,6 +82,7 @@ QSet<int> builtCommands()
             ChangeGameInformation,
             ViewGameInformation,
             GameInformationButton,
+            RangeSelector,
             PlayBox,
             PlayBoxButton,
             Bucket};

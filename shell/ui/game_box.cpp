@@ -6,10 +6,11 @@
 #include "game_box_client.h"
 #include "game_box_keys.h"
 #include "game_box_menu.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "list_font.h"
-#include "platform/menu_help.h"
 #include "platform/help_service.h"
+#include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_store.h"
@@ -36,12 +37,6 @@ using platform::MessageIcon;
 
 namespace {
 
-constexpr int kBeepFrequency = 885;
-constexpr int kBeepDuration = 50;
-constexpr int kBackgroundBitmap = 304;
-constexpr int kLogoBitmap = 387;
-constexpr int kProgramIcon = 1;
-
 QString settingsApp()
 {
     return QString::fromLatin1(platform::kSettingsApplication);
@@ -56,9 +51,9 @@ QuickButtonBand::Images bandImages()
 {
     QuickButtonBand::Images images;
     images.icon = [](int id) { return library::icon(id); };
-    images.background = [](QSize size) { return programBitmap(kBackgroundBitmap, size); };
-    images.logo = [](QSize size) { return programBitmap(kLogoBitmap, size); };
-    images.logoSize = programBitmapSize(kLogoBitmap);
+    images.background = [](QSize size) { return programBitmap(bitmap::kBackground, size); };
+    images.logo = [](QSize size) { return programBitmap(bitmap::kLogo, size); };
+    images.logoSize = programBitmapSize(bitmap::kLogo);
     return images;
 }
 
@@ -78,7 +73,7 @@ GameBox::GameBox(Application& app) : GameBox(app, Options{}) {}
 GameBox::GameBox(Application& app, Options options)
     : m_app(app), m_options(std::move(options)),
       m_client(new GameBoxClient(
-          bandImages(), [](QSize size) { return programBitmap(kBackgroundBitmap, size); }, this)),
+          bandImages(), [](QSize size) { return programBitmap(bitmap::kBackground, size); }, this)),
       m_titleButtons(nullptr), m_fileCommands(app.files, app.fileServices, app.services.messages, *this),
       m_dialogServices{
           app.files,          app.fileServices,  *this,     app.services.messages, app.services.speaker,
@@ -91,15 +86,29 @@ GameBox::GameBox(Application& app, Options options)
                   },
                   [this] { setBusy(true); }}),
       m_profileCommands(app.services.messages, app.services.profile),
-      m_pointers({390, 391, 392, 393, 394, 395, 398, 213, 229, 329},
+      m_pointers({390, 391, image::kOddHintPointer, image::kEvenHintPointer, 394, 395, image::kHintPointer,
+                  image::kRangeSelectorButton, image::kCyclePointer, image::kBucketButton},
                  [](int id) { return library::pointer(id); }),
       m_infoBlock(app.services.profile, app.screen.height()),
       m_hints(m_infoBlock, [this](int id) { return m_pointers.pointer(id); }),
-      m_lock(app.state.busyWindows, [this] { updateCommands(); })
+      m_lock(app.state.busyWindows, [this] { updateCommands(); }), m_analysisServices{app.files,
+                                                                                      app.fileServices,
+                                                                                      app.analysis,
+                                                                                      app.services.messages,
+                                                                                      app.services.profile,
+                                                                                      app.services.speaker,
+                                                                                      app.services.help,
+                                                                                      app.services.hints,
+                                                                                      app.screen.height(),
+                                                                                      [this](bool closing) {
+                                                                                          setBusy(closing);
+                                                                                      },
+                                                                                      this},
+      m_rangeSelector(m_analysisServices)
 {
     setObjectName(QStringLiteral("gameBox"));
     app.windows.gameBox = this;
-    setWindowIcon(programIcon(kProgramIcon));
+    setWindowIcon(programIcon(icon::kProgram));
     setCentralWidget(m_client);
     if (!m_options.chooseFont)
         m_options.chooseFont = fontFromDialog;
@@ -224,6 +233,8 @@ void GameBox::closeGame()
     m_client->setScrollBarsShown(false);
     setGameTitle(QStringLiteral(" "));
     list()->showGame(nullptr);
+    m_rangeSelector.destroy();
+    m_app.analysis.gameClosed();
     m_app.files.game.reset();
     m_fittedLines = 0;
     updateCommands();
@@ -237,6 +248,9 @@ void GameBox::fillDrawList()
         return;
     list()->showGame(&*m_app.files.game);
     m_client->setScrollBarsShown(true);
+    // Every statistic starts again over the newest draws.
+    m_app.analysis.drawsLoaded(m_app.files.game->drawCount());
+    m_rangeSelector.rangeReset();
     updateCommands();
     if (m_noGame) {
         fitToLines();
@@ -334,7 +348,7 @@ void GameBox::clampToScreen(bool beep)
     resize(size() - excess);
     m_adjusting = false;
     if (beep)
-        m_app.services.speaker.beep(kBeepFrequency, kBeepDuration);
+        m_app.services.speaker.beep(platform::tone::kCorrection);
 }
 
 void GameBox::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ui/analysis_services.h"
+#include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
 #include "game/ui/game_dialog_services.h"
@@ -114,6 +116,9 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     WindowSlots& windowSlots() { return m_slots; }
     bool keepsDefaultPlacement() const { return m_keepDefaultPlacement; }
     const platform::PointerSet& pointers() const { return m_pointers; }
+    // The analysis windows share the one Range Selector: they open it and listen to it through this.
+    analysis::ui::RangeSelector& rangeSelector() { return m_rangeSelector; }
+    analysis::ui::AnalysisServices& analysisServices() { return m_analysisServices; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,6 +157,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     EditingLock m_lock;
     WindowSlots m_slots;
     GameBoxKeys* m_keys = nullptr;
+    analysis::ui::AnalysisServices m_analysisServices;
+    analysis::ui::RangeSelector m_rangeSelector;
 
     bool m_noGame = true;
     bool m_refreshHint = false;

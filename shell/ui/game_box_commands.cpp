@@ -21,8 +21,6 @@
 namespace karvo::shell {
 namespace {
 
-constexpr int kProductPicture = 304;
-
 bool isQuickButton(int id)
 {
     const auto& ids = QuickButtonBand::kButtonIds;
@@ -84,6 +82,9 @@ void GameBox::runCommand(int commandId)
         break;
     case command::ViewGameInformation:
         m_infoView.open();
+        break;
+    case command::RangeSelector:
+        m_rangeSelector.open();
         break;
     case command::PlayBox:
         openPlayBox();
@@ -189,7 +190,7 @@ void GameBox::showItemHelp(int itemId)
 
 void GameBox::showProductInformation()
 {
-    ProductInformation dialog([](QSize size) { return programBitmap(kProductPicture, size); }, m_client);
+    ProductInformation dialog([](QSize size) { return programBitmap(bitmap::kBackground, size); }, m_client);
     runDialog(dialog);
 }
 

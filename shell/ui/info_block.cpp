@@ -1,6 +1,7 @@
 #include "info_block.h"
 
 #include "karvo/library.h"
+#include "platform/controls.h"
 #include "platform/placement.h"
 #include "platform/ui_loader.h"
 
@@ -45,7 +46,7 @@ QWidget* InfoBlock::create()
         return nullptr;
     QPlainTextEdit* text = nullptr;
     for (auto* edit : window->findChildren<QPlainTextEdit*>()) {
-        if (edit->property("controlId").toInt() == kTextControlId)
+        if (platform::controlIdOf(edit) == kTextControlId)
             text = edit;
     }
     if (text == nullptr) {

@@ -1,6 +1,6 @@
 #include "list_font.h"
 
-#include "game/byte_order.h"
+#include "base/byte_order.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -106,6 +106,8 @@ class DrawDialogTest : public QObject
         platform::HoverWatcher::hover(add.panel()->daySpin());
         QCOMPARE(f.hints.texts.last(), QString("Day of the Month for this Draw"));
         QCOMPARE(add.panel()->daySpin()->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(test::showsPointer(add.panel()->daySpin(), 398)); // the program's hint pointer
+        QVERIFY(!test::showsPointer(add.panel()->daySpin(), 392));
         platform::HoverWatcher::hover(add.saveButton());
         QCOMPARE(f.hints.texts.last(), QString("Save the Changes and Exit"));
         add.activateWindow();

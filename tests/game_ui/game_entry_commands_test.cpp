@@ -195,7 +195,7 @@ class GameEntryCommandsTest : public QObject
             << QByteArray("1/5/95 1 2\n1/6/95 3 4\n1/7/95 5 x\n") << "Invalid Character found in Import File"
             << "  Line = 3,  Character = 'x'";
         QTest::newRow("no date") << QByteArray("1 2 3\n") << "Invalid Format found in Import File"
-                                 << "  Line = 1,  Character = '\n'";
+                                 << "  Line = 1,  Character = '\\x0A'";
         QTest::newRow("empty") << QByteArray() << "Import Game File"
                                << "Invalid File.";
     }

@@ -1,6 +1,5 @@
 #include "game/game_file.h"
 #include "game/game_text.h"
-#include "game/ui/file_writer.h"
 #include "game/ui/window_title.h"
 #include "karvo/library.h"
 #include "shell/ui/draw_list_view.h"

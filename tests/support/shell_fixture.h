@@ -44,7 +44,7 @@ struct ShellFixture
     FakeSpeaker speaker;
     FakeHelp help;
     platform::HelpSystem realHelp{messages, speaker};
-    RecordingHints hints;
+    RecordingHints hints; // what the windows showed
     int waits = 0;
     platform::ProfileStore profile;
     shell::Application app;

@@ -84,20 +84,38 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-void syncFolder(const std::string& folder)
+// Sets aside the disk space of the whole file, so that a full disk is found before any byte is written.
+// File systems that cannot set space aside get the file's length alone.
+bool reserveSpace(int fd, std::size_t length)
 {
-    // The rename is already done; a folder that cannot be synced (some file systems refuse) leaves it
-    // in place, so this is best effort.
+    if (length == 0)
+        return true;
+    const int result = ::posix_fallocate(fd, 0, static_cast<off_t>(length));
+    if (result == 0)
+        return true;
+    if (result != EOPNOTSUPP && result != EINVAL)
+        return false;
+    return ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+}
+
+// The rename is already done when the folder is synced: a folder that cannot be synced (some file systems
+// refuse) leaves the new file in place, so this is best effort and its outcome changes nothing.
+void syncFolder(const std::string& folder, const WriteSeams& seams)
+{
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
+    if (fd < 0)
+        return;
+    if (seams.syncFolder)
+        seams.syncFolder(fd);
+    else
         ::fsync(fd);
-        ::close(fd);
-    }
+    ::close(fd);
 }
 
 } // namespace
 
-Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           const WriteSeams& seams)
 {
     if (path.empty())
         return cannotOpen();
@@ -120,10 +138,13 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
     };
     if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0)
         return abandon(cannotOpen());
-    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    if (!reserveSpace(fd, bytes.size()))
         return abandon(cannotSize());
+    // The data must be on the disk before the rename makes it the file.
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
         return abandon(cannotWrite());
+    if (seams.beforeCommit)
+        seams.beforeCommit();
     if (::close(fd) != 0) {
         ::unlink(temporary.c_str());
         return cannotWrite();
@@ -132,7 +153,7 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         ::unlink(temporary.c_str());
         return cannotWrite();
     }
-    syncFolder(folderOf(target));
+    syncFolder(folderOf(target), seams);
     return {};
 }
 

@@ -1,0 +1,108 @@
+// The commands as the user runs them: bin/karvo started as a process on files of 65,535 draws, standard
+// output thrown away. Beside the kernels' benchmarks (play_bench, analysis_bench, game_bench), these show
+// what the process costs on top. Run a Release build; --benchmark_repetitions=N gives the spread.
+
+#include "synthetic_games.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace karvo;
+using namespace karvo::bench;
+
+namespace {
+
+constexpr std::size_t kDraws = 65535;
+
+// The fixtures, written once.
+struct Files
+{
+    game::GameBlock lotto = syntheticGame(kLottoSets, kDraws);
+    game::GameBlock keno = syntheticGame(kKenoSets, kDraws);
+    TempFile lottoFile{lotto.image(), ".KRV"};
+    TempFile kenoFile{keno.image(), ".KRV"};
+    TempFile tickets1400{syntheticTickets(lotto, 1400).image(), ".PLA"};
+    TempFile tickets20000{syntheticTickets(lotto, 20000).image(), ".PLA"};
+};
+
+const Files& files()
+{
+    static const Files made;
+    return made;
+}
+
+// Runs bin/karvo with the arguments, standard output to /dev/null; the exit status.
+int runKarvo(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    std::string program = KARVO_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void timeCommand(benchmark::State& state, const std::vector<std::string>& arguments)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const int status = runKarvo(arguments);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (status != 0) {
+            state.SkipWithError("karvo failed");
+            break;
+        }
+    }
+}
+
+void BM_KarvoCheck1400(benchmark::State& state)
+{
+    timeCommand(
+        state, {"check", files().tickets1400.path(), files().lottoFile.path(), "--start", "1", "--min", "5"});
+}
+void BM_KarvoCheck20000(benchmark::State& state)
+{
+    timeCommand(state, {"check", files().tickets20000.path(), files().lottoFile.path(), "--start", "1",
+                        "--min", "5"});
+}
+void BM_KarvoInfo(benchmark::State& state)
+{
+    timeCommand(state, {"info", files().lottoFile.path()});
+}
+void BM_KarvoStatsKeno(benchmark::State& state)
+{
+    timeCommand(state, {"stats", files().kenoFile.path(), "--last", "65535", "--size", "65535"});
+}
+void BM_KarvoCyclesKeno(benchmark::State& state)
+{
+    timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
+}
+
+BENCHMARK(BM_KarvoCheck1400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarvoCheck20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarvoInfo)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarvoStatsKeno)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarvoCyclesKeno)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

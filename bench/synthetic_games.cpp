@@ -1,0 +1,81 @@
+#include "synthetic_games.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace karvo::bench {
+namespace {
+
+std::vector<std::uint8_t> distinct(std::mt19937& random, unsigned count, unsigned low, unsigned high)
+{
+    std::vector<std::uint8_t> numbers;
+    while (numbers.size() < count) {
+        const auto n = static_cast<std::uint8_t>(std::uniform_int_distribution<unsigned>(low, high)(random));
+        if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+} // namespace
+
+game::GameBlock syntheticGame(const std::vector<game::SetRecord>& sets, std::size_t draws, unsigned seed)
+{
+    game::GameBlock block(game::imageSize(draws));
+    game::GameHeader h = block.header();
+    h.setCount = static_cast<std::uint16_t>(sets.size());
+    h.drawCount = static_cast<std::uint16_t>(draws);
+    std::copy(sets.begin(), sets.end(), h.sets.begin());
+    std::snprintf(h.gameName.data(), h.gameName.size(), "BENCH.KRV");
+    game::writeSignature(h);
+    block.setHeader(h);
+    std::mt19937 random(seed);
+    for (std::size_t d = 0; d < draws; ++d) {
+        game::DrawRecord draw{2000, 1, 1, {}};
+        std::size_t slot = 0;
+        for (const auto& set : sets)
+            for (std::uint8_t n : distinct(random, set.picks, set.lowNumber, set.highNumber))
+                draw.numbers[slot++] = n;
+        block.setDraw(d, draw);
+    }
+    return block;
+}
+
+play::TicketBlock syntheticTickets(const game::GameBlock& game, std::size_t count, unsigned seed)
+{
+    play::TicketBlock block = play::TicketBlock::forGame(game.header(), "/tmp/BENCH.KRV",
+                                                         play::roomFor(play::kTicketHeaderSize, 0, count));
+    std::mt19937 random(seed);
+    const game::GameHeader h = game.header();
+    for (std::size_t t = 0; t < count; ++t) {
+        play::CageNumbers cages;
+        for (std::size_t s = 0; s < h.setCount && s < game::cageCount(h); ++s)
+            cages.push_back(distinct(random, h.sets[s].maxPlay, h.sets[s].lowNumber, h.sets[s].highNumber));
+        block.append(play::makeTicket(cages));
+    }
+    return block;
+}
+
+TempFile::TempFile(std::span<const std::uint8_t> bytes, const std::string& suffix)
+{
+    std::string name = "/tmp/karvo-bench-XXXXXX" + suffix;
+    const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (fd < 0)
+        std::abort();
+    ::close(fd);
+    m_path = name;
+    std::ofstream out(m_path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TempFile::~TempFile()
+{
+    std::remove(m_path.c_str());
+}
+
+} // namespace karvo::bench
