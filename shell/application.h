@@ -85,7 +85,8 @@ class Application
     game::FileServices fileServices;
     ProgramState state;
     play::BucketState bucket; // the Bucket's pools and the game's cage count
-    // The draw range, the numbers General Statistics shows and its tables with the rank history.
+    // The draw range, the numbers General Statistics shows and its tables with the rank history, and the
+    // numbers Select Combinations compares.
     analysis::AnalysisState analysis;
     // The PlayBox's ticket set (none while the PlayBox is closed); its path is the ticket folder, which the
     // ticket file dialogs start in.

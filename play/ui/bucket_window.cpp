@@ -12,6 +12,7 @@
 #include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "platform/window_error.h"
 #include "play_box.h"
@@ -161,7 +162,7 @@ BucketWindow::BucketWindow(shell::Application& app)
     centralWidget()->setFixedSize(kWidth, clientHeight);
     adjustSize();
     setFixedSize(sizeHint());
-    if (!platform::restorePlacement(*this, app.services.profile, QString::fromLatin1(kPlacementKey),
+    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kBucketPlacement,
                                     app.screen.height())) {
         platform::Placement defaults;
         defaults.x = kDefaultX;
@@ -503,7 +504,7 @@ void BucketWindow::randomChanged()
 void BucketWindow::quit()
 {
     if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, QString::fromLatin1(kPlacementKey),
+        platform::savePlacement(*this, m_app.services.profile, platform::setting::kBucketPlacement,
                                 m_app.screen.height());
     hide();
     if (auto* playBox = qobject_cast<PlayBox*>(m_app.windows.playBox.data())) {

@@ -42,7 +42,6 @@ class BucketWindow : public QMainWindow, public platform::ControlHints
     Q_OBJECT
 
   public:
-    static constexpr char kPlacementKey[] = "BUCKETSWP";
     static constexpr char kTitle[] = "Bucket";
     // The default place, in screen coordinates counted from the bottom left.
     static constexpr int kDefaultX = 60;

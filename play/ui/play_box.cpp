@@ -12,6 +12,7 @@
 #include "platform/hover_watcher.h"
 #include "platform/menu_help.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/window_error.h"
 #include "play_box_client.h"
 #include "play_box_ids.h"
@@ -134,7 +135,7 @@ void PlayBox::create()
     if (m_hooks.setBusy)
         m_hooks.setBusy(false);
     setTicketTitle(QString());
-    if (!platform::restorePlacement(*this, m_app.services.profile, QString::fromLatin1(kPlacementKey),
+    if (!platform::restorePlacement(*this, m_app.services.profile, platform::setting::kPlayBoxPlacement,
                                     m_app.screen.height())) {
         platform::Placement defaults;
         defaults.x = kDefaultX;
@@ -467,7 +468,7 @@ void PlayBox::savePlacement()
 {
     if (m_creating || isMinimized() || isMaximized())
         return;
-    platform::savePlacement(*this, m_app.services.profile, QString::fromLatin1(kPlacementKey),
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kPlayBoxPlacement,
                             m_app.screen.height());
 }
 

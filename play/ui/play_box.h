@@ -50,7 +50,6 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
         other,
     };
 
-    static constexpr char kPlacementKey[] = "PLAYSWP";
     static constexpr char kTitlePrefix[] = "The PlayBox";
     // The default place, in screen coordinates counted from the bottom left.
     static constexpr int kDefaultX = 28;

@@ -85,7 +85,13 @@ QSet<int> builtCommands()
             RangeSelector,
             PlayBox,
             PlayBoxButton,
-            Bucket};
+            Bucket,
+            TotalOddEven,
+            TotalOddEvenButton,
+            SelectCombinations,
+            SelectCombinationsButton,
+            CalculateCombinations,
+            CalculateCombinationsButton};
 }
 
 int menuCommandOf(int buttonId)

@@ -201,7 +201,7 @@ class BucketWindowTest : public QObject
         bucket->runCommand(bk::Append);
         bucket->runCommand(bk::QuitButton);
         QVERIFY(!bucket->isVisible());
-        QVERIFY(f.profile.query(f.placements(), "BUCKETSWP", platform::Placement::kSize).has_value());
+        QVERIFY(f.profile.read(platform::setting::kBucketPlacement).has_value());
         // Shown again as it was left; closing through the frame only hides it.
         QCOMPARE(play::ui::openBucket(f.app), bucket);
         QVERIFY(bucket->isVisible());

@@ -296,9 +296,8 @@ class PlayBoxTest : public QObject
         box->move(100, 120);
         box->resize(700, 300);
         QVERIFY(box->close());
-        const auto stored = f.profile.query(f.placements(), "PLAYSWP", platform::Placement::kSize);
-        QVERIFY(stored.has_value());
-        const auto placement = platform::Placement::decode(*stored);
+        const auto placement = f.profile.read(platform::setting::kPlayBoxPlacement);
+        QVERIFY(placement.has_value());
         QCOMPARE(placement->width, 700);
     }
 

@@ -3,8 +3,11 @@
 // A GameBox started on a game file written for the test, with the PlayBox and the Bucket a command away.
 
 #include "game/command_line.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "play/ticket.h"
 #include "play/ui/bucket_window.h"
+#include "play/ui/comment_field.h"
 #include "play/ui/play_box.h"
 #include "play/ui/play_box_client.h"
 #include "shell/startup.h"
@@ -12,9 +15,6 @@
 #include "shell/ui/game_box.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
-
-#include "play/ui/comment_field.h"
-#include "platform/placement.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
