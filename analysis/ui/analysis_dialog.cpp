@@ -5,6 +5,7 @@
 #include "karvo/library.h"
 #include "platform/help_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 
 #include <QAbstractButton>
