@@ -81,7 +81,9 @@ QSet<int> builtCommands()
             ChangeGameInformation,
             ViewGameInformation,
             GameInformationButton,
-            RangeSelector};
+            RangeSelector,
+            GeneralStatistics,
+            StatisticsButton};
 }
 
 int menuCommandOf(int buttonId)
