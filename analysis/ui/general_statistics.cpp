@@ -5,6 +5,7 @@
 #include "game/ui/file_context.h"
 #include "general_statistics_dialog.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "range_selector.h"
 
 namespace karvo::analysis::ui {
@@ -52,8 +53,7 @@ void GeneralStatisticsWindow::open()
     connect(dialog, &GeneralStatisticsDialog::closeAllRequested, this, &GeneralStatisticsWindow::closeAll);
     connect(dialog, &GeneralStatisticsDialog::rangeSelectorRequested, &m_rangeSelector, &RangeSelector::open);
     const bool placed = platform::restorePlacement(
-        *dialog, m_services.profile, QString::fromLatin1(GeneralStatisticsDialog::kPlacementKey),
-        m_services.screenHeight);
+        *dialog, m_services.profile, platform::setting::kGeneralStatisticsPlacement, m_services.screenHeight);
     dialog->show();
     if (placed) {
         dialog->raise();
@@ -71,8 +71,7 @@ void GeneralStatisticsWindow::closeAll()
     if (m_services.setBusy)
         m_services.setBusy(true);
     m_services.state.statistics.history().release();
-    platform::savePlacement(*dialog, m_services.profile,
-                            QString::fromLatin1(GeneralStatisticsDialog::kPlacementKey),
+    platform::savePlacement(*dialog, m_services.profile, platform::setting::kGeneralStatisticsPlacement,
                             m_services.screenHeight);
     m_dialog = nullptr;
     dialog->deleteLater();

@@ -13,6 +13,7 @@
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "statistics_list_window.h"
 
@@ -295,8 +296,7 @@ void GeneralStatisticsDialog::showList()
         connect(list, &StatisticsListWindow::closeListRequested, this, &GeneralStatisticsDialog::closeList);
         connect(list, &StatisticsListWindow::closeAllRequested, this,
                 &GeneralStatisticsDialog::closeAllRequested);
-        platform::restorePlacement(*list, m_services.profile,
-                                   QString::fromLatin1(StatisticsListWindow::kPlacementKey),
+        platform::restorePlacement(*list, m_services.profile, platform::setting::kStatisticsListPlacement,
                                    m_services.screenHeight);
     }
     m_list->setListText(listText());
@@ -311,8 +311,7 @@ void GeneralStatisticsDialog::closeList()
 {
     if (m_list == nullptr)
         return;
-    platform::savePlacement(*m_list, m_services.profile,
-                            QString::fromLatin1(StatisticsListWindow::kPlacementKey),
+    platform::savePlacement(*m_list, m_services.profile, platform::setting::kStatisticsListPlacement,
                             m_services.screenHeight);
     delete m_list.data();
 }

@@ -30,7 +30,6 @@ class GeneralStatisticsDialog : public QDialog, public platform::ControlHints
   public:
     static constexpr int kTemplateId = 310;
     static constexpr int kHelpPanel = 2421;
-    static constexpr char kPlacementKey[] = "STATSDLGSWP";
     enum : int
     {
         SetSpin = 326,

@@ -20,7 +20,6 @@ class StatisticsListWindow : public QDialog, public platform::ControlHints
   public:
     static constexpr int kTemplateId = 155;
     static constexpr int kHelpPanel = 2444;
-    static constexpr char kPlacementKey[] = "STATLSTDLGSWP";
     enum : int
     {
         ListField = 156,

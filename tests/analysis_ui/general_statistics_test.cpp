@@ -9,6 +9,7 @@
 #include "karvo/library.h"
 #include "platform/hover_watcher.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 
 #include <QAction>
@@ -209,8 +210,7 @@ class GeneralStatisticsTest : public QObject
         list->closeButton()->click();
         QVERIFY(list.isNull());
         QVERIFY(f.box->generalStatistics().dialog() != nullptr);
-        QVERIFY(
-            f.profile.query(f.placements(), QString::fromLatin1(StatisticsListWindow::kPlacementKey), 36));
+        QVERIFY(f.profile.read(platform::setting::kStatisticsListPlacement));
 
         d->button(D::ShowListButton)->click();
         list = d->listWindow();
@@ -219,7 +219,7 @@ class GeneralStatisticsTest : public QObject
         QVERIFY(list.isNull());
         QVERIFY(f.box->generalStatistics().dialog() == nullptr);
         QTRY_VERIFY(gone.isNull());
-        QVERIFY(f.profile.query(f.placements(), QString::fromLatin1(D::kPlacementKey), 36));
+        QVERIFY(f.profile.read(platform::setting::kGeneralStatisticsPlacement));
     }
 
     void theSavedListIsTheModelsText()
