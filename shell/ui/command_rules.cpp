@@ -83,7 +83,13 @@ QSet<int> builtCommands()
             GameInformationButton,
             RangeSelector,
             GeneralStatistics,
-            StatisticsButton};
+            StatisticsButton,
+            TotalOddEven,
+            TotalOddEvenButton,
+            SelectCombinations,
+            SelectCombinationsButton,
+            CalculateCombinations,
+            CalculateCombinationsButton};
 }
 
 int menuCommandOf(int buttonId)

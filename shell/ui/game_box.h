@@ -2,6 +2,7 @@
 
 #include "analysis/ui/analysis_services.h"
 #include "analysis/ui/general_statistics.h"
+#include "analysis/ui/analysis_windows.h"
 #include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
@@ -107,6 +108,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
     game::GameEntryCommands& entryCommands() { return m_entryCommands; }
     game::GameInfoView& gameInfoView() { return m_infoView; }
+    analysis::ui::AnalysisWindows& analysisWindows() { return m_analysisWindows; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
     InfoBlock& infoBlock() { return m_infoBlock; }
     GameBoxHints& hints() { return m_hints; }
@@ -158,6 +160,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     analysis::ui::AnalysisServices m_analysisServices;
     analysis::ui::RangeSelector m_rangeSelector;
     analysis::ui::GeneralStatisticsWindow m_statistics;
+    analysis::ui::AnalysisWindows m_analysisWindows;
 
     bool m_noGame = true;
     bool m_refreshHint = false;
