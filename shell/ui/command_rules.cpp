@@ -86,6 +86,8 @@ QSet<int> builtCommands()
             PlayBox,
             PlayBoxButton,
             Bucket,
+            GeneralStatistics,
+            StatisticsButton,
             TotalOddEven,
             TotalOddEvenButton,
             SelectCombinations,

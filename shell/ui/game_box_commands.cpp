@@ -1,9 +1,9 @@
 // The GameBox's command handler: every command of its menu, its keys and its buttons, by command id.
 #include "command_ids.h"
+#include "draw_list_view.h"
 #include "game_box.h"
 #include "game_box_client.h"
 #include "game_box_help.h"
-#include "draw_list_view.h"
 #include "game_box_keys.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
@@ -94,6 +94,9 @@ void GameBox::runCommand(int commandId)
         break;
     case command::RangeSelector:
         m_rangeSelector.open();
+        break;
+    case command::GeneralStatistics:
+        m_statistics.open();
         break;
     case command::PlayBox:
         openPlayBox();
