@@ -21,9 +21,10 @@ Failure csvFailure(const char* text)
 
 Result<game::CsvFile> readCsvFile(const std::string& path)
 {
-    auto bytes = readWholeFile(path, {csvFailure("Cannot open input file."),
-                                      csvFailure("Cannot get file information."),
-                                      csvFailure("Cannot allocate memory"), csvFailure("Cannot read file")});
+    auto bytes =
+        readWholeFile(path, kImportTextLimit,
+                      {csvFailure("Cannot open input file."), csvFailure("Cannot get file information."),
+                       csvFailure("Cannot allocate memory"), csvFailure("Cannot read file")});
     if (!bytes)
         return bytes.failure();
     return game::understandCsv(bytes.value().bytes);

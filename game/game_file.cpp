@@ -19,7 +19,8 @@ Failure memoryFailure()
 
 } // namespace
 
-Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity)
+Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity,
+                                RecordShortfall* shortfall)
 {
     if (bytes.empty())
         return openFailure("Invalid Game File.");
@@ -36,20 +37,31 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
     // A file that ends inside its header holds no record at all.
     const std::size_t heldRecords =
         bytes.size() > kHeaderSize ? (bytes.size() - kHeaderSize) / kDrawRecordSize : 0;
-    if (block.drawCount() > heldRecords)
+    const std::size_t claimed = block.drawCount();
+    if (claimed > heldRecords)
         block.setDrawCount(static_cast<std::uint16_t>(heldRecords));
+    if (shortfall)
+        *shortfall = {claimed, block.drawCount()};
     return block;
 }
 
-Result<GameBlock> loadGameFile(const std::string& path)
+Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall)
 {
     const Failure cannotOpen = openFailure("Cannot open input file.");
     const auto file =
-        readWholeFile(path, {cannotOpen, cannotOpen, memoryFailure(), openFailure("Cannot read file.")});
+        readWholeFile(path, imageSize(kMaxDraws),
+                      {cannotOpen, cannotOpen, memoryFailure(), openFailure("Cannot read file.")});
     if (!file)
         return file.failure();
     // The block is as large as the storage the file occupies.
-    return loadGameBytes(file.value().bytes, file.value().storage);
+    return loadGameBytes(file.value().bytes, file.value().storage, shortfall);
+}
+
+std::string shortGameText(const RecordShortfall& shortfall)
+{
+    return "The game file holds " + std::to_string(shortfall.held) + " draws, but its header claims " +
+           std::to_string(shortfall.claimed) + ". The file is damaged or was cut short; only the draws it " +
+           "holds are shown.";
 }
 
 Question outOfRangeQuestion(unsigned draw, unsigned number)

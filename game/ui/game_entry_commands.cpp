@@ -80,26 +80,18 @@ bool GameEntryCommands::importGame()
     FileContext& files = m_services.files;
     GameView& view = m_services.view;
     QWidget* owner = view.ownerWindow();
-    platform::MessageService& messages = m_services.messages;
     view.closeGame();
     files.gameFileName = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
     if (!m_services.fileServices.showFileDialog(owner, kImportTitle, QStringLiteral("~Open"),
                                                 files.gameFileName, platform::FileDialogMode::Open))
         return false;
 
-    QFile file(files.gameFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot open input file."));
+    const auto text = readGameImportText(QFile::encodeName(files.gameFileName).toStdString());
+    if (!text) {
+        showFailure(m_services, owner, text.failure());
         return false;
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot read file"));
-        return false;
-    }
-    file.close();
-    Result<GameBlock> imported = importGameText(std::span(
-        reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(text.size())));
+    Result<GameBlock> imported = importGameText(text.value().bytes);
     if (!imported) {
         showFailure(m_services, owner, imported.failure());
         return false;
