@@ -70,6 +70,8 @@ GameBox::GameBox(Application& app, Options options)
           app.files,          app.fileServices,  *this,     app.services.messages, app.services.speaker,
           app.services.hints, app.services.help, *app.clock},
       m_entryCommands(m_dialogServices, [this](QDialog& dialog) { return runDialog(dialog); }),
+      m_csvCommands(m_dialogServices, app.services.profile, m_entryCommands,
+                    [this](QDialog& dialog) { return runDialog(dialog); }),
       m_infoView(m_dialogServices, app.services.profile, app.screen.height(),
                  {[this](QWidget* window) {
                       m_slots.put(command::ViewGameInformation, window);
