@@ -86,6 +86,8 @@ QSet<int> builtCommands()
             ViewGameInformation,
             GameInformationButton,
             RangeSelector,
+            GeneralStatistics,
+            StatisticsButton,
             TotalOddEven,
             TotalOddEvenButton,
             SelectCombinations,
