@@ -13,6 +13,7 @@
 #include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
 #include "quick_button_band.h"
@@ -33,18 +34,9 @@
 namespace karvo::shell {
 
 using platform::MessageIcon;
+namespace setting = platform::setting;
 
 namespace {
-
-QString settingsApp()
-{
-    return QString::fromLatin1(platform::kSettingsApplication);
-}
-
-QString placementApp()
-{
-    return QString::fromLatin1(platform::kPlacementApplication);
-}
 
 QuickButtonBand::Images bandImages()
 {
@@ -103,7 +95,10 @@ GameBox::GameBox(Application& app, Options options)
                                                                                           setBusy(closing);
                                                                                       },
                                                                                       this},
-      m_rangeSelector(m_analysisServices)
+      m_rangeSelector(m_analysisServices),
+      m_analysisWindows(m_analysisServices, m_rangeSelector,
+                        {[this](int tag, QWidget* window) { m_slots.put(tag, window); },
+                         [this](QWidget* window) { m_slots.remove(window); }})
 {
     setObjectName(QStringLiteral("gameBox"));
     setWindowIcon(programIcon(icon::kProgram));
@@ -173,10 +168,7 @@ bool GameBox::create()
             nullptr, QStringLiteral("Initializaton"),
             QStringLiteral("The KARVO initialization file could not be opened. Profile information "
                            "cannot be saved."));
-    const auto stored =
-        profile.query(placementApp(), QString::fromLatin1(key::gameBoxPlacement), platform::Placement::kSize);
-    std::optional<platform::Placement> placement =
-        stored ? platform::Placement::decode(*stored) : std::nullopt;
+    std::optional<platform::Placement> placement = profile.read(setting::kGameBoxPlacement);
     m_app.services.help.create(QString::fromLatin1(kHelpTitle),
                                m_app.paths.programFolder + QString::fromLatin1(kHelpFile), this);
     if (!placement) {
@@ -197,17 +189,16 @@ bool GameBox::create()
         closeGame();
         return false;
     }
-    profile.writeUInt32(settingsApp(), QString::fromLatin1(key::version), kProgramVersion);
+    profile.write(setting::kVersion, kProgramVersion);
 
-    const auto fontRecord =
-        profile.query(placementApp(), QString::fromLatin1(key::listFont), FontAttributes::kSize);
+    const auto fontRecord = profile.read(setting::kListFont);
     const auto attributes = fontRecord ? FontAttributes::decode(*fontRecord) : std::nullopt;
     applyListFont(attributes ? attributes->toFont() : list()->font());
 
-    const auto infoBlock = profile.queryUInt32(settingsApp(), QString::fromLatin1(key::infoBlock));
+    const auto infoBlock = profile.read(setting::kInfoBlock);
     m_infoBlock.setSwitchedOn(infoBlock.value_or(1) != 0);
     if (!infoBlock)
-        profile.writeUInt32(settingsApp(), QString::fromLatin1(key::infoBlock), 1);
+        profile.write(setting::kInfoBlock, 1u);
     m_titleButtons->showFor(m_infoBlock.switchedOn());
 
     platform::applyPlacement(*this, *placement, m_app.screen.height());
@@ -243,7 +234,7 @@ void GameBox::fillDrawList()
     list()->showGame(&*m_app.files.game);
     m_client->setScrollBarsShown(true);
     // Every statistic starts again over the newest draws.
-    m_app.analysis.drawsLoaded(m_app.files.game->drawCount());
+    m_app.analysis.drawsLoaded(m_app.files.game->header(), m_app.files.game->drawCount());
     m_rangeSelector.rangeReset();
     updateCommands();
     if (m_noGame) {
@@ -290,8 +281,7 @@ void GameBox::fitToLines()
 
 void GameBox::useListFont(const QFont& font)
 {
-    m_app.services.profile.write(placementApp(), QString::fromLatin1(key::listFont),
-                                 FontAttributes::fromFont(font).encode());
+    m_app.services.profile.write(setting::kListFont, FontAttributes::fromFont(font).encode());
     applyListFont(font);
     if (list()->hasGame())
         fitToLines();
@@ -315,6 +305,10 @@ bool GameBox::commandEnabled(int commandId) const
     state.hasGame = m_app.files.game.has_value();
     state.drawCount = state.hasGame ? m_app.files.game->drawCount() : 0;
     state.busyWindows = m_app.state.busyWindows;
+    // Select Combinations is offered again once its window has closed.
+    if (menuCommandOf(commandId) == command::SelectCombinations &&
+        m_slots.find(command::SelectCombinations) != nullptr)
+        return false;
     return m_options.availableCommands.contains(commandId) && stateAllows(commandId, state);
 }
 
@@ -366,7 +360,7 @@ void GameBox::moveEvent(QMoveEvent* event)
 void GameBox::closeEvent(QCloseEvent* event)
 {
     platform::ProfileStore& profile = m_app.services.profile;
-    const bool quiet = profile.query(settingsApp(), QString::fromLatin1(key::closeMessage), 36).has_value();
+    const bool quiet = profile.read(setting::kCloseMessage).has_value();
     if (!quiet &&
         !m_app.services.messages.askYesNo(this, QStringLiteral("KARVO Quit!"),
                                           QStringLiteral("Are you sure you want to terminate KARVO?"),
@@ -377,10 +371,10 @@ void GameBox::closeEvent(QCloseEvent* event)
     // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
     // every window still in a slot is closed.
     m_infoBlock.destroy();
+    m_analysisWindows.closeAll();
     m_slots.closeAll();
     if (!m_keepDefaultPlacement)
-        platform::savePlacement(*this, profile, QString::fromLatin1(key::gameBoxPlacement),
-                                m_app.screen.height());
+        platform::savePlacement(*this, profile, setting::kGameBoxPlacement, m_app.screen.height());
     closeGame();
     event->accept();
 }
