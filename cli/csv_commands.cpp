@@ -165,7 +165,7 @@ int importCsv(const ParsedArguments& parsed, Console& console)
         return kExitFailure;
     game::GameBlock& game = *plan.game;
     game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::baseName(gamePath));
+    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
     if (const auto description = parsed.value("description"))
         game::setFieldText(header.description, *description);
     game.setHeader(header);
@@ -221,10 +221,15 @@ int updateGame(const ParsedArguments& parsed, Console& console)
                   game::formatDateText(game::Date{first.year, first.month, first.day}) + " to " +
                   game::formatDateText(game::Date{last.year, last.month, last.day}) + ".";
     }
-    summary += " " + count(plan.held, "draw was", "draws were") + " held already";
-    if (plan.leftOut)
-        summary +=
-            "; " + count(plan.leftOut, "older draw", "older draws") + " the game does not hold left out";
+    // Appended piece by piece: " " + a temporary trips a false -Wrestrict of GCC 12 at -O3.
+    summary += ' ';
+    summary += count(plan.held, "draw was", "draws were");
+    summary += " held already";
+    if (plan.leftOut) {
+        summary += "; ";
+        summary += count(plan.leftOut, "older draw", "older draws");
+        summary += " the game does not hold left out";
+    }
     return printText(console, summary + ".\n");
 }
 

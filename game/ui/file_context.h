@@ -17,12 +17,10 @@ struct FileContext
     QString titleSeparator = QStringLiteral(" - ");
     QString gameTitlePrefix = QStringLiteral("The GameBox");
     QString gameBoxTitle; // the title the GameBox shows now
-    QString ticketFolder; // the PLAY folder beside the program, with a trailing "/", or empty
 
     bool ignoreRangeErrors = false;   // the user accepted an out-of-range number of this game
     bool firstFileDialog = true;      // the Open and Import dialogs start in the current folder
     bool fileDialogCancelled = false; // the last file dialog was cancelled
-    bool openFromCommandLine = false; // the next Open takes gameFileName without a dialog
     bool creatingGame = false;        // Create New Game is running
 };
 
