@@ -48,7 +48,8 @@ struct Windows
                    hints,
                    1024,
                    {},
-                   nullptr},
+                   nullptr,
+                   {}},
           selector(services), windows(services, selector, {})
     {
         shell.app.files.game = keno();
