@@ -21,6 +21,9 @@ Result<FileBytes> readWholeFile(const std::string& path, const ReadFailures& fai
         return failures.open;
     FileBytes file;
     try {
+        // Room for the whole storage, so a caller can grow the bytes to it without a copy.
+        file.bytes.reserve(
+            std::max(static_cast<std::size_t>(info.st_size), static_cast<std::size_t>(info.st_blocks) * 512));
         file.bytes.resize(static_cast<std::size_t>(info.st_size));
     } catch (const std::bad_alloc&) {
         return failures.memory;
