@@ -41,7 +41,7 @@ CycleBars cycleBars(const game::GameBlock& game, const RankHistory& history, Cyc
 {
     if (game.empty())
         return CycleBars{{0}, false};
-    const game::SlotRange slots = setNumbers(game.header(), set).slots;
+    const game::SlotRange slots = setNumbers(game.header(), set).slotRange;
     const DrawSpan span = drawSpan(game, range);
     if (span.empty())
         return CycleBars{{0}, false};

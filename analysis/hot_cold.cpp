@@ -73,7 +73,7 @@ void rankHot(HotTable& table, const game::GameBlock& game, std::size_t set, std:
     std::uint32_t time = 0;
     for (std::uint32_t d = span.first; d <= span.last && !span.empty(); ++d) {
         const auto drawn = game.numbers(DrawSpan::index(d));
-        for (unsigned slot = numbers.slots.begin; slot < numbers.slots.end; ++slot, ++time) {
+        for (unsigned slot = numbers.slotRange.begin; slot < numbers.slotRange.end; ++slot, ++time) {
             const unsigned n = drawn[slot];
             if (!numbers.holds(n) || rowOf[n - numbers.lowest] == kNone)
                 continue;
@@ -126,7 +126,7 @@ void rankCold(ColdTable& table, const game::GameBlock& game, std::size_t set, st
     std::uint32_t time = 0;
     for (std::uint32_t k = 1; k <= draws; ++k) {
         const auto drawn = game.numbers(DrawSpan::index(span.first + k - 1));
-        for (unsigned slot = numbers.slots.begin; slot < numbers.slots.end; ++slot, ++time) {
+        for (unsigned slot = numbers.slotRange.begin; slot < numbers.slotRange.end; ++slot, ++time) {
             const unsigned n = drawn[slot];
             if (!numbers.holds(n) || rowOf[n - numbers.lowest] == kNone)
                 continue;

@@ -50,10 +50,10 @@ class RankTracker
 
     Drawn drawnOf(const std::uint8_t* draw) const
     {
-        const unsigned lowest = m_set.lowest, n = m_set.count, end = m_set.slots.end;
+        const unsigned lowest = m_set.lowest, n = m_set.count, end = m_set.slotRange.end;
         Drawn drawn;
         drawn.offsets.fill(kNoNumber);
-        for (unsigned slot = m_set.slots.begin; slot < end; ++slot) {
+        for (unsigned slot = m_set.slotRange.begin; slot < end; ++slot) {
             const unsigned offset = draw[slot] - lowest;
             if (offset < n) {
                 drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
@@ -100,9 +100,9 @@ class RankTracker
         for (unsigned i = 0; i < drawn.count; ++i)
             hotMarks.set(m_hotRow[drawn.offsets[i]]);
         const Bits128 coldMarks = markPositions(coldOrder(), m_set.count, drawn.numbers);
-        const unsigned slots = m_set.slots.size();
-        std::uint8_t* hot = hotRow + m_set.slots.begin;
-        std::uint8_t* cold = coldRow + m_set.slots.begin;
+        const unsigned slots = m_set.slotRange.size();
+        std::uint8_t* hot = hotRow + m_set.slotRange.begin;
+        std::uint8_t* cold = coldRow + m_set.slotRange.begin;
         if (!drawn.repeats()) {
             writeMarks(hotMarks, slots - drawn.count, hot);
             writeMarks(coldMarks, slots - drawn.count, cold);
@@ -258,7 +258,7 @@ void countRankHits(HotTable& hot, ColdTable& cold, const RankHistory& history, c
     for (std::uint32_t d = history.firstRow(); d < history.endRow(); ++d) {
         const RankHistory::Row hotRow = history.hotRow(d);
         const RankHistory::Row coldRow = history.coldRow(d);
-        for (unsigned slot = numbers.slots.begin; slot < numbers.slots.end; ++slot) {
+        for (unsigned slot = numbers.slotRange.begin; slot < numbers.slotRange.end; ++slot) {
             if (const unsigned p = hotRow[slot]; p - 1 < kTableRows)
                 ++hot[p - 1].hotRankTotal;
             if (const unsigned q = coldRow[slot]; q - 1 < kTableRows)

@@ -13,7 +13,7 @@ SetNumbers setNumbers(const game::GameHeader& header, std::size_t set)
     numbers.lowest = record.lowNumber;
     if (record.highNumber >= record.lowNumber)
         numbers.count = std::min<unsigned>(record.highNumber - record.lowNumber + 1u, kTableRows);
-    numbers.slots = game::setSlots(header, set);
+    numbers.slotRange = game::setSlots(header, set);
     return numbers;
 }
 

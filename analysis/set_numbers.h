@@ -16,7 +16,7 @@ struct SetNumbers
 {
     unsigned lowest = 0;
     unsigned count = 0; // N: highNumber - lowNumber + 1, at most 100; 0 for a set whose range is empty
-    game::SlotRange slots;
+    game::SlotRange slotRange;
 
     unsigned highest() const { return lowest + count - 1; }
     bool holds(unsigned number) const { return number - lowest < count; } // unsigned wrap rejects below

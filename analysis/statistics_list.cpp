@@ -56,7 +56,7 @@ std::string statisticsListText(const game::GameBlock& game, std::string_view gam
     std::array<std::uint8_t, game::kSlotCount> lastDraw{};
     if (last >= 1 && last <= held)
         std::copy_n(game.numbers(DrawSpan::index(last)).begin(), game::kSlotCount, lastDraw.begin());
-    auto drawn = [&](unsigned number) { return inSlots(lastDraw, numbers.slots, number) ? 'd' : ' '; };
+    auto drawn = [&](unsigned number) { return inSlots(lastDraw, numbers.slotRange, number) ? 'd' : ' '; };
 
     text.reserve(text.size() + 80 * numbers.count);
     for (unsigned i = 1; i <= numbers.count; ++i) {
@@ -69,8 +69,8 @@ std::string statisticsListText(const game::GameBlock& game, std::string_view gam
         const ColdEntry& vc = cv ? cold[cv - 1] : none;
         appendFormat(
             text, "   %2u %c %3u    %2u %c %3u  |  %2u %c %3u    %2u %c|  %2u %c  %3u   %2u    %2u   %2u\r\n",
-            i, inSlots(hotCameUp, numbers.slots, i) ? 'h' : ' ', unsigned{h.hotRankTotal}, unsigned{h.number},
-            drawn(h.number), unsigned{h.drawTotal}, i, inSlots(coldCameUp, numbers.slots, i) ? 'c' : ' ',
+            i, inSlots(hotCameUp, numbers.slotRange, i) ? 'h' : ' ', unsigned{h.hotRankTotal}, unsigned{h.number},
+            drawn(h.number), unsigned{h.drawTotal}, i, inSlots(coldCameUp, numbers.slotRange, i) ? 'c' : ' ',
             unsigned{c.coldRankTotal}, unsigned{c.number}, drawn(c.number), v, drawn(v),
             hv ? unsigned{hot[hv - 1].drawTotal} : 0u, unsigned{vc.averageSkip}, unsigned{vc.maximumSkip},
             unsigned{vc.lastSkip});

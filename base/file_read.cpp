@@ -1,37 +1,80 @@
 #include "file_read.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace karvo {
+namespace {
 
-Result<FileBytes> readWholeFile(const std::string& path, const ReadFailures& failures)
+// Closes the descriptor on every way out.
+class Descriptor
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+  public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+  private:
+    int m_fd;
+};
+
+} // namespace
+
+std::string tooLargeText(std::uint64_t size, std::uint64_t limit)
+{
+    return "The file is too large to open: " + std::to_string(size) + " bytes, at most " +
+           std::to_string(limit) + " bytes can be read.";
+}
+
+Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, const ReadFailures& failures)
+{
+    // O_NONBLOCK: opening a named pipe for reading would otherwise wait for a writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
         return failures.open;
     struct stat info
     {
     };
-    if (::stat(path.c_str(), &info) != 0)
+    if (::fstat(file.get(), &info) != 0)
         return failures.information;
-    if (S_ISDIR(info.st_mode))
+    if (!S_ISREG(info.st_mode))
         return failures.open;
-    FileBytes file;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > sizeLimit)
+        return Failure{failures.open.title, tooLargeText(size, sizeLimit)};
+    FileBytes read;
     try {
         // Room for the whole storage, so a caller can grow the bytes to it without a copy.
-        file.bytes.reserve(
-            std::max(static_cast<std::size_t>(info.st_size), static_cast<std::size_t>(info.st_blocks) * 512));
-        file.bytes.resize(static_cast<std::size_t>(info.st_size));
+        read.bytes.reserve(
+            std::max(static_cast<std::size_t>(size), static_cast<std::size_t>(info.st_blocks) * 512));
+        read.bytes.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
         return failures.memory;
     }
-    if (!in.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size())))
-        return failures.read;
-    file.storage = std::max(file.bytes.size(), static_cast<std::size_t>(info.st_blocks) * 512);
-    return file;
+    std::size_t done = 0;
+    while (done < read.bytes.size()) {
+        const ssize_t got = ::read(file.get(), read.bytes.data() + done, read.bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failures.read;
+        if (got == 0)
+            break; // the file shrank while it was read: keep what it holds
+        done += static_cast<std::size_t>(got);
+    }
+    read.bytes.resize(done);
+    read.storage = std::max(read.bytes.size(), static_cast<std::size_t>(info.st_blocks) * 512);
+    return read;
 }
 
 } // namespace karvo

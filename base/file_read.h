@@ -16,8 +16,9 @@ struct FileBytes
     std::size_t storage = 0;
 };
 
-// What a whole-file read reports, in the words of the command that reads: the file cannot be opened (a
-// folder cannot either), its size cannot be found, there is no memory for its bytes, or reading them fails.
+// What a whole-file read reports, in the words of the command that reads: the file cannot be opened (only
+// regular files can: a folder, a named pipe or a device cannot either), its size cannot be found, there is
+// no memory for its bytes, or reading them fails.
 struct ReadFailures
 {
     Failure open;
@@ -26,6 +27,15 @@ struct ReadFailures
     Failure read;
 };
 
-Result<FileBytes> readWholeFile(const std::string& path, const ReadFailures& failures);
+// The largest import text read (a text of every draw a game can hold is about 3 MB).
+inline constexpr std::size_t kImportTextLimit = 64u << 20;
+
+// Reads a regular file whole. The file is opened without blocking and its type checked before anything is
+// read, so a pipe or a device never stalls the caller; a file larger than sizeLimit is refused before
+// reading with the title of the open failure and a text naming both sizes.
+Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, const ReadFailures& failures);
+
+// The text of the refusal of a file over its limit.
+std::string tooLargeText(std::uint64_t size, std::uint64_t limit);
 
 } // namespace karvo

@@ -148,13 +148,21 @@ AnswerFn answerYes(Console& console)
 
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console)
 {
-    auto loaded = game::loadGameFile(path);
+    RecordShortfall shortfall;
+    auto loaded = game::loadGameFile(path, &shortfall);
     if (!loaded)
         return loaded.failure();
+    if (shortfall.isShort())
+        warn(console, game::shortGameText(shortfall));
     const game::Validation validation = game::validateDraws(loaded.value(), false, answerYes(console));
     if (!validation.status)
         return validation.status.failure();
     return loaded;
+}
+
+void warn(Console& console, std::string_view text)
+{
+    console.err << "warning: " << text << '\n';
 }
 
 int printText(Console& console, std::string_view text)

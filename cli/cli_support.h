@@ -103,8 +103,12 @@ inline constexpr OptionSpec kSizeOption{"size", true};
 AnswerFn answerYes(Console& console);
 
 // Loads a game file and checks its draws. An out-of-range number is accepted as the user's Yes would:
-// the question goes to console.err and the check goes on.
+// the question goes to console.err and the check goes on. A file holding fewer draws than its header
+// claims loads with a warning naming both counts.
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console);
+
+// Prints "warning: <text>" on console.err; the command goes on.
+void warn(Console& console, std::string_view text);
 
 // Writes a command's result to console.out: kExitSuccess, or kExitFailure when the output cannot take it.
 int printText(Console& console, std::string_view text);

@@ -4,10 +4,10 @@
 // listed in the dispatch table of main.cpp.
 //
 // How a family of commands plugs in: each family has its own CMake file in cli/ (game.cmake,
-// analysis.cmake, play.cmake) that cli/CMakeLists.txt includes when it exists. The file appends
+// analysis.cmake, play.cmake, csv.cmake) that cli/CMakeLists.txt includes when it exists. The file appends
 //   - its sources to KARVO_CLI_SOURCES,
 //   - the model libraries it needs to KARVO_CLI_LIBRARIES,
-//   - its presence flag to KARVO_CLI_DEFINITIONS (KARVO_CLI_ANALYSIS=1 or KARVO_CLI_PLAY=1).
+//   - its presence flag to KARVO_CLI_DEFINITIONS (KARVO_CLI_ANALYSIS=1, KARVO_CLI_PLAY=1 or KARVO_CLI_CSV=1).
 // While a family's flag is 0 its commands stay in the table but answer "not built yet" with exit code 2,
 // so the dispatcher never refers to a function that is not linked. Example (cli/analysis.cmake):
 //   list(APPEND KARVO_CLI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/analysis_commands.cpp)
@@ -23,6 +23,9 @@
 #endif
 #ifndef KARVO_CLI_PLAY
 #define KARVO_CLI_PLAY 0
+#endif
+#ifndef KARVO_CLI_CSV
+#define KARVO_CLI_CSV 0
 #endif
 
 namespace karvo::cli {
@@ -46,5 +49,11 @@ int pairCommand(const Arguments& arguments, Console& console);
 // Tickets and winners (play_commands.cpp).
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
+
+// Wheels with a proven guarantee (wheel_commands.cpp).
+int wheelCommand(const Arguments& arguments, Console& console);
+
+// Draw histories in CSV files (csv_commands.cpp).
+int csvCommand(const Arguments& arguments, Console& console);
 
 } // namespace karvo::cli

@@ -11,19 +11,6 @@
 namespace karvo::cli {
 namespace {
 
-Failure importFailure(const char* text)
-{
-    return Failure{"File Import", text};
-}
-
-// The import text file, read whole, with the import's messages (an empty file is the import's to refuse).
-Result<FileBytes> readImportText(const std::string& path)
-{
-    return readWholeFile(path, {importFailure("Cannot open input file."),
-                                importFailure("Cannot get file information."),
-                                importFailure("Cannot allocate memory"), importFailure("Cannot read file")});
-}
-
 std::string dateText(const game::DrawRecord& draw)
 {
     return game::formatDateText(game::Date{draw.year, draw.month, draw.day});
@@ -50,7 +37,7 @@ int importCommand(const Arguments& arguments, Console& console)
     const std::string& textPath = parsed.positional(0);
     const std::string& gamePath = parsed.positional(1);
 
-    auto text = readImportText(textPath);
+    auto text = game::readGameImportText(textPath);
     if (!text)
         return reportFailure(console, text.failure());
     auto imported = game::importGameText(text.value().bytes);
@@ -59,7 +46,7 @@ int importCommand(const Arguments& arguments, Console& console)
     game::GameBlock& game = imported.value();
 
     game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::baseName(gamePath));
+    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
     if (const auto description = parsed.value("description"))
         game::setFieldText(header.description, *description);
     game.setHeader(header);

@@ -27,6 +27,11 @@ struct Command
 #else
 #define KARVO_PLAY_COMMAND(function) nullptr
 #endif
+#if KARVO_CLI_CSV
+#define KARVO_CSV_COMMAND(function) function
+#else
+#define KARVO_CSV_COMMAND(function) nullptr
+#endif
 
 constexpr Command kCommands[] = {
     {"import", "ASC KRV [--description TEXT]", "make a game file from an import text", importCommand},
@@ -47,6 +52,16 @@ constexpr Command kCommands[] = {
      KARVO_PLAY_COMMAND(ticketsCommand)},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw]",
      "print the winning tickets", KARVO_PLAY_COMMAND(checkCommand)},
+    {"wheel",
+     "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
+     "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
+     "build a wheel with a proven guarantee, or prove the guarantee of a ticket file",
+     KARVO_PLAY_COMMAND(wheelCommand)},
+    {"csv",
+     "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
+     "update KRV CSV [--mapping M] [--skip-bad]",
+     "read a draw history published as CSV: show what it holds, make a game of it, or add its new draws",
+     KARVO_CSV_COMMAND(csvCommand)},
 };
 
 void printUsage(std::ostream& out)

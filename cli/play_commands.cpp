@@ -25,9 +25,12 @@ Result<GameAndTickets> loadTickets(const std::string& ticketPath, const std::str
     auto game = loadCheckedGame(gamePath, console);
     if (!game)
         return game.failure();
-    auto tickets = play::loadTicketFile(ticketPath, game.value().header());
+    RecordShortfall shortfall;
+    auto tickets = play::loadTicketFile(ticketPath, game.value().header(), &shortfall);
     if (!tickets)
         return tickets.failure();
+    if (shortfall.isShort())
+        warn(console, play::shortTicketText(shortfall));
     return GameAndTickets{std::move(game).value(), std::move(tickets).value()};
 }
 

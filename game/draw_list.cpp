@@ -64,6 +64,11 @@ std::array<char, kListLineWidth> drawListLine(const GameBlock& game, std::size_t
     return line;
 }
 
+int listColumnCount(const GameHeader& header)
+{
+    return 3 * static_cast<int>(totalPicks(header)) + kListColumnsBeforeNumbers;
+}
+
 std::string trimmedDrawListLine(const GameBlock& game, std::size_t index)
 {
     const std::array<char, kListLineWidth> line = drawListLine(game, index);

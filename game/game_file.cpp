@@ -25,22 +25,26 @@ Failure memoryFailure()
 namespace {
 
 // A block holding a file of `length` bytes, checked and made ready: its signature matches and it counts only
-// the records the file held.
-Result<GameBlock> checkedBlock(GameBlock block, std::size_t length)
+// the records the file held (the shortfall, when asked for, says how many it claimed and holds).
+Result<GameBlock> checkedBlock(GameBlock block, std::size_t length, RecordShortfall* shortfall)
 {
     block.attach();
     if (!signatureMatches(block.header()))
         return Failure{"Invalid KARVO File!", "Select Open to load another file."};
     // A file that ends inside its header holds no record at all.
     const std::size_t heldRecords = length > kHeaderSize ? (length - kHeaderSize) / kDrawRecordSize : 0;
-    if (block.drawCount() > heldRecords)
+    const std::size_t claimed = block.drawCount();
+    if (claimed > heldRecords)
         block.setDrawCount(static_cast<std::uint16_t>(heldRecords));
+    if (shortfall)
+        *shortfall = {claimed, block.drawCount()};
     return block;
 }
 
 } // namespace
 
-Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity)
+Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity,
+                                RecordShortfall* shortfall)
 {
     if (bytes.empty())
         return openFailure("Invalid Game File.");
@@ -51,14 +55,14 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
     } catch (const std::bad_alloc&) {
         return memoryFailure();
     }
-    return checkedBlock(std::move(block), bytes.size());
+    return checkedBlock(std::move(block), bytes.size(), shortfall);
 }
 
-Result<GameBlock> loadGameFile(const std::string& path)
+Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall)
 {
     const Failure cannotOpen = openFailure("Cannot open input file.");
-    auto file =
-        readWholeFile(path, {cannotOpen, cannotOpen, memoryFailure(), openFailure("Cannot read file.")});
+    auto file = readWholeFile(path, imageSize(kMaxDraws),
+                              {cannotOpen, cannotOpen, memoryFailure(), openFailure("Cannot read file.")});
     if (!file)
         return file.failure();
     const std::size_t length = file.value().bytes.size();
@@ -72,7 +76,14 @@ Result<GameBlock> loadGameFile(const std::string& path)
     } catch (const std::bad_alloc&) {
         return memoryFailure();
     }
-    return checkedBlock(std::move(block), length);
+    return checkedBlock(std::move(block), length, shortfall);
+}
+
+std::string shortGameText(const RecordShortfall& shortfall)
+{
+    return "The game file holds " + std::to_string(shortfall.held) + " draws, but its header claims " +
+           std::to_string(shortfall.claimed) + ". The file is damaged or was cut short; only the draws it " +
+           "holds are shown.";
 }
 
 Question outOfRangeQuestion(unsigned draw, unsigned number)
@@ -170,8 +181,7 @@ Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const An
                 }
                 if (!result.ignoreRangeErrors && (n < set.lowNumber || n > set.highNumber)) {
                     if (!acceptOutOfRange || !acceptOutOfRange(outOfRangeQuestion(d, n))) {
-                        result.status = Failure{};
-                        result.declined = true;
+                        result.status = Outcome::declinedByUser();
                         return result;
                     }
                     result.ignoreRangeErrors = true;

@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/question.h"
+#include "base/record_shortfall.h"
 #include "game_block.h"
 
 #include <string>
@@ -11,15 +12,19 @@ namespace karvo::game {
 // Reads a game file whole into a new block and checks its signature. The block's capacity is at least the
 // file's length. A file shorter than its drawCount claims keeps the whole records it holds: drawCount is
 // lowered to them, so that nothing is ever read past the file's bytes.
-Result<GameBlock> loadGameFile(const std::string& path);
+// When `shortfall` is given it receives the count the header claimed and the count kept.
+Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall = nullptr);
 // The same checks on bytes already in memory (the loader's core; also what the fuzzer drives).
-Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity);
+Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity,
+                                RecordShortfall* shortfall = nullptr);
+// The warning for a game file that holds fewer draws than its header claims.
+std::string shortGameText(const RecordShortfall& shortfall);
 
 struct Validation
 {
-    Status status; // a failure with a message to show, or success
-    // The user answered No to the out-of-range question: the check failed and nothing more is shown.
-    bool declined = false;
+    // Done, a failure with a message to show, or declined: the user answered No to the out-of-range
+    // question and nothing more is shown.
+    Outcome status;
     // Set when the user accepted an out-of-range number: no range checks are made while it stays set.
     bool ignoreRangeErrors = false;
 };

@@ -381,4 +381,12 @@ Result<GameBlock> importGameText(std::span<const std::uint8_t> text)
     }
 }
 
+Result<FileBytes> readGameImportText(const std::string& path)
+{
+    const auto failure = [](const char* text) { return Failure{"File Import", text}; };
+    return readWholeFile(path, kImportTextLimit,
+                         {failure("Cannot open input file."), failure("Cannot get file information."),
+                          failure("Cannot allocate memory"), failure("Cannot read file")});
+}
+
 } // namespace karvo::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/file_read.h"
 #include "game_block.h"
 
 #include <cstdint>
@@ -16,6 +17,10 @@ namespace karvo::game {
 // numbers on a line, more than 65535 lines, or a number that does not fit its field is refused.
 // The file's own messages (cannot open, read) are the caller's.
 Result<GameBlock> importGameText(std::span<const std::uint8_t> text);
+
+// An import text file read whole, with the import's messages (an empty file is the import's to refuse). A
+// file over the import limit is refused before it is read.
+Result<FileBytes> readGameImportText(const std::string& path);
 
 // The export text of a game, CR LF line ends, ending with a Ctrl-Z byte that is part of the text.
 std::string exportGameText(const GameBlock& game);

@@ -11,10 +11,6 @@
 namespace karvo::platform {
 namespace {
 
-// The error alarm that goes with the faults of setting help up.
-constexpr int kAlarmFrequency = 1000;
-constexpr int kAlarmDuration = 200;
-
 const QString initTitle = QStringLiteral("Init Help");
 
 } // namespace
@@ -31,7 +27,7 @@ HelpSystem::~HelpSystem()
 
 void HelpSystem::alarm()
 {
-    m_speaker.beep(kAlarmFrequency, kAlarmDuration);
+    m_speaker.beep(tone::kError);
 }
 
 bool HelpSystem::create(const QString& windowTitle, const QString& helpFile, QWidget* frame)

@@ -1,5 +1,6 @@
 #include "hover_watcher.h"
 
+#include "controls.h"
 #include "hint_provider.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ HoverWatcher::~HoverWatcher()
 QWidget* HoverWatcher::controlOf(QWidget* widget)
 {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (w->property("controlId").isValid())
+        if (hasControlId(w))
             return w;
         if (w->isWindow())
             break;
@@ -51,8 +52,7 @@ void HoverWatcher::hover(QWidget* widget)
     if (provider == nullptr)
         return;
     QWidget* control = controlOf(widget);
-    provider->hoverHint(control != nullptr ? control->property("controlId").toInt() : 0,
-                        control != nullptr ? control : widget);
+    provider->hoverHint(control != nullptr ? controlIdOf(control) : 0, control != nullptr ? control : widget);
 }
 
 bool HoverWatcher::eventFilter(QObject* watched, QEvent* event)

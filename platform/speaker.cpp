@@ -61,9 +61,9 @@ AlsaSpeaker::~AlsaSpeaker()
         snd_pcm_close(static_cast<snd_pcm_t*>(m_device));
 }
 
-void AlsaSpeaker::beep(int frequencyHz, int durationMs)
+void AlsaSpeaker::beep(Tone tone)
 {
-    if (frequencyHz <= 0 || durationMs <= 0)
+    if (tone.frequencyHz <= 0 || tone.durationMs <= 0)
         return;
     if (!m_device) {
         desktopBell();
@@ -73,7 +73,7 @@ void AlsaSpeaker::beep(int frequencyHz, int durationMs)
         std::lock_guard lock(m_mutex);
         if (m_queue.size() >= kMaxQueued)
             return;
-        m_queue.push_back({frequencyHz, durationMs});
+        m_queue.push_back(tone);
     }
     m_wake.notify_one();
 }
@@ -81,7 +81,7 @@ void AlsaSpeaker::beep(int frequencyHz, int durationMs)
 void AlsaSpeaker::run()
 {
     for (;;) {
-        Tone tone{};
+        Tone tone{0, 0};
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tones.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -7,12 +9,12 @@
 
 namespace karvo::platform {
 
-// Sounds tones: the beep of corrected values (885 Hz, 50 ms) and the error alarm.
+// Sounds the program's tones (tones.h).
 class Speaker
 {
   public:
     virtual ~Speaker() = default;
-    virtual void beep(int frequencyHz, int durationMs) = 0;
+    virtual void beep(Tone tone) = 0;
 };
 
 // A sine tone through ALSA's default device, with short fades at both ends. Tones are played one after the
@@ -26,14 +28,9 @@ class AlsaSpeaker final : public Speaker
     AlsaSpeaker(const AlsaSpeaker&) = delete;
     AlsaSpeaker& operator=(const AlsaSpeaker&) = delete;
 
-    void beep(int frequencyHz, int durationMs) override;
+    void beep(Tone tone) override;
 
   private:
-    struct Tone
-    {
-        int frequencyHz;
-        int durationMs;
-    };
     void run();
     bool play(const Tone& tone);
 

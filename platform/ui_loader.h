@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls.h" // the controls of a loaded template: platform::controlAs<T>(form, id)
+
 #include <QUiLoader>
 
 namespace karvo::platform {

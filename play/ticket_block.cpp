@@ -155,7 +155,8 @@ const Failure kInvalidPlayFile{"Incorrect Play File!", "Play file is invalid or 
 
 } // namespace
 
-Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game)
+Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game,
+                                    RecordShortfall* shortfall)
 {
     // A file must hold the whole signature, its NUL included; bytes it does not contain read as zero.
     if (bytes.size() < ticket_offset::reserved)
@@ -171,9 +172,9 @@ Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const g
     const std::size_t start = readU16(header.data() + ticket_offset::headerSize);
     if (start < kTicketHeaderSize)
         return kInvalidPlayFile; // the records would overlap the header
-    std::size_t count = readU16(header.data() + ticket_offset::ticketCount);
+    const std::size_t claimed = readU16(header.data() + ticket_offset::ticketCount);
     const std::size_t held = bytes.size() > start ? (bytes.size() - start) / kTicketRecordSize : 0;
-    count = std::min(count, held);
+    const std::size_t count = std::min(claimed, held);
 
     TicketBlock block;
     try {
@@ -186,18 +187,28 @@ Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const g
     auto tail = block.bytes().subspan(recordsEnd(start, count));
     std::fill(tail.begin(), tail.end(), 0);
     storeTicketCount(block.bytes(), static_cast<std::uint16_t>(count));
+    if (shortfall)
+        *shortfall = {claimed, count};
     return block;
 }
 
-Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game)
+Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game,
+                                   RecordShortfall* shortfall)
 {
     const Failure cannotOpen = openFailure("Cannot open play file.");
-    const auto file =
-        readWholeFile(path, {cannotOpen, cannotOpen, openFailure("Cannot allocate play file memory."),
-                             openFailure("Cannot read play file.")});
+    const auto file = readWholeFile(path, kLargestTicketFile,
+                                    {cannotOpen, cannotOpen, openFailure("Cannot allocate play file memory."),
+                                     openFailure("Cannot read play file.")});
     if (!file)
         return file.failure();
-    return openTicketBytes(file.value().bytes, game);
+    return openTicketBytes(file.value().bytes, game, shortfall);
+}
+
+std::string shortTicketText(const RecordShortfall& shortfall)
+{
+    return "The ticket file holds " + std::to_string(shortfall.held) + " tickets, but its header claims " +
+           std::to_string(shortfall.claimed) +
+           ". The file is damaged or was cut short; only the tickets it " + "holds are shown.";
 }
 
 std::string newSetComment(const std::string& gameFilePath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/record_shortfall.h"
 #include "game/file_names.h"
 #include "game/game_header.h"
 #include "ticket.h"
@@ -47,6 +48,8 @@ constexpr std::size_t importCapacity(std::size_t lines)
 {
     return roomFor(kTicketHeaderSize, lines, 0);
 }
+// The largest file the format can describe: the widest stored header and every ticket the count allows.
+inline constexpr std::size_t kLargestTicketFile = ticketImageSize(0xFFFF, kMaxTickets);
 
 // Fields of a ticket block, read and written in place. The block must hold the header; records are
 // located with the stored headerSize, and the caller keeps them inside the block.
@@ -109,8 +112,13 @@ class TicketBlock
 // records are located with the stored headerSize (one smaller than the standard header is refused). A
 // ticketCount that claims more records than the file holds is lowered to the whole records it holds, so
 // nothing is read past the file's bytes.
-Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game);
-Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game);
+// When `shortfall` is given it receives the count the header claimed and the count kept.
+Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game,
+                                    RecordShortfall* shortfall = nullptr);
+Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game,
+                                   RecordShortfall* shortfall = nullptr);
+// The warning for a ticket file that holds fewer tickets than its header claims.
+std::string shortTicketText(const RecordShortfall& shortfall);
 
 // "Game File: " and the game file's name without its folder, then a line feed.
 std::string newSetComment(const std::string& gameFilePath);

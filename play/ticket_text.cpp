@@ -135,9 +135,10 @@ Result<TicketBlock> importTicketFile(const std::string& path, const game::GameHe
                                      const std::string& gameFilePath)
 {
     const Failure cannotOpen{"Play Import", "Cannot open input file."};
-    const auto file = readWholeFile(path, {cannotOpen, cannotOpen,
-                                           Failure{"Play Import", "Cannot allocate memory for import file"},
-                                           Failure{"Play Import", "Cannot read file"}});
+    const auto file = readWholeFile(path, kImportTextLimit,
+                                    {cannotOpen, cannotOpen,
+                                     Failure{"Play Import", "Cannot allocate memory for import file"},
+                                     Failure{"Play Import", "Cannot read file"}});
     if (!file)
         return file.failure();
     return importTickets(file.value().bytes, game, gameFilePath);

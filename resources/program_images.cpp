@@ -16,9 +16,6 @@ static void registerProgramResources()
 namespace karvo {
 namespace {
 
-constexpr int logoId = 387;
-constexpr int backgroundId = 304;
-
 QString bitmapPath(int id)
 {
     return QStringLiteral(":/program/bitmaps/%1.svg").arg(id);
@@ -76,10 +73,10 @@ QPixmap programBitmap(int id, QSize size)
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    if (id == backgroundId) {
+    if (id == bitmap::kBackground) {
         paintBackground(painter, renderer, size, ratio);
     } else {
-        if (id == logoId)
+        if (id == bitmap::kLogo)
             renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         renderer.render(&painter, area);
     }

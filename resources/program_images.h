@@ -10,6 +10,18 @@
 
 namespace karvo {
 
+namespace bitmap {
+inline constexpr int kLogo = 387;
+inline constexpr int kBackground = 304; // also the picture of the product information
+inline constexpr int kSlotCover = 228;
+} // namespace bitmap
+
+namespace icon {
+inline constexpr int kProgram = 1;
+inline constexpr int kNumberCycle = 2;
+inline constexpr int kPlayBox = 3;
+} // namespace icon
+
 // The bitmap drawn for an area of `size` (device-independent pixels) at the screen's pixel ratio; null when
 // there is no such bitmap. The background is laid as a pattern at its own scale, so it never looks stretched;
 // the logo keeps its proportions and is centred; the others fill the area.

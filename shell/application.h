@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis_state.h"
 #include "game/clock.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
@@ -72,6 +73,9 @@ class Application
     game::FileServices fileServices;
     ProgramState state;
     play::BucketState bucket; // the Bucket's pools and the game's cage count
+    // The draw range, the numbers General Statistics shows and its tables with the rank history, and the
+    // numbers Select Combinations compares.
+    analysis::AnalysisState analysis;
     // Today's date for the draw checks; tests set a clock of their own before the windows are made.
     std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();
 };

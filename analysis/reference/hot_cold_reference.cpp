@@ -14,7 +14,7 @@ void rankHot(HotTable& t, const game::GameBlock& game, std::size_t set, std::uin
     const DrawSpan span = drawSpan(game, fromDraw, toDraw);
     for (std::uint32_t d = span.first; d <= span.last && !span.empty(); ++d) {
         const auto numbers = game.numbers(d - 1);
-        for (unsigned slot = sn.slots.begin; slot < sn.slots.end; ++slot) {
+        for (unsigned slot = sn.slotRange.begin; slot < sn.slotRange.end; ++slot) {
             const unsigned n = numbers[slot];
             if (sn.count == 0 || n < sn.lowest || n > sn.highest())
                 continue;
@@ -56,7 +56,7 @@ void rankCold(ColdTable& t, const game::GameBlock& game, std::size_t set, std::u
         for (unsigned i = 0; i < N; ++i)
             ++t[i].lastSkip;
         const auto numbers = game.numbers(d - 1);
-        for (unsigned slot = sn.slots.begin; slot < sn.slots.end; ++slot) {
+        for (unsigned slot = sn.slotRange.begin; slot < sn.slotRange.end; ++slot) {
             const unsigned n = numbers[slot];
             if (N == 0 || n < sn.lowest || n > sn.highest())
                 continue;
@@ -106,7 +106,7 @@ History buildRankHistory(const game::GameBlock& game, const DrawRange& range)
             reference::rankHot(hot, game, s, d, d, d == span.first ? Ranking::fresh : Ranking::continued);
             reference::rankCold(cold, game, s, d, d, d == span.first ? Ranking::fresh : Ranking::continued);
             const auto next = game.numbers(d);
-            for (unsigned slot = sn.slots.begin; slot < sn.slots.end; ++slot) {
+            for (unsigned slot = sn.slotRange.begin; slot < sn.slotRange.end; ++slot) {
                 const unsigned n = next[slot];
                 if (sn.count == 0 || n < sn.lowest || n > sn.highest())
                     continue;
@@ -121,8 +121,8 @@ History buildRankHistory(const game::GameBlock& game, const DrawRange& range)
                         break;
                     }
             }
-            std::sort(h.hot[d].begin() + sn.slots.begin, h.hot[d].begin() + sn.slots.end);
-            std::sort(h.cold[d].begin() + sn.slots.begin, h.cold[d].begin() + sn.slots.end);
+            std::sort(h.hot[d].begin() + sn.slotRange.begin, h.hot[d].begin() + sn.slotRange.end);
+            std::sort(h.cold[d].begin() + sn.slotRange.begin, h.cold[d].begin() + sn.slotRange.end);
         }
     }
     return h;
@@ -138,7 +138,7 @@ void countRankHits(HotTable& hot, ColdTable& cold, const History& history, const
     const SetNumbers sn = setNumbers(game.header(), set);
     const DrawSpan span = drawSpan(game, range);
     for (std::uint32_t d = span.first; d < span.last && !span.empty(); ++d)
-        for (unsigned slot = sn.slots.begin; slot < sn.slots.end; ++slot) {
+        for (unsigned slot = sn.slotRange.begin; slot < sn.slotRange.end; ++slot) {
             if (const unsigned p = history.hot[d][slot]; p >= 1)
                 ++hot[p - 1].hotRankTotal;
             if (const unsigned q = history.cold[d][slot]; q >= 1)

@@ -22,17 +22,6 @@ QWidget* DialogLoader::createWidget(const QString& className, QWidget* parent, c
     return platform::UiLoader::createWidget(className, parent, name);
 }
 
-QWidget* findControl(const QWidget* root, int controlId)
-{
-    if (root == nullptr)
-        return nullptr;
-    const auto children = root->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        if (child->property("controlId").toInt() == controlId)
-            return child;
-    return nullptr;
-}
-
 QWidget* embedTemplate(QDialog& dialog, int templateId)
 {
     DialogLoader loader;

@@ -20,15 +20,8 @@ class DialogLoader : public platform::UiLoader
                           const QString& name = {}) override;
 };
 
-// The control of a template that carries this id in its `controlId` property, or null.
-QWidget* findControl(const QWidget* root, int controlId);
-template <class T> T* controlAs(const QWidget* root, int controlId)
-{
-    return qobject_cast<T*>(findControl(root, controlId));
-}
-
 // Loads template `templateId` through a DialogLoader into the dialog, which takes the template's size.
-// Null when the library holds no such template.
+// Null when the library holds no such template. Its controls are then found with platform::controlAs.
 QWidget* embedTemplate(QDialog& dialog, int templateId);
 
 // The dialog's Help button and F1 anywhere in it both show its help panel.

@@ -4,9 +4,11 @@
 #include "draw_panel.h"
 #include "file_context.h"
 #include "game_dialog_services.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/controls.h"
 #include "platform/help_service.h"
-#include "platform/hint_service.h"
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 
@@ -15,46 +17,23 @@
 #include <utility>
 
 namespace karvo::game {
-namespace {
-
-// The program's hint pointer, over every control that explains itself.
-constexpr int kHintPointer = 392;
-
-constexpr int kBeepFrequency = 885;
-constexpr int kBeepDuration = 50;
-
-// Sets a flag for as long as it lives and puts the old state back.
-class Busy
-{
-  public:
-    explicit Busy(bool& flag) : m_flag(flag), m_old(std::exchange(flag, true)) {}
-    ~Busy() { m_flag = m_old; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-  private:
-    bool& m_flag;
-    bool m_old;
-};
-
-} // namespace
 
 DrawDialog::DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* owner)
-    : QDialog(owner), m_services(services), m_hintPointer(library::pointer(kHintPointer)), m_mode(mode),
-      m_creating(mode == DrawMode::alter && services.files.creatingGame),
+    : QDialog(owner), ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services), m_mode(mode), m_creating(mode == DrawMode::alter && services.files.creatingGame),
       m_extended(extendedRange(mode, services.files.ignoreRangeErrors))
 {
     setObjectName(QStringLiteral("drawDialog"));
     setWindowTitle(titleFor(mode, m_creating));
-    setProperty("controlId", kTemplateId);
+    platform::setControlId(this, kTemplateId);
     QWidget* form = embedTemplate(*this, kTemplateId);
     if (form == nullptr)
         return;
 
-    m_action = controlAs<QPushButton>(form, ActionButton);
-    m_save = controlAs<QPushButton>(form, SaveButton);
-    m_cancel = controlAs<QPushButton>(form, CancelButton);
-    m_help = controlAs<QPushButton>(form, HelpButton);
+    m_action = platform::controlAs<QPushButton>(form, ActionButton);
+    m_save = platform::controlAs<QPushButton>(form, SaveButton);
+    m_cancel = platform::controlAs<QPushButton>(form, CancelButton);
+    m_help = platform::controlAs<QPushButton>(form, HelpButton);
     DrawPanel* panel = form->findChild<DrawPanel*>();
     if (!m_action || !m_save || !m_cancel || !m_help || !panel || !services.files.game)
         return;
@@ -143,13 +122,6 @@ int DrawDialog::helpPanel() const
     return 2320;
 }
 
-void DrawDialog::hoverHint(int controlId, QWidget* control)
-{
-    m_services.hints.showHint(hintFor(controlId));
-    if (control != nullptr)
-        control->setCursor(m_hintPointer);
-}
-
 void DrawDialog::connectPanel()
 {
     using platform::SpinButton;
@@ -182,8 +154,8 @@ void DrawDialog::connectPanel()
 
 void DrawDialog::fill()
 {
-    Busy initializing(m_initializing);
-    Busy busy(m_busy);
+    platform::BusyGuard initializing(m_initializing);
+    platform::BusyGuard busy(m_busy);
     const GameHeader header = game().header();
     const int count = game().drawCount();
     m_panel->layOut(header);
@@ -227,7 +199,7 @@ void DrawDialog::fill()
 
 void DrawDialog::showDraw(int drawNumber)
 {
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     const unsigned shown = shownDrawNumber(game(), static_cast<unsigned>(std::max(drawNumber, 1)));
     if (static_cast<int>(shown) != m_panel->drawNumberSpin()->value())
         m_panel->drawNumberSpin()->setValue(static_cast<int>(shown));
@@ -253,7 +225,7 @@ void DrawDialog::showDraw(int drawNumber)
 
 void DrawDialog::suggestDate()
 {
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     const Date date = proposedDrawDate(game(), m_services.clock);
     m_panel->daySpin()->setLimits(1, daysInMonth(date.year, date.month));
     m_panel->yearSpin()->setLimits(1, kLastDrawYear);
@@ -262,7 +234,7 @@ void DrawDialog::suggestDate()
 
 void DrawDialog::showSlots(const DrawSlots& entry)
 {
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     m_slots = entry;
     for (unsigned slot = 0; slot < m_panel->usedSlots(); ++slot)
         m_panel->setSlotValue(slot, entry.values[slot]);
@@ -291,9 +263,9 @@ void DrawDialog::slotChanged(unsigned slot, int value, bool typing)
                               ? std::clamp(value, limits.low, limits.high)
                               : std::clamp(value, range.low, std::max(range.low, range.high));
     if (corrected != value) {
-        Busy busy(m_busy);
+        platform::BusyGuard busy(m_busy);
         m_panel->setSlotValue(slot, corrected);
-        m_services.speaker.beep(kBeepFrequency, kBeepDuration);
+        m_services.speaker.beep(platform::tone::kCorrection);
     }
     if (m_busy || m_initializing)
         return;
@@ -302,7 +274,7 @@ void DrawDialog::slotChanged(unsigned slot, int value, bool typing)
 
 void DrawDialog::slotSet(unsigned slot)
 {
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     const bool follows = m_mode == DrawMode::add || m_creating;
     if (follows) {
         DrawSlots entry = readSlots();
@@ -321,7 +293,7 @@ void DrawDialog::dateChanged(DateChange change)
 {
     if (m_busy)
         return;
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     if (m_mode != DrawMode::add) {
         // The date of a draw never changes: the fields show the chosen draw again.
         showDraw(m_panel->drawNumberSpin()->value());
@@ -345,7 +317,7 @@ void DrawDialog::drawNumberChanged(int value)
 {
     if (m_busy)
         return;
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     const int count = game().drawCount();
     switch (m_mode) {
     case DrawMode::add:

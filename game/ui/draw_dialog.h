@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/draw_entry.h"
-#include "platform/hint_provider.h"
+#include "platform/control_hints.h"
 
-#include <QCursor>
 #include <QDialog>
 
 class QPushButton;
@@ -18,7 +17,7 @@ struct GameDialogServices;
 // game in memory; "Save the Changes and Exit" writes the game file, "Cancel the Changes and Exit" reads it
 // back. In alter mode while a new game is being created it takes the game's first draw and saves the new
 // game under a name the user chooses. Modal: the program runs it with exec(), tests drive it shown.
-class DrawDialog : public QDialog, public platform::HintProvider
+class DrawDialog : public QDialog, public platform::ControlHints
 {
     Q_OBJECT
 
@@ -51,11 +50,8 @@ class DrawDialog : public QDialog, public platform::HintProvider
     bool pending() const { return m_pending; }
 
     static QString titleFor(DrawMode mode, bool creatingGame);
-    QString hintFor(int controlId) const;
+    QString hintFor(int controlId) const override;
     int helpPanel() const;
-    // HintProvider: the pointer rests on a control of the dialog (its id, 0 for the dialog's surface): its
-    // hint is shown and the pointer takes the hint shape.
-    void hoverHint(int controlId, QWidget* control) override;
 
     // The three buttons.
     void pressAction();
@@ -84,7 +80,6 @@ class DrawDialog : public QDialog, public platform::HintProvider
     void leave(bool saved);
 
     GameDialogServices& m_services;
-    QCursor m_hintPointer;
     DrawMode m_mode;
     bool m_creating;
     bool m_extended; // alter mode lets a slot go up to 99 once an out-of-range number was accepted

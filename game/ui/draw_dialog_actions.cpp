@@ -6,6 +6,7 @@
 #include "game_dialog_services.h"
 #include "game_saving.h"
 #include "game_view.h"
+#include "platform/busy_guard.h"
 #include "platform/message_service.h"
 #include "platform/spin_button.h"
 
@@ -34,7 +35,7 @@ void DrawDialog::pressAction()
 
 bool DrawDialog::append()
 {
-    const bool wasBusy = std::exchange(m_busy, true);
+    platform::BusyGuard busy(m_busy);
     const GameHeader header = game().header();
     const DrawRecord draw = enteredDraw(header, m_panel->shownDate(), readSlots());
     const Status appended = appendDraw(game(), draw, m_services.clock);
@@ -42,7 +43,6 @@ bool DrawDialog::append()
         showFailure(m_services, this, appended.failure());
         // Next waits for a change of a slot or of the date.
         m_action->setEnabled(false);
-        m_busy = wasBusy;
         return false;
     }
     const int count = game().drawCount();
@@ -54,7 +54,6 @@ bool DrawDialog::append()
     m_pending = false;
     m_appended = true;
     m_save->setEnabled(true);
-    m_busy = wasBusy;
     return true;
 }
 
@@ -82,10 +81,9 @@ void DrawDialog::erase()
     }
     const int count = game().drawCount();
     {
-        const bool wasBusy = std::exchange(m_busy, true);
+        platform::BusyGuard busy(m_busy);
         m_panel->drawNumberSpin()->setLimits(count, count);
         m_panel->drawNumberSpin()->setValue(count);
-        m_busy = wasBusy;
     }
     showDraw(count);
     m_changed = true;

@@ -1,6 +1,7 @@
 #include "draw_panel.h"
 
 #include "game/draw_entry.h"
+#include "platform/controls.h"
 #include "platform/spin_button.h"
 #include "resources/program_images.h"
 
@@ -20,7 +21,7 @@ constexpr QSize kCellSize(55, 75);
 
 void setId(QWidget* widget, int id, const QString& name)
 {
-    widget->setProperty("controlId", id);
+    platform::setControlId(widget, id);
     widget->setObjectName(name);
 }
 
@@ -148,7 +149,7 @@ QWidget* DrawPanel::makeCell(unsigned slot)
 
     c.cover = new QLabel(cell);
     setId(c.cover, SlotCover, QStringLiteral("slot%1Cover").arg(n));
-    c.cover->setPixmap(programBitmap(SlotCover, kCellSize));
+    c.cover->setPixmap(programBitmap(bitmap::kSlotCover, kCellSize));
     c.cover->setFixedSize(kCellSize);
     c.cover->hide();
     stack->addWidget(c.frame, 0, 0);

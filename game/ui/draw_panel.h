@@ -36,7 +36,7 @@ class DrawPanel : public QWidget
         DrawNumberSpin = 124,
         RowRule = 391,    // the rule between the two rows of slots
         RowCaption = 392, // the caption of the second row
-        SlotCover = 228,  // the bitmap over an unused slot
+        SlotCover = 228,  // the picture over an unused slot (it shows the bitmap of the same id)
     };
     static int slotId(unsigned slot);  // 111 ... 120, 238 ... 247
     static int labelId(unsigned slot); // 101 ... 110, 218 ... 227

@@ -3,6 +3,7 @@
 #include "draw_dialog.h"
 #include "file_context.h"
 #include "file_services.h"
+#include "game/file_names.h"
 #include "game/game_info.h"
 #include "game/game_text.h"
 #include "game_dialog_services.h"
@@ -80,26 +81,18 @@ bool GameEntryCommands::importGame()
     FileContext& files = m_services.files;
     GameView& view = m_services.view;
     QWidget* owner = view.ownerWindow();
-    platform::MessageService& messages = m_services.messages;
     view.closeGame();
     files.gameFileName = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
     if (!m_services.fileServices.showFileDialog(owner, kImportTitle, QStringLiteral("~Open"),
                                                 files.gameFileName, platform::FileDialogMode::Open))
         return false;
 
-    QFile file(files.gameFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot open input file."));
+    const auto text = readGameImportText(QFile::encodeName(files.gameFileName).toStdString());
+    if (!text) {
+        showFailure(m_services, owner, text.failure());
         return false;
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        messages.error(owner, QStringLiteral("File Import"), QStringLiteral("Cannot read file"));
-        return false;
-    }
-    file.close();
-    Result<GameBlock> imported = importGameText(std::span(
-        reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(text.size())));
+    Result<GameBlock> imported = importGameText(text.value().bytes);
     if (!imported) {
         showFailure(m_services, owner, imported.failure());
         return false;
@@ -109,8 +102,7 @@ bool GameEntryCommands::importGame()
         QByteArray::fromStdString(proposedGameName(QFile::encodeName(files.gameFileName).toStdString())));
     files.game = std::move(imported).value();
     GameHeader header = files.game->header();
-    setFieldText(header.gameName,
-                 QFile::encodeName(files.gameFileName).left(kGameNameSize - 1).toStdString());
+    setFieldText(header.gameName, gameNameFor(QFile::encodeName(files.gameFileName).toStdString()));
     files.game->setHeader(header);
     view.gameLoaded();
 

@@ -5,9 +5,11 @@
 #include "file_context.h"
 #include "game_dialog_services.h"
 #include "game_saving.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/controls.h"
 #include "platform/help_service.h"
-#include "platform/hint_service.h"
 #include "platform/message_service.h"
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
@@ -22,28 +24,8 @@
 namespace karvo::game {
 namespace {
 
-// The program's hint pointer, over every control that explains itself.
-constexpr int kHintPointer = 392;
-
-// The warning alarm of a click the view puts back.
-constexpr int kAlarmFrequency = 800;
-constexpr int kAlarmDuration = 150;
-
 constexpr std::array kFieldIds{169, 170, 171, 172, 335, 357};
 constexpr std::array kDateIds{161, 162, 163};
-
-class Busy
-{
-  public:
-    explicit Busy(bool& flag) : m_flag(flag), m_old(std::exchange(flag, true)) {}
-    ~Busy() { m_flag = m_old; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-  private:
-    bool& m_flag;
-    bool m_old;
-};
 
 void showValue(platform::SpinButton* spin, Limits limits, int value)
 {
@@ -79,11 +61,12 @@ int dateValue(const Date& d, DateField field)
 } // namespace
 
 GameInfoDialog::GameInfoDialog(GameDialogServices& services, InfoMode mode, QWidget* owner)
-    : QDialog(owner), m_services(services), m_hintPointer(library::pointer(kHintPointer)), m_mode(mode)
+    : QDialog(owner), ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services), m_mode(mode)
 {
     setObjectName(QStringLiteral("gameInformationDialog"));
     setWindowTitle(titleFor(mode));
-    setProperty("controlId", kTemplateId);
+    platform::setControlId(this, kTemplateId);
     QWidget* form = embedTemplate(*this, kTemplateId);
     if (form == nullptr || !services.files.game || !findControls(form))
         return;
@@ -98,20 +81,20 @@ GameInfoDialog::~GameInfoDialog() = default;
 
 bool GameInfoDialog::findControls(QWidget* form)
 {
-    m_description = controlAs<QLineEdit>(form, DescriptionEdit);
+    m_description = platform::controlAs<QLineEdit>(form, DescriptionEdit);
     for (int day = 0; day < 7; ++day)
-        m_dayBoxes[static_cast<std::size_t>(day)] = controlAs<QCheckBox>(form, SundayBox + day);
+        m_dayBoxes[static_cast<std::size_t>(day)] = platform::controlAs<QCheckBox>(form, SundayBox + day);
     for (std::size_t i = 0; i < kDateIds.size(); ++i)
-        m_dateSpins[i] = controlAs<platform::SpinButton>(form, kDateIds[i]);
+        m_dateSpins[i] = platform::controlAs<platform::SpinButton>(form, kDateIds[i]);
     for (std::size_t i = 0; i < kFieldIds.size(); ++i)
-        m_fieldSpins[i] = controlAs<platform::SpinButton>(form, kFieldIds[i]);
-    m_weekday = controlAs<QLabel>(form, WeekdayText);
-    m_setCount = controlAs<platform::SpinButton>(form, SetCountSpin);
-    m_shownSet = controlAs<platform::SpinButton>(form, ShownSetSpin);
-    m_erase = controlAs<QPushButton>(form, EraseSetButton);
-    m_save = controlAs<QPushButton>(form, SaveButton);
-    m_cancel = controlAs<QPushButton>(form, CancelButton);
-    m_help = controlAs<QPushButton>(form, HelpButton);
+        m_fieldSpins[i] = platform::controlAs<platform::SpinButton>(form, kFieldIds[i]);
+    m_weekday = platform::controlAs<QLabel>(form, WeekdayText);
+    m_setCount = platform::controlAs<platform::SpinButton>(form, SetCountSpin);
+    m_shownSet = platform::controlAs<platform::SpinButton>(form, ShownSetSpin);
+    m_erase = platform::controlAs<QPushButton>(form, EraseSetButton);
+    m_save = platform::controlAs<QPushButton>(form, SaveButton);
+    m_cancel = platform::controlAs<QPushButton>(form, CancelButton);
+    m_help = platform::controlAs<QPushButton>(form, HelpButton);
     bool found =
         m_description && m_weekday && m_setCount && m_shownSet && m_erase && m_save && m_cancel && m_help;
     for (auto* box : m_dayBoxes)
@@ -200,13 +183,6 @@ int GameInfoDialog::helpPanel() const
     return 2220;
 }
 
-void GameInfoDialog::hoverHint(int controlId, QWidget* control)
-{
-    m_services.hints.showHint(hintFor(controlId));
-    if (control != nullptr)
-        control->setCursor(m_hintPointer);
-}
-
 void GameInfoDialog::connectControls()
 {
     using platform::SpinButton;
@@ -239,7 +215,7 @@ void GameInfoDialog::connectControls()
 
 void GameInfoDialog::prepareMode()
 {
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     m_description->setMaxLength(static_cast<int>(kDescriptionSize));
     m_description->setText(fieldString(m_editor->form().description));
     switch (m_mode) {
@@ -267,7 +243,7 @@ void GameInfoDialog::prepareMode()
 
 void GameInfoDialog::showForm()
 {
-    Busy busy(m_busy);
+    platform::BusyGuard busy(m_busy);
     const InfoForm& form = m_editor->form();
     const QString description = fieldString(form.description);
     if (m_description->text() != description)
@@ -354,13 +330,12 @@ void GameInfoDialog::save()
                                             QString::fromStdString(question.text),
                                             platform::MessageIcon::Warning);
     };
-    const StoreOutcome stored = m_editor->store(ask);
+    const Outcome stored = m_editor->store(ask);
     showForm();
-    if (!stored.ok()) {
-        if (!stored.declined)
-            showFailure(m_services, this, stored.status.failure());
+    if (stored.failed())
+        showFailure(m_services, this, stored.failure());
+    if (!stored.ok())
         return;
-    }
     if (m_mode == InfoMode::change && !saveGame(m_services, this)) {
         QDialog::reject();
         return;
@@ -400,7 +375,7 @@ void GameInfoDialog::closeEvent(QCloseEvent* event)
 
 void GameInfoDialog::alarm()
 {
-    m_services.speaker.beep(kAlarmFrequency, kAlarmDuration);
+    m_services.speaker.beep(platform::tone::kUndone);
 }
 
 } // namespace karvo::game

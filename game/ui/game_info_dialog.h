@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/game_info.h"
-#include "platform/hint_provider.h"
+#include "platform/control_hints.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -25,7 +24,7 @@ struct GameDialogServices;
 // current game. New, import and change mode edit them in a modal dialog ("Save" keeps them, "Cancel" puts
 // the header back as it was); view mode shows them in a window of its own that changes nothing, whatever
 // the user does. The rules are the GameInfoEditor's; the dialog mirrors its form in the controls.
-class GameInfoDialog : public QDialog, public platform::HintProvider
+class GameInfoDialog : public QDialog, public platform::ControlHints
 {
     Q_OBJECT
 
@@ -77,11 +76,8 @@ class GameInfoDialog : public QDialog, public platform::HintProvider
     QPushButton* helpButton() const { return m_help; }
 
     static QString titleFor(InfoMode mode);
-    QString hintFor(int controlId) const;
+    QString hintFor(int controlId) const override;
     int helpPanel() const;
-    // HintProvider: the pointer rests on a control of the dialog (its id, 0 for the dialog's surface): its
-    // hint is shown and the pointer takes the hint shape.
-    void hoverHint(int controlId, QWidget* control) override;
 
     // The buttons.
     void save();
@@ -110,7 +106,6 @@ class GameInfoDialog : public QDialog, public platform::HintProvider
     void alarm();
 
     GameDialogServices& m_services;
-    QCursor m_hintPointer;
     InfoMode m_mode;
     std::unique_ptr<GameInfoEditor> m_editor;
     QLineEdit* m_description = nullptr;

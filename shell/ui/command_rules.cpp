@@ -29,6 +29,8 @@ bool stateAllows(int id, const CommandState& state)
         return state.hasGame;
     // These need a game of at least ten draws.
     case StatisticsMenu:
+    case GeneralStatistics:
+    case RangeSelector:
     case StatisticsButton:
     case SelectCombinationsButton:
     case CalculateCombinationsButton:
@@ -78,7 +80,14 @@ QSet<int> builtCommands()
             EraseDraw,
             ChangeGameInformation,
             ViewGameInformation,
-            GameInformationButton};
+            GameInformationButton,
+            RangeSelector,
+            TotalOddEven,
+            TotalOddEvenButton,
+            SelectCombinations,
+            SelectCombinationsButton,
+            CalculateCombinations,
+            CalculateCombinationsButton};
 }
 
 int menuCommandOf(int buttonId)

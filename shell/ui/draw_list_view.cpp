@@ -12,18 +12,6 @@
 #include <algorithm>
 
 namespace karvo::shell {
-namespace {
-
-// Columns of a list line before the numbers: "%4u)", the month, "%2u,%u", then the star.
-constexpr int kFixedColumns = 22;
-
-int columnCountOf(const game::GameBlock& game)
-{
-    return 3 * static_cast<int>(game::totalPicks(game.header())) + kFixedColumns;
-}
-
-} // namespace
-
 DrawListView::DrawListView(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -47,11 +35,11 @@ void DrawListView::showGame(const game::GameBlock* game)
     m_firstColumn = 1;
     if (game) {
         m_lineCount = game->drawCount();
-        m_columnCount = columnCountOf(*game);
+        m_columnCount = game::listColumnCount(game->header());
         m_topDraw = maxTopDraw(); // the newest draws in view
     } else {
         m_lineCount = 0;
-        m_columnCount = 82;
+        m_columnCount = game::kListColumnsWithoutGame;
         m_topDraw = 0;
     }
     update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/draw_list.h"
 #include "list_font.h"
 
 #include <QPixmap>
@@ -70,7 +71,7 @@ class DrawListView : public QWidget
     QPixmap m_backgroundCache;
     ListMetrics m_metrics;
     int m_lineCount = 0;
-    int m_columnCount = 82;
+    int m_columnCount = game::kListColumnsWithoutGame;
     int m_topDraw = 0;
     int m_firstColumn = 1;
     int m_linesPainted = 0;

@@ -6,12 +6,14 @@
 #include "game_box_client.h"
 #include "game_box_keys.h"
 #include "game_box_menu.h"
+#include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "list_font.h"
-#include "platform/menu_help.h"
 #include "platform/help_service.h"
+#include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
 #include "quick_button_band.h"
@@ -32,32 +34,17 @@
 namespace karvo::shell {
 
 using platform::MessageIcon;
+namespace setting = platform::setting;
 
 namespace {
-
-constexpr int kBeepFrequency = 885;
-constexpr int kBeepDuration = 50;
-constexpr int kBackgroundBitmap = 304;
-constexpr int kLogoBitmap = 387;
-constexpr int kProgramIcon = 1;
-
-QString settingsApp()
-{
-    return QString::fromLatin1(platform::kSettingsApplication);
-}
-
-QString placementApp()
-{
-    return QString::fromLatin1(platform::kPlacementApplication);
-}
 
 QuickButtonBand::Images bandImages()
 {
     QuickButtonBand::Images images;
     images.icon = [](int id) { return library::icon(id); };
-    images.background = [](QSize size) { return programBitmap(kBackgroundBitmap, size); };
-    images.logo = [](QSize size) { return programBitmap(kLogoBitmap, size); };
-    images.logoSize = programBitmapSize(kLogoBitmap);
+    images.background = [](QSize size) { return programBitmap(bitmap::kBackground, size); };
+    images.logo = [](QSize size) { return programBitmap(bitmap::kLogo, size); };
+    images.logoSize = programBitmapSize(bitmap::kLogo);
     return images;
 }
 
@@ -77,11 +64,12 @@ GameBox::GameBox(Application& app) : GameBox(app, Options{}) {}
 GameBox::GameBox(Application& app, Options options)
     : m_app(app), m_options(std::move(options)),
       m_client(new GameBoxClient(
-          bandImages(), [](QSize size) { return programBitmap(kBackgroundBitmap, size); }, this)),
-      m_titleButtons(nullptr), m_fileCommands(app.files, app.fileServices, app.services.messages, *this),
+          bandImages(), [](QSize size) { return programBitmap(bitmap::kBackground, size); }, this)),
+      m_titleButtons(nullptr),
       m_dialogServices{
           app.files,          app.fileServices,  *this,     app.services.messages, app.services.speaker,
           app.services.hints, app.services.help, *app.clock},
+      m_fileCommands(m_dialogServices),
       m_entryCommands(m_dialogServices, [this](QDialog& dialog) { return runDialog(dialog); }),
       m_infoView(m_dialogServices, app.services.profile, app.screen.height(),
                  {[this](QWidget* window) {
@@ -90,14 +78,31 @@ GameBox::GameBox(Application& app, Options options)
                   },
                   [this] { setBusy(true); }}),
       m_profileCommands(app.services.messages, app.services.profile),
-      m_pointers({390, 391, 392, 393, 394, 395, 398, 213, 229, 329},
+      m_pointers({390, 391, image::kOddHintPointer, image::kEvenHintPointer, 394, 395, image::kHintPointer,
+                  image::kRangeSelectorButton, image::kCyclePointer, image::kBucketButton},
                  [](int id) { return library::pointer(id); }),
       m_infoBlock(app.services.profile, app.screen.height()),
       m_hints(m_infoBlock, [this](int id) { return m_pointers.pointer(id); }),
-      m_lock(app.state.busyWindows, [this] { updateCommands(); })
+      m_lock(app.state.busyWindows, [this] { updateCommands(); }), m_analysisServices{app.files,
+                                                                                      app.fileServices,
+                                                                                      app.analysis,
+                                                                                      app.services.messages,
+                                                                                      app.services.profile,
+                                                                                      app.services.speaker,
+                                                                                      app.services.help,
+                                                                                      app.services.hints,
+                                                                                      app.screen.height(),
+                                                                                      [this](bool closing) {
+                                                                                          setBusy(closing);
+                                                                                      },
+                                                                                      this},
+      m_rangeSelector(m_analysisServices),
+      m_analysisWindows(m_analysisServices, m_rangeSelector,
+                        {[this](int tag, QWidget* window) { m_slots.put(tag, window); },
+                         [this](QWidget* window) { m_slots.remove(window); }})
 {
     setObjectName(QStringLiteral("gameBox"));
-    setWindowIcon(programIcon(kProgramIcon));
+    setWindowIcon(programIcon(icon::kProgram));
     setCentralWidget(m_client);
     if (!m_options.chooseFont)
         m_options.chooseFont = fontFromDialog;
@@ -164,10 +169,7 @@ bool GameBox::create()
             nullptr, QStringLiteral("Initializaton"),
             QStringLiteral("The KARVO initialization file could not be opened. Profile information "
                            "cannot be saved."));
-    const auto stored =
-        profile.query(placementApp(), QString::fromLatin1(key::gameBoxPlacement), platform::Placement::kSize);
-    std::optional<platform::Placement> placement =
-        stored ? platform::Placement::decode(*stored) : std::nullopt;
+    std::optional<platform::Placement> placement = profile.read(setting::kGameBoxPlacement);
     m_app.services.help.create(QString::fromLatin1(kHelpTitle),
                                m_app.paths.programFolder + QString::fromLatin1(kHelpFile), this);
     if (!placement) {
@@ -188,17 +190,16 @@ bool GameBox::create()
         closeGame();
         return false;
     }
-    profile.writeUInt32(settingsApp(), QString::fromLatin1(key::version), kProgramVersion);
+    profile.write(setting::kVersion, kProgramVersion);
 
-    const auto fontRecord =
-        profile.query(placementApp(), QString::fromLatin1(key::listFont), FontAttributes::kSize);
+    const auto fontRecord = profile.read(setting::kListFont);
     const auto attributes = fontRecord ? FontAttributes::decode(*fontRecord) : std::nullopt;
     applyListFont(attributes ? attributes->toFont() : list()->font());
 
-    const auto infoBlock = profile.queryUInt32(settingsApp(), QString::fromLatin1(key::infoBlock));
+    const auto infoBlock = profile.read(setting::kInfoBlock);
     m_infoBlock.setSwitchedOn(infoBlock.value_or(1) != 0);
     if (!infoBlock)
-        profile.writeUInt32(settingsApp(), QString::fromLatin1(key::infoBlock), 1);
+        profile.write(setting::kInfoBlock, 1u);
     m_titleButtons->showFor(m_infoBlock.switchedOn());
 
     platform::applyPlacement(*this, *placement, m_app.screen.height());
@@ -218,6 +219,8 @@ void GameBox::closeGame()
     m_client->setScrollBarsShown(false);
     setGameTitle(QStringLiteral(" "));
     list()->showGame(nullptr);
+    m_rangeSelector.destroy();
+    m_app.analysis.gameClosed();
     m_app.files.game.reset();
     m_fittedLines = 0;
     updateCommands();
@@ -231,6 +234,9 @@ void GameBox::fillDrawList()
         return;
     list()->showGame(&*m_app.files.game);
     m_client->setScrollBarsShown(true);
+    // Every statistic starts again over the newest draws.
+    m_app.analysis.drawsLoaded(m_app.files.game->header(), m_app.files.game->drawCount());
+    m_rangeSelector.rangeReset();
     updateCommands();
     if (m_noGame) {
         fitToLines();
@@ -276,8 +282,7 @@ void GameBox::fitToLines()
 
 void GameBox::useListFont(const QFont& font)
 {
-    m_app.services.profile.write(placementApp(), QString::fromLatin1(key::listFont),
-                                 FontAttributes::fromFont(font).encode());
+    m_app.services.profile.write(setting::kListFont, FontAttributes::fromFont(font).encode());
     applyListFont(font);
     if (list()->hasGame())
         fitToLines();
@@ -301,6 +306,10 @@ bool GameBox::commandEnabled(int commandId) const
     state.hasGame = m_app.files.game.has_value();
     state.drawCount = state.hasGame ? m_app.files.game->drawCount() : 0;
     state.busyWindows = m_app.state.busyWindows;
+    // Select Combinations is offered again once its window has closed.
+    if (menuCommandOf(commandId) == command::SelectCombinations &&
+        m_slots.find(command::SelectCombinations) != nullptr)
+        return false;
     return m_options.availableCommands.contains(commandId) && stateAllows(commandId, state);
 }
 
@@ -328,7 +337,7 @@ void GameBox::clampToScreen(bool beep)
     resize(size() - excess);
     m_adjusting = false;
     if (beep)
-        m_app.services.speaker.beep(kBeepFrequency, kBeepDuration);
+        m_app.services.speaker.beep(platform::tone::kCorrection);
 }
 
 void GameBox::resizeEvent(QResizeEvent* event)
@@ -352,7 +361,7 @@ void GameBox::moveEvent(QMoveEvent* event)
 void GameBox::closeEvent(QCloseEvent* event)
 {
     platform::ProfileStore& profile = m_app.services.profile;
-    const bool quiet = profile.query(settingsApp(), QString::fromLatin1(key::closeMessage), 36).has_value();
+    const bool quiet = profile.read(setting::kCloseMessage).has_value();
     if (!quiet &&
         !m_app.services.messages.askYesNo(this, QStringLiteral("KARVO Quit!"),
                                           QStringLiteral("Are you sure you want to terminate KARVO?"),
@@ -363,10 +372,10 @@ void GameBox::closeEvent(QCloseEvent* event)
     // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
     // every window still in a slot is closed.
     m_infoBlock.destroy();
+    m_analysisWindows.closeAll();
     m_slots.closeAll();
     if (!m_keepDefaultPlacement)
-        platform::savePlacement(*this, profile, QString::fromLatin1(key::gameBoxPlacement),
-                                m_app.screen.height());
+        platform::savePlacement(*this, profile, setting::kGameBoxPlacement, m_app.screen.height());
     closeGame();
     event->accept();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analysis/ui/analysis_services.h"
+#include "analysis/ui/analysis_windows.h"
+#include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
 #include "game/ui/game_dialog_services.h"
@@ -104,6 +107,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
     game::GameEntryCommands& entryCommands() { return m_entryCommands; }
     game::GameInfoView& gameInfoView() { return m_infoView; }
+    analysis::ui::AnalysisWindows& analysisWindows() { return m_analysisWindows; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
     InfoBlock& infoBlock() { return m_infoBlock; }
     GameBoxHints& hints() { return m_hints; }
@@ -112,6 +116,9 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     WindowSlots& windowSlots() { return m_slots; }
     bool keepsDefaultPlacement() const { return m_keepDefaultPlacement; }
     const platform::PointerSet& pointers() const { return m_pointers; }
+    // The analysis windows share the one Range Selector: they open it and listen to it through this.
+    analysis::ui::RangeSelector& rangeSelector() { return m_rangeSelector; }
+    analysis::ui::AnalysisServices& analysisServices() { return m_analysisServices; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,8 +144,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     GameBoxClient* m_client;
     TitleButtons* m_titleButtons;
     QHash<int, QAction*> m_actions;
-    game::GameFileCommands m_fileCommands;
     game::GameDialogServices m_dialogServices;
+    game::GameFileCommands m_fileCommands;
     game::GameEntryCommands m_entryCommands;
     game::GameInfoView m_infoView;
     ProfileCommands m_profileCommands;
@@ -148,6 +155,9 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     EditingLock m_lock;
     WindowSlots m_slots;
     GameBoxKeys* m_keys = nullptr;
+    analysis::ui::AnalysisServices m_analysisServices;
+    analysis::ui::RangeSelector m_rangeSelector;
+    analysis::ui::AnalysisWindows m_analysisWindows;
 
     bool m_noGame = true;
     bool m_refreshHint = false;

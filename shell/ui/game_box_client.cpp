@@ -2,6 +2,7 @@
 
 #include "command_ids.h"
 #include "draw_list_view.h"
+#include "platform/controls.h"
 
 #include <QScrollBar>
 
@@ -15,7 +16,7 @@ GameBoxClient::GameBoxClient(const QuickButtonBand::Images& images,
     m_list->setObjectName(QStringLiteral("drawList"));
     m_list->setBackground(std::move(listBackground));
     m_drawScroll->setObjectName(QStringLiteral("drawScroll"));
-    m_drawScroll->setProperty("controlId", control::DrawScroll);
+    platform::setControlId(m_drawScroll, control::DrawScroll);
     m_columnScroll->setObjectName(QStringLiteral("columnScroll"));
     m_drawScroll->setFocusPolicy(Qt::NoFocus);
     m_columnScroll->setFocusPolicy(Qt::NoFocus);

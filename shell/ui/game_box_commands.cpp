@@ -18,8 +18,6 @@
 namespace karvo::shell {
 namespace {
 
-constexpr int kProductPicture = 304;
-
 bool isQuickButton(int id)
 {
     const auto& ids = QuickButtonBand::kButtonIds;
@@ -81,6 +79,18 @@ void GameBox::runCommand(int commandId)
         break;
     case command::ViewGameInformation:
         m_infoView.open();
+        break;
+    case command::TotalOddEven:
+        m_analysisWindows.openTotalOddEven();
+        break;
+    case command::SelectCombinations:
+        m_analysisWindows.openSelectCombinations();
+        break;
+    case command::CalculateCombinations:
+        m_analysisWindows.openCalculateCombinations();
+        break;
+    case command::RangeSelector:
+        m_rangeSelector.open();
         break;
     case command::DefaultWindows:
         if (m_profileCommands.defaultWindows(this))
@@ -168,7 +178,7 @@ void GameBox::showItemHelp(int itemId)
 
 void GameBox::showProductInformation()
 {
-    ProductInformation dialog([](QSize size) { return programBitmap(kProductPicture, size); }, m_client);
+    ProductInformation dialog([](QSize size) { return programBitmap(bitmap::kBackground, size); }, m_client);
     runDialog(dialog);
 }
 

@@ -1,5 +1,5 @@
 // The GameBox's commands that make or edit the game through the draw and game information dialogs, and
-// the Bucket state they keep up to date.
+// the Bucket and analysis state they keep up to date.
 #include "command_ids.h"
 #include "game_box.h"
 #include "shell/application.h"
@@ -36,6 +36,7 @@ void GameBox::runEntryCommand(int commandId)
 
 void GameBox::gameLoaded()
 {
+    m_app.analysis.gameLoaded();
     if (m_app.files.game)
         play::resetBucket(m_app.bucket, m_app.files.game->header());
 }

@@ -1,6 +1,7 @@
 #include "game_box_hints.h"
 
 #include "command_ids.h"
+#include "karvo/image_ids.h"
 #include "platform/hint_service.h"
 
 #include <QWidget>
@@ -74,7 +75,7 @@ void GameBoxHints::pointerOn(int controlId, QWidget* control)
 {
     if (!setText(controlId) || control == nullptr)
         return;
-    m_pointerId = m_changeCount % 2 != 0 ? kOddPointer : kEvenPointer;
+    m_pointerId = m_changeCount % 2 != 0 ? image::kOddHintPointer : image::kEvenHintPointer;
     if (m_pointer)
         control->setCursor(m_pointer(m_pointerId));
 }

@@ -24,9 +24,6 @@ QString gameBoxListHint();
 class GameBoxHints
 {
   public:
-    static constexpr int kOddPointer = 392;
-    static constexpr int kEvenPointer = 393;
-
     using PointerLoader = std::function<QCursor(int id)>;
     GameBoxHints(platform::HintService& hints, PointerLoader pointer);
 
@@ -37,7 +34,7 @@ class GameBoxHints
 
     const QString& hintText() const { return m_hintText; }
     int changeCount() const { return m_changeCount; }
-    // The hint pointer set last (392 or 393), 0 before any.
+    // The hint pointer set last (image::kOddHintPointer or kEvenHintPointer), 0 before any.
     int pointerId() const { return m_pointerId; }
 
   private:

@@ -2,6 +2,7 @@
 
 #include "draw_list_view.h"
 #include "game_box_hints.h"
+#include "platform/controls.h"
 #include "platform/speaker.h"
 #include "quick_button_band.h"
 #include "title_buttons.h"
@@ -116,7 +117,7 @@ void GameBoxKeys::goToBlockButton()
 {
     QAbstractButton* button = blockButton();
     button->setFocus(Qt::TabFocusReason);
-    m_hints.refresh(button->property("controlId").toInt());
+    m_hints.refresh(platform::controlIdOf(button));
 }
 
 GameBoxKeys::Zone GameBoxKeys::zoneOf(QObject* watched) const
@@ -138,7 +139,7 @@ int GameBoxKeys::focusedButtonIndex() const
     if (focus == &m_band)
         return m_selected;
     if (focus != nullptr && focus->parentWidget() == &m_band)
-        return indexOf(focus->property("controlId").toInt());
+        return indexOf(platform::controlIdOf(focus));
     return -1;
 }
 
@@ -148,7 +149,7 @@ int GameBoxKeys::focusedControlId() const
     if (index >= 0)
         return idAt(index);
     const QWidget* focus = m_band.window()->focusWidget();
-    return focus != nullptr ? focus->property("controlId").toInt() : 0;
+    return focus != nullptr ? platform::controlIdOf(focus) : 0;
 }
 
 bool GameBoxKeys::eventFilter(QObject* watched, QEvent* event)
@@ -189,7 +190,7 @@ bool GameBoxKeys::keyPressed(Zone zone, int key, Qt::KeyboardModifiers modifiers
         return false;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (zone == Zone::BlockButton && enter) {
-        emit commandRequested(blockButton()->property("controlId").toInt());
+        emit commandRequested(platform::controlIdOf(blockButton()));
         return true;
     }
     if (zone != Zone::Button || (!enter && key != Qt::Key_Left && key != Qt::Key_Right))
@@ -205,7 +206,7 @@ bool GameBoxKeys::keyPressed(Zone zone, int key, Qt::KeyboardModifiers modifiers
         if (m_band.button(id)->isEnabled())
             emit commandRequested(id);
         else
-            m_speaker.beep(kBeepFrequency, kBeepDuration);
+            m_speaker.beep(platform::tone::kCorrection);
         return true;
     }
     goToButton(index + (key == Qt::Key_Right ? 1 : -1));

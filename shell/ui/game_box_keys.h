@@ -30,9 +30,6 @@ class GameBoxKeys : public QObject
     Q_OBJECT
 
   public:
-    static constexpr int kBeepFrequency = 885;
-    static constexpr int kBeepDuration = 50;
-
     GameBoxKeys(QuickButtonBand& band, DrawListView& list, TitleButtons& titleButtons, GameBoxHints& hints,
                 platform::Speaker& speaker, QObject* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "product_information.h"
 
+#include "platform/controls.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -16,11 +18,11 @@ ProductInformation::ProductInformation(Picture picture, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The picture area only marks where the picture goes; the dialog paints it itself.
     m_pictureArea->setObjectName(QStringLiteral("pictureArea"));
-    m_pictureArea->setProperty("controlId", kPictureId);
+    platform::setControlId(m_pictureArea, kPictureId);
     m_pictureArea->setFixedHeight(120);
     m_pictureArea->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_text->setObjectName(QStringLiteral("versionText"));
-    m_text->setProperty("controlId", kTextId);
+    platform::setControlId(m_text, kTextId);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setText(QStringLiteral("KARVO - %1").arg(QString::fromLatin1(kVersion)));
     QFont font = m_text->font();
@@ -28,7 +30,7 @@ ProductInformation::ProductInformation(Picture picture, QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * 1.2);
     m_text->setFont(font);
     m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setProperty("controlId", kOkId);
+    platform::setControlId(m_ok, kOkId);
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

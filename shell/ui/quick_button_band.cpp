@@ -1,5 +1,7 @@
 #include "quick_button_band.h"
 
+#include "platform/controls.h"
+
 #include <QPainter>
 #include <QPushButton>
 
@@ -43,7 +45,7 @@ QuickButtonBand::QuickButtonBand(const Images& images, QWidget* parent) : QWidge
     for (int id : kButtonIds) {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(roleName(id)));
-        button->setProperty("controlId", id);
+        platform::setControlId(button, id);
         button->setGeometry(x, 0, kButtonSize, kButtonSize);
         if (m_images.icon)
             button->setIcon(m_images.icon(id));

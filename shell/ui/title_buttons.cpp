@@ -1,6 +1,7 @@
 #include "title_buttons.h"
 
 #include "command_ids.h"
+#include "platform/controls.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -22,7 +23,7 @@ TitleButtons::TitleButtons(const std::function<QIcon(int id)>& icon, int side, Q
     for (const Setup& s : {Setup{m_create, command::CreateInformationBlock, "createBlockButton"},
                            Setup{m_remove, command::RemoveInformationBlock, "removeBlockButton"}}) {
         s.button->setObjectName(QString::fromLatin1(s.name));
-        s.button->setProperty("controlId", s.id);
+        platform::setControlId(s.button, s.id);
         s.button->setAutoRaise(true);
         s.button->setFixedSize(side, side);
         s.button->setIconSize(QSize(side - 4, side - 4));

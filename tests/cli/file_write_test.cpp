@@ -105,16 +105,45 @@ TEST(FileRead, ReadsWholeFilesAndNamesWhatFailed)
     ASSERT_TRUE(write(path, "twelve bytes").ok());
     const ReadFailures failures{{"t", "open"}, {"t", "information"}, {"t", "memory"}, {"t", "read"}};
 
-    const auto read = readWholeFile(path, failures);
+    const auto read = readWholeFile(path, 1000, failures);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(std::string(read.value().bytes.begin(), read.value().bytes.end()), "twelve bytes");
     EXPECT_GE(read.value().storage, 12u);
 
     ASSERT_TRUE(write(path, "").ok());
-    ASSERT_TRUE(readWholeFile(path, failures).ok());
-    EXPECT_TRUE(readWholeFile(path, failures).value().bytes.empty());
+    ASSERT_TRUE(readWholeFile(path, 1000, failures).ok());
+    EXPECT_TRUE(readWholeFile(path, 1000, failures).value().bytes.empty());
 
-    // A folder opens as a stream but is no file to read.
-    EXPECT_EQ(readWholeFile(folder.file(""), failures).failure().text, "open");
-    EXPECT_EQ(readWholeFile(folder.file("MISSING.KRV"), failures).failure().text, "open");
+    EXPECT_EQ(readWholeFile(folder.file("MISSING.KRV"), 1000, failures).failure().text, "open");
+}
+
+TEST(FileRead, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    TempFolder folder;
+    const ReadFailures failures{{"t", "open"}, {"t", "information"}, {"t", "memory"}, {"t", "read"}};
+    // A named pipe without a writer would block an ordinary open for ever; it is refused at once.
+    const std::string pipe = folder.file("PIPE.KRV");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A file far over its limit: sparse, so the test costs nothing, but a reader that tried to read it
+    // whole would need 4 GiB.
+    const std::string huge = folder.file("HUGE.KRV");
+    ASSERT_TRUE(write(huge, "x").ok());
+    ASSERT_EQ(::truncate(huge.c_str(), 4LL << 30), 0);
+
+    const struct
+    {
+        std::string path;
+        std::string expected;
+    } cases[] = {
+        {pipe, "open"},
+        {folder.file(""), "open"}, // a folder
+        {"/dev/null", "open"},     // a device
+        {huge, "The file is too large to open: 4294967296 bytes, at most 1000 bytes can be read."},
+    };
+    for (const auto& c : cases) {
+        const auto read = readWholeFile(c.path, 1000, failures);
+        ASSERT_FALSE(read.ok()) << c.path;
+        EXPECT_EQ(read.failure().title, "t") << c.path;
+        EXPECT_EQ(read.failure().text, c.expected) << c.path;
+    }
 }

@@ -210,6 +210,8 @@ TEST(KarvoGameFiles, BrokenFilesFailWithTheLoadMessage)
     const std::vector<Case> cases = {
         {"empty", "", "File Open: Invalid Game File.\n"},
         {"ten bytes", "0123456789", "Invalid KARVO File!: Select Open to load another file.\n"},
+        {"larger than any game", std::string(1573001, '\0'),
+         "File Open: The file is too large to open: 1573001 bytes, at most 1573000 bytes can be read.\n"},
         {"month 13 in draw 5",
          sixOfFortyNineFile(6, [](std::size_t i, DrawRecord& d) { d.month = i == 4 ? 13 : d.month; }),
          "Invalid Game File: Draw 5 contains an invalid character.\n   Open Terminated.\n"},
@@ -280,8 +282,12 @@ TEST(KarvoUsage, WrongArgumentsExitWithTwo)
         {{"import", "a.ASC", "b.KRV", "--bogus"}, "", "unknown option --bogus"},
         {{"import", "a.ASC", "b.KRV", "--description"}, "", "option --description needs a value"},
         {{"export", "--help"}, "usage: karvo export KRV EXP", ""},
-        {{"stats", kSampleDir + "/#XNYLOT.KRV", "--last", "-1"}, "", "option --last needs a whole number from 0 to 4294967295"},
-        {{"stats", kSampleDir + "/#XNYLOT.KRV", "--size", "4294967296"}, "", "option --size needs a whole number from 0"},
+        {{"stats", kSampleDir + "/#XNYLOT.KRV", "--last", "-1"},
+         "",
+         "option --last needs a whole number from 0 to 4294967295"},
+        {{"stats", kSampleDir + "/#XNYLOT.KRV", "--size", "4294967296"},
+         "",
+         "option --size needs a whole number from 0"},
         {{"check", "T.PLA", "G.KRV", "--min", "99999999999999999999"}, "", "option --min needs a whole"},
         {{"stats"}, "", ""}, // not built yet, or built and missing its game file: a usage error either way
         {{"check"}, "", ""},

@@ -35,6 +35,9 @@ TEST(DrawList, LineOfDrawTwelve)
     const std::string expected = "  12)Mar. 7,1995*  4 11 23 35 40, 12 *";
     EXPECT_EQ(lineText(game, 11), expected + std::string(kListLineWidth - expected.size(), ' '));
     EXPECT_EQ(trimmedDrawListLine(game, 11), expected);
+    // The list scrolls over three columns a number and the 22 before them: the whole line is in reach.
+    EXPECT_EQ(listColumnCount(game.header()), 40);
+    EXPECT_LE(expected.size(), static_cast<std::size_t>(listColumnCount(game.header())));
 }
 
 TEST(DrawList, WideValuesNeverLeaveTheLine)

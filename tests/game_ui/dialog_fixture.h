@@ -6,6 +6,7 @@
 #include "game/ui/file_context.h"
 #include "game/ui/game_dialog_services.h"
 #include "game/ui/game_view.h"
+#include "karvo/library.h"
 #include "platform/spin_button.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
@@ -16,6 +17,12 @@
 #include <functional>
 
 namespace karvo::test {
+
+// Whether the widget shows the companion library's pointer of this id.
+inline bool showsPointer(const QWidget* widget, int pointerId)
+{
+    return widget->cursor().pixmap().toImage() == library::pointer(pointerId).pixmap().toImage();
+}
 
 // Records what the dialogs ask of the window that shows the game; closing the game releases it, as the
 // GameBox does.
@@ -44,14 +51,6 @@ class FakeGameView final : public game::GameView
 
   private:
     game::FileContext& m_files;
-};
-
-// Records every hint shown.
-class RecordingHints final : public platform::HintService
-{
-  public:
-    void showHint(const QString& text) override { shown.append(text); }
-    QStringList shown;
 };
 
 // A six-of-49 lotto drawn on Wednesdays and Saturdays, its draws from Saturday 7 January 1995 on.

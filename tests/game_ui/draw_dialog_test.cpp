@@ -104,10 +104,12 @@ class DrawDialogTest : public QObject
         // The pointer resting on a control shows its hint and takes the hint pointer; F1 shows the panel.
         add.show();
         platform::HoverWatcher::hover(add.panel()->daySpin());
-        QCOMPARE(f.hints.shown.last(), QString("Day of the Month for this Draw"));
+        QCOMPARE(f.hints.texts.last(), QString("Day of the Month for this Draw"));
         QCOMPARE(add.panel()->daySpin()->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(test::showsPointer(add.panel()->daySpin(), 398)); // the program's hint pointer
+        QVERIFY(!test::showsPointer(add.panel()->daySpin(), 392));
         platform::HoverWatcher::hover(add.saveButton());
-        QCOMPARE(f.hints.shown.last(), QString("Save the Changes and Exit"));
+        QCOMPARE(f.hints.texts.last(), QString("Save the Changes and Exit"));
         add.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&add));
         QTest::keyClick(add.panel()->slot(0), Qt::Key_F1);

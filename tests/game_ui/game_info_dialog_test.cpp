@@ -90,9 +90,11 @@ class GameInfoDialogTest : public QObject
         QVERIFY(!dialog.saveButton()->isEnabled());
         QCOMPARE(dialog.helpPanel(), 2220);
         platform::HoverWatcher::hover(dialog.dayBox(4));
-        QCOMPARE(f.hints.shown.last(), QString("Checked for Day(s) of the Week this Game is Played"));
+        QCOMPARE(f.hints.texts.last(), QString("Checked for Day(s) of the Week this Game is Played"));
+        QVERIFY(test::showsPointer(dialog.dayBox(4), 398)); // the program's hint pointer, not the GameBox's
+        QVERIFY(!test::showsPointer(dialog.dayBox(4), 392));
         platform::HoverWatcher::hover(dialog.fieldSpin(SetField::low));
-        QCOMPARE(f.hints.shown.last(), QString("Game Information Object Window"));
+        QCOMPARE(f.hints.texts.last(), QString("Game Information Object Window"));
         dialog.helpButton()->click();
         QCOMPARE(f.shell.help.shown.last(), QString("panel 2220"));
 

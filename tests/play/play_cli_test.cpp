@@ -34,6 +34,24 @@ const std::string kList = "  1)  1  2  3  4  5  6\n  2) 10 11 12 40 41 42\n  3) 
 
 } // namespace
 
+TEST_F(PlayCommands, FilesShorterThanTheirHeaderClaimLoadWithAWarning)
+{
+    ASSERT_EQ(runKarvo({"tickets", "import", m_textPath, m_gamePath, m_ticketPath}).exitCode, 0);
+    const std::string tickets = readFile(m_ticketPath);
+    writeFile(m_ticketPath, tickets.substr(0, 576 + 2 * 18 + 5)); // the third record cut off
+    const std::string game = readFile(m_gamePath);
+    writeFile(m_gamePath, game.substr(0, 160 + 2 * 24 + 7)); // the third draw cut off
+
+    const KarvoRun listed = runKarvo({"tickets", "list", m_ticketPath, m_gamePath});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.out, "  1)  1  2  3  4  5  6\n  2) 10 11 12 40 41 42\n");
+    EXPECT_EQ(listed.err,
+              "warning: The game file holds 2 draws, but its header claims 3. The file is damaged or "
+              "was cut short; only the draws it holds are shown.\n"
+              "warning: The ticket file holds 2 tickets, but its header claims 3. The file is "
+              "damaged or was cut short; only the tickets it holds are shown.\n");
+}
+
 TEST_F(PlayCommands, ImportListAndExport)
 {
     const KarvoRun imported = runKarvo({"tickets", "import", m_textPath, m_gamePath, m_ticketPath});

@@ -11,7 +11,7 @@ namespace karvo::test {
 class FakeSpeaker final : public platform::Speaker
 {
   public:
-    void beep(int frequencyHz, int durationMs) override { tones.append({frequencyHz, durationMs}); }
+    void beep(platform::Tone tone) override { tones.append({tone.frequencyHz, tone.durationMs}); }
     QList<QPair<int, int>> tones;
 };
 

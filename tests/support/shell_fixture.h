@@ -7,6 +7,7 @@
 #include "platform/help_system.h"
 #include "platform/hint_service.h"
 #include "platform/profile_store.h"
+#include "recording_hints.h"
 #include "shell/application.h"
 
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ struct ShellFixture
     FakeSpeaker speaker;
     FakeHelp help;
     platform::HelpSystem realHelp{messages, speaker};
-    platform::NoHints hints;
+    RecordingHints hints; // what the windows showed
     int waits = 0;
     platform::ProfileStore profile;
     shell::Application app;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace karvo::game {
+struct FileContext;
+class FileServices;
+} // namespace karvo::game
+
+namespace karvo::platform {
+class HelpService;
+class HintService;
+class MessageService;
+class ProfileStore;
+class Speaker;
+} // namespace karvo::platform
+
+namespace karvo::analysis {
+struct AnalysisState;
+}
+
+namespace karvo::analysis::ui {
+
+// What the analysis windows are handed: the game, the program-wide analysis state, the desktop services,
+// and the GameBox hooks they call.
+struct AnalysisServices
+{
+    game::FileContext& files;
+    game::FileServices& fileServices;
+    AnalysisState& state;
+    platform::MessageService& messages;
+    platform::ProfileStore& profile;
+    platform::Speaker& speaker;
+    platform::HelpService& help;
+    platform::HintService& hints;
+    int screenHeight = 0;
+    // The GameBox editing lock: a window that reads the game opened (false) or closed (true).
+    std::function<void(bool closing)> setBusy;
+    // The GameBox, which takes the focus when an analysis window steps aside.
+    QPointer<QWidget> mainWindow;
+};
+
+} // namespace karvo::analysis::ui

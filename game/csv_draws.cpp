@@ -1,0 +1,334 @@
+#include "csv_draws.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace karvo::game {
+namespace {
+
+constexpr int kHighest = 99;
+
+bool sameRow(const CsvRow& a, const CsvRow& b)
+{
+    if (a.cells.size() != b.cells.size())
+        return false;
+    for (std::size_t c = 0; c < a.cells.size(); ++c) {
+        const std::string& x = a.cells[c];
+        const std::string& y = b.cells[c];
+        if (x.size() != y.size() || !std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+                return std::tolower(static_cast<unsigned char>(p)) ==
+                       std::tolower(static_cast<unsigned char>(q));
+            }))
+            return false;
+    }
+    return true;
+}
+
+std::string quoted(const std::string& cell)
+{
+    constexpr std::size_t kShown = 40;
+    return "\"" + (cell.size() > kShown ? cell.substr(0, kShown) + "..." : cell) + "\"";
+}
+
+class ProblemList
+{
+  public:
+    ProblemList(const CsvLayout& layout, std::vector<CsvProblem>& problems)
+        : m_layout(layout), m_problems(problems)
+    {}
+
+    void line(unsigned line, const std::string& text)
+    {
+        m_problems.push_back(CsvProblem{line, 0, "Line " + std::to_string(line) + ": " + text});
+    }
+    void cell(unsigned line, std::size_t column, const std::string& text)
+    {
+        std::string where = "Line " + std::to_string(line) + ", column " + std::to_string(column + 1);
+        if (column < m_layout.columns.size())
+            where += " (" + m_layout.columns[column].name + ")";
+        m_problems.push_back(CsvProblem{line, column + 1, where + ": " + text});
+    }
+
+  private:
+    const CsvLayout& m_layout;
+    std::vector<CsvProblem>& m_problems;
+};
+
+void sortProblems(std::vector<CsvProblem>& problems)
+{
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+}
+
+// Removes the draws of the lines that have problems now.
+void dropRefused(CsvReading& reading)
+{
+    const std::vector<unsigned> refused = reading.refusedLines();
+    std::erase_if(reading.draws, [&](const CsvDraw& draw) {
+        return std::binary_search(refused.begin(), refused.end(), draw.line);
+    });
+}
+
+// Where each number of a draw stands: set s is numbers[begin(s) ... begin(s) + setSizes[s]).
+std::size_t setBegin(const CsvDraw& draw, std::size_t set)
+{
+    std::size_t begin = 0;
+    for (std::size_t s = 0; s < set; ++s)
+        begin += draw.setSizes[s];
+    return begin;
+}
+
+// The indices of the draws that keep the dates in order: the longest run of non-decreasing dates the
+// file holds (so that one misplaced line is named, not every line after it).
+std::vector<bool> inOrder(const std::vector<CsvDraw>& draws)
+{
+    const std::size_t n = draws.size();
+    std::vector<std::size_t> tails;          // tails[k]: index of the smallest last date of a run of k + 1
+    std::vector<std::size_t> previous(n, n); // the draw before each one in its run
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto at =
+            std::upper_bound(tails.begin(), tails.end(), draws[i].date,
+                             [&](const Date& date, std::size_t t) { return date < draws[t].date; });
+        if (at != tails.begin())
+            previous[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> kept(n, false);
+    for (std::size_t i = tails.empty() ? n : tails.back(); i < n; i = previous[i])
+        kept[i] = true;
+    return kept;
+}
+
+} // namespace
+
+std::vector<unsigned> CsvReading::refusedLines() const
+{
+    std::vector<unsigned> lines;
+    for (const CsvProblem& problem : problems)
+        lines.push_back(problem.line);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+CsvReading readCsvDraws(const CsvTable& table, const CsvLayout& layout, const CsvMapping& mapping,
+                        std::optional<Date> today)
+{
+    CsvReading reading;
+    ProblemList problems(layout, reading.problems);
+    if (!mapping.dateColumn || mapping.sets.empty())
+        return reading;
+    const std::size_t dateColumn = *mapping.dateColumn;
+    const DateOrder order = mapping.dateOrder != DateOrder::unknown ? mapping.dateOrder : layout.dateOrder;
+    if (order == DateOrder::unknown && layout.dateOrderAsked) {
+        reading.orderNeeded = true;
+        return reading;
+    }
+    const CsvRow* header = layout.headerRow ? &table.rows[*layout.headerRow] : nullptr;
+    const std::size_t setCount = std::min(mapping.sets.size(), kMaxSets);
+
+    std::size_t needed = dateColumn + 1;
+    for (const auto& set : mapping.sets)
+        for (const NumberSource& source : set)
+            needed = std::max(needed, source.column + 1);
+
+    reading.draws.reserve(table.rows.size());
+    std::vector<int> cellNumbers;
+    for (std::size_t r = layout.headerRow ? *layout.headerRow + 1 : 0; r < table.rows.size(); ++r) {
+        const CsvRow& row = table.rows[r];
+        if (row.blank()) {
+            ++reading.blankLines;
+            continue;
+        }
+        if (header && sameRow(row, *header)) {
+            ++reading.repeatedHeaders;
+            continue;
+        }
+        const std::size_t before = reading.problems.size();
+        if (row.cells.size() < needed) {
+            for (std::size_t c = row.cells.size(); c < needed; ++c)
+                problems.cell(row.line, c, "the column is missing.");
+            continue;
+        }
+        CsvDraw draw;
+        draw.line = row.line;
+        draw.setCount = setCount;
+        draw.dateColumn = dateColumn;
+        const std::string& dateCell = row.cells[dateColumn];
+        if (const auto date = parseCsvDate(dateCell, order)) {
+            draw.date = *date;
+            if (today && *date > *today)
+                problems.cell(row.line, dateColumn,
+                              formatDateText(*date) + " is after today (" + formatDateText(*today) + ").");
+        } else {
+            problems.cell(row.line, dateColumn, quoted(dateCell) + " is not a date.");
+        }
+        for (std::size_t s = 0; s < setCount; ++s) {
+            const std::size_t begin = draw.numbers.size();
+            for (const NumberSource& source : mapping.sets[s]) {
+                const std::string& cell = row.cells[source.column];
+                if (!splitNumbers(cell, cellNumbers)) {
+                    problems.cell(row.line, source.column, quoted(cell) + " is not a list of numbers.");
+                    continue;
+                }
+                if (cellNumbers.empty()) {
+                    problems.cell(row.line, source.column, "the cell is empty.");
+                    continue;
+                }
+                std::size_t from = 0;
+                std::size_t to = cellNumbers.size();
+                if (source.lastOnly)
+                    from = to - 1;
+                else if (mapping.lastGoesElsewhere(source.column))
+                    to -= 1;
+                for (std::size_t i = from; i < to; ++i) {
+                    const int value = cellNumbers[i];
+                    if (value > kHighest) {
+                        problems.cell(row.line, source.column, std::to_string(value) + " is more than 99.");
+                        continue;
+                    }
+                    const auto twice = std::find_if(draw.numbers.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                    draw.numbers.end(),
+                                                    [&](const CsvNumber& n) { return n.value == value; });
+                    if (twice != draw.numbers.end())
+                        problems.cell(row.line, source.column,
+                                      std::to_string(value) + " is drawn twice in set " +
+                                          std::to_string(s + 1) + ".");
+                    draw.numbers.push_back(CsvNumber{value, source.column});
+                }
+            }
+            draw.setSizes[s] =
+                static_cast<std::uint8_t>(std::min<std::size_t>(draw.numbers.size() - begin, 255));
+        }
+        if (draw.numbers.size() > kSlotCount)
+            problems.line(row.line,
+                          std::to_string(draw.numbers.size()) + " numbers: a draw holds at most 20.");
+        if (reading.problems.size() == before)
+            reading.draws.push_back(std::move(draw));
+    }
+
+    // Files list their draws oldest or newest first: the direction most neighbours agree on.
+    std::size_t rising = 0;
+    std::size_t falling = 0;
+    for (std::size_t i = 1; i < reading.draws.size(); ++i) {
+        rising += reading.draws[i - 1].date < reading.draws[i].date;
+        falling += reading.draws[i].date < reading.draws[i - 1].date;
+    }
+    reading.newestFirst = falling > rising;
+    if (reading.newestFirst)
+        std::reverse(reading.draws.begin(), reading.draws.end());
+    const std::vector<bool> kept = inOrder(reading.draws);
+    for (std::size_t i = 0; i < reading.draws.size(); ++i)
+        if (!kept[i])
+            problems.cell(reading.draws[i].line, dateColumn,
+                          formatDateText(reading.draws[i].date) + " breaks the order of the dates.");
+    sortProblems(reading.problems);
+    dropRefused(reading);
+    return reading;
+}
+
+std::optional<std::string> mappingGameFault(const CsvMapping& mapping, const GameHeader& header)
+{
+    const std::size_t sets = setsInUse(header);
+    if (mapping.sets.size() == sets)
+        return std::nullopt;
+    auto count = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " set" : " sets"); };
+    return "The mapping gives " + count(mapping.sets.size()) + " of numbers; the game has " + count(sets) +
+           ".";
+}
+
+void checkGameRules(CsvReading& reading, const CsvLayout& layout, const GameHeader& header,
+                    std::optional<Date> after)
+{
+    ProblemList problems(layout, reading.problems);
+    const std::size_t sets = setsInUse(header);
+    for (const CsvDraw& draw : reading.draws) {
+        if (after && !(*after < draw.date))
+            continue;
+        const int weekday = dayOfWeek(draw.date);
+        if (!(header.drawDays & dayBit(static_cast<unsigned>(weekday))))
+            problems.cell(draw.line, draw.dateColumn,
+                          formatDateText(draw.date) + " is a " + weekdayName(weekday) +
+                              ", not a drawing day of the game.");
+        for (std::size_t s = 0; s < std::min(sets, draw.setCount); ++s) {
+            const SetRecord& set = header.sets[s];
+            const std::size_t begin = setBegin(draw, s);
+            const std::size_t size = draw.setSizes[s];
+            if (size != set.picks)
+                problems.line(draw.line, "set " + std::to_string(s + 1) + " has " + std::to_string(size) +
+                                             (size == 1 ? " number" : " numbers") + "; the game draws " +
+                                             std::to_string(set.picks) + ".");
+            for (std::size_t i = begin; i < begin + size; ++i) {
+                const CsvNumber& number = draw.numbers[i];
+                if (number.value < set.lowNumber || number.value > set.highNumber)
+                    problems.cell(draw.line, number.column,
+                                  std::to_string(number.value) + " is outside the range of set " +
+                                      std::to_string(s + 1) + ", " + std::to_string(set.lowNumber) + " to " +
+                                      std::to_string(set.highNumber) + ".");
+                // Within a set a repeat is refused when the draws are read; across the sets of one cage here.
+                for (std::size_t e = 0; e < s; ++e) {
+                    if (header.sets[e].cageNumber != set.cageNumber)
+                        continue;
+                    const std::size_t eBegin = setBegin(draw, e);
+                    for (std::size_t j = eBegin; j < eBegin + draw.setSizes[e]; ++j)
+                        if (draw.numbers[j].value == number.value)
+                            problems.cell(draw.line, number.column,
+                                          std::to_string(number.value) + " is drawn twice from cage " +
+                                              std::to_string(set.cageNumber) + ".");
+                }
+            }
+        }
+    }
+    sortProblems(reading.problems);
+    dropRefused(reading);
+}
+
+void checkPickCounts(CsvReading& reading)
+{
+    if (reading.draws.empty())
+        return;
+    const std::size_t sets = reading.draws.front().setCount;
+    std::vector<std::map<unsigned, std::size_t>> counts(sets);
+    for (const CsvDraw& draw : reading.draws)
+        for (std::size_t s = 0; s < sets; ++s)
+            ++counts[s][draw.setSizes[s]];
+    std::vector<unsigned> usual(sets);
+    for (std::size_t s = 0; s < sets; ++s)
+        usual[s] = std::max_element(counts[s].begin(), counts[s].end(), [](const auto& a, const auto& b) {
+                       return a.second < b.second;
+                   })->first;
+    for (const CsvDraw& draw : reading.draws)
+        for (std::size_t s = 0; s < sets; ++s)
+            if (draw.setSizes[s] != usual[s])
+                reading.problems.push_back(
+                    CsvProblem{draw.line, 0,
+                               "Line " + std::to_string(draw.line) + ": set " + std::to_string(s + 1) +
+                                   " has " + std::to_string(draw.setSizes[s]) +
+                                   " numbers; the other lines have " + std::to_string(usual[s]) + "."});
+    sortProblems(reading.problems);
+    dropRefused(reading);
+}
+
+std::string storedDrawText(const CsvDraw& draw)
+{
+    std::string text = formatDateText(draw.date) + " ";
+    std::size_t begin = 0;
+    for (std::size_t s = 0; s < draw.setCount; ++s) {
+        std::vector<int> values;
+        for (std::size_t i = begin; i < begin + draw.setSizes[s]; ++i)
+            values.push_back(draw.numbers[i].value);
+        std::sort(values.begin(), values.end());
+        for (const int value : values)
+            text += " " + std::to_string(value);
+        if (s + 1 < draw.setCount)
+            text += ",";
+        begin += draw.setSizes[s];
+    }
+    return text;
+}
+
+} // namespace karvo::game

@@ -1,0 +1,77 @@
+#pragma once
+
+// The draws a CSV file holds, read through a mapping and checked line by line: first for what every draw
+// must be (its date, its numbers 0 ... 99, no number twice in a set, no more than 20 numbers, a date not
+// after today and in the order of the others), then against a game's rules (sets, picks, ranges, cages,
+// drawing days). Every refused line is named with its problems; the draws of the other lines stay usable,
+// for a caller that lets the user skip the refused ones.
+
+#include "csv_layout.h"
+#include "dates.h"
+#include "game_header.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace karvo::game {
+
+struct CsvNumber
+{
+    int value = 0;
+    std::size_t column = 0; // 0-based
+};
+
+struct CsvDraw
+{
+    unsigned line = 0;
+    Date date;
+    std::size_t dateColumn = 0;                    // 0-based
+    std::vector<CsvNumber> numbers;                // set by set, in the order of the file
+    std::array<std::uint8_t, kMaxSets> setSizes{}; // how many of numbers each set holds
+    std::size_t setCount = 0;
+};
+
+struct CsvProblem
+{
+    unsigned line = 0;
+    std::size_t column = 0; // 1-based; 0 when the problem is the line's
+    std::string text;       // the whole message: "Line 7, column 4 (Ball 3): 52 is more than 99."
+    friend bool operator==(const CsvProblem&, const CsvProblem&) = default;
+};
+
+struct CsvReading
+{
+    std::vector<CsvDraw> draws;       // the lines not refused, oldest first
+    std::vector<CsvProblem> problems; // in line order
+    bool newestFirst = false;         // the file lists its newest draw first
+    bool orderNeeded = false;         // the day/month order is not set and the dates need it: nothing read
+    unsigned repeatedHeaders = 0;     // header lines met again and stepped over
+    unsigned blankLines = 0;
+
+    // The refused lines, each once, in order.
+    std::vector<unsigned> refusedLines() const;
+};
+
+// Reads every line after the header through the mapping (which must fit the layout: see mappingFault).
+// A mapping with an unknown day/month order is read with the layout's detected order.
+CsvReading readCsvDraws(const CsvTable& table, const CsvLayout& layout, const CsvMapping& mapping,
+                        std::optional<Date> today);
+
+// Why the game cannot take draws of this mapping (its set count differs), or nothing.
+std::optional<std::string> mappingGameFault(const CsvMapping& mapping, const GameHeader& header);
+
+// Refuses the draws that break the game's rules: the picks of each set, the set's range, a number twice
+// from one cage, a date on a day the game is not drawn. With `after`, only the draws after that date.
+void checkGameRules(CsvReading& reading, const CsvLayout& layout, const GameHeader& header,
+                    std::optional<Date> after = std::nullopt);
+
+// Refuses the draws whose sets do not hold as many numbers as most lines do (for a new game, whose picks
+// come from the draws).
+void checkPickCounts(CsvReading& reading);
+
+// The text of a draw as it will be stored: "2024/3/7  7 12 24 38 45 51, 9" (numbers of each set ascending).
+std::string storedDrawText(const CsvDraw& draw);
+
+} // namespace karvo::game

@@ -1,0 +1,472 @@
+#include "csv_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace karvo::game {
+namespace {
+
+constexpr std::size_t kSampleRows = 50;
+
+// The name in lower case with everything but letters and digits dropped: "Mega Ball" -> "megaball".
+std::string compact(const std::string& name)
+{
+    std::string out;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool containsAny(const std::string& text, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return text.find(word) != std::string::npos; });
+}
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Names of columns that hold no drawn numbers, though they may hold numbers.
+bool unusedName(const std::string& name)
+{
+    return containsAny(name, {"jackpot", "multiplier", "megaplier", "powerplay", "prize", "winner", "machine",
+                              "ballset", "estimated", "sales", "rollover", "drawnumber", "drawno", "drawnr",
+                              "drawid", "drawtime", "cash", "payout", "amount"});
+}
+
+bool bonusName(const std::string& name)
+{
+    return containsAny(name, {"bonus", "powerball", "megaball", "star", "lucky", "extra", "supp", "special",
+                              "thunderball", "additional"}) ||
+           name == "pb" || name == "mb" || name == "mega";
+}
+
+bool ballName(const std::string& name)
+{
+    if (containsAny(name, {"ball", "number", "num", "winning", "result"}))
+        return true;
+    // "1", "n1", "b1", "no1", "#1"
+    std::string_view rest = name;
+    for (const char* prefix : {"no", "n", "b"}) {
+        const std::string_view p = prefix;
+        if (rest.substr(0, p.size()) == p && allDigits(rest.substr(p.size()))) {
+            rest.remove_prefix(p.size());
+            break;
+        }
+    }
+    return allDigits(rest);
+}
+
+// The name without its trailing number: "Lucky Star 2" and "Lucky Star 1" belong to one set.
+std::string groupName(const std::string& compactName)
+{
+    std::string name = compactName;
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9')
+        name.pop_back();
+    return name;
+}
+
+bool hasLetter(const CsvRow& row)
+{
+    return std::any_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) {
+        return std::any_of(cell.begin(), cell.end(),
+                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    });
+}
+
+bool isDataRow(const CsvRow& row)
+{
+    return std::any_of(row.cells.begin(), row.cells.end(),
+                       [](const std::string& cell) { return dateClues(cell).shape != DateShape::none; });
+}
+
+// What the sample cells of a column show.
+struct CellSummary
+{
+    std::size_t filled = 0;
+    std::size_t dates = 0;
+    std::size_t numberCells = 0; // cells of numbers 0 ... 99 only
+    std::size_t multiple = 0;    // of which hold more than one number
+};
+
+CellSummary summarize(const std::vector<const CsvRow*>& sample, std::size_t column)
+{
+    CellSummary summary;
+    std::vector<int> numbers;
+    for (const CsvRow* row : sample) {
+        if (column >= row->cells.size() || row->cells[column].empty())
+            continue;
+        const std::string& cell = row->cells[column];
+        ++summary.filled;
+        if (dateClues(cell).shape != DateShape::none)
+            ++summary.dates;
+        if (splitNumbers(cell, numbers) && !numbers.empty() &&
+            std::all_of(numbers.begin(), numbers.end(), [](int n) { return n >= 0 && n <= 99; })) {
+            ++summary.numberCells;
+            summary.multiple += numbers.size() > 1;
+        }
+    }
+    return summary;
+}
+
+bool mostly(std::size_t part, std::size_t whole)
+{
+    return whole > 0 && part * 2 > whole;
+}
+
+const char* orderSuffix(DateOrder order)
+{
+    switch (order) {
+    case DateOrder::monthFirst:
+        return ":mdy";
+    case DateOrder::dayFirst:
+        return ":dmy";
+    case DateOrder::unknown:
+        break;
+    }
+    return "";
+}
+
+std::optional<std::size_t> columnNumber(std::string_view text)
+{
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value == 0 || value > 10000)
+        return std::nullopt;
+    return value - 1;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, begin);
+        parts.push_back(
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos)
+            return parts;
+        begin = end + 1;
+    }
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+bool splitNumbers(std::string_view cell, std::vector<int>& numbers)
+{
+    numbers.clear();
+    std::size_t pos = 0;
+    while (pos < cell.size()) {
+        const char c = cell[pos];
+        if (c >= '0' && c <= '9') {
+            int value = 0;
+            std::size_t digits = 0;
+            for (; pos < cell.size() && cell[pos] >= '0' && cell[pos] <= '9'; ++pos, ++digits)
+                value = std::min(value * 10 + (cell[pos] - '0'), 100000);
+            numbers.push_back(value);
+        } else if (c == ' ' || c == '\t' || c == '-' || c == ',' || c == '+' || c == '|' || c == '\n') {
+            ++pos;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CsvMapping::lastGoesElsewhere(std::size_t column) const
+{
+    bool plain = false;
+    bool last = false;
+    for (const auto& set : sets)
+        for (const NumberSource& source : set)
+            if (source.column == column)
+                (source.lastOnly ? last : plain) = true;
+    return plain && last;
+}
+
+std::string formatMapping(const CsvMapping& mapping)
+{
+    std::string text;
+    if (mapping.dateColumn)
+        text = "date:" + std::to_string(*mapping.dateColumn + 1) + orderSuffix(mapping.dateOrder);
+    for (std::size_t k = 0; k < mapping.sets.size(); ++k) {
+        if (!text.empty())
+            text += ';';
+        text += "set" + std::to_string(k + 1) + ':';
+        for (std::size_t i = 0; i < mapping.sets[k].size(); ++i) {
+            const NumberSource& source = mapping.sets[k][i];
+            text += (i ? "," : "") + std::to_string(source.column + 1) + (source.lastOnly ? ".last" : "");
+        }
+    }
+    return text;
+}
+
+Result<CsvMapping> parseMapping(std::string_view text)
+{
+    CsvMapping mapping;
+    std::vector<std::optional<std::vector<NumberSource>>> sets(6);
+    for (std::string_view item : split(text, ';')) {
+        item = trim(item);
+        if (item.empty())
+            continue;
+        const Failure unreadable{kCsvTitle, "The mapping item \"" + std::string(item) + "\" cannot be read."};
+        const std::size_t colon = item.find(':');
+        if (colon == std::string_view::npos)
+            return unreadable;
+        const std::string_view key = item.substr(0, colon);
+        const std::string_view value = item.substr(colon + 1);
+        if (key == "date") {
+            const std::vector<std::string_view> parts = split(value, ':');
+            const auto column = columnNumber(trim(parts[0]));
+            if (!column || parts.size() > 2 || mapping.dateColumn)
+                return unreadable;
+            mapping.dateColumn = column;
+            if (parts.size() == 2) {
+                const std::string_view order = trim(parts[1]);
+                if (order == "mdy")
+                    mapping.dateOrder = DateOrder::monthFirst;
+                else if (order == "dmy")
+                    mapping.dateOrder = DateOrder::dayFirst;
+                else
+                    return unreadable;
+            }
+            continue;
+        }
+        if (key.size() != 4 || key.substr(0, 3) != "set" || key[3] < '1' || key[3] > '6')
+            return unreadable;
+        auto& set = sets[static_cast<std::size_t>(key[3] - '1')];
+        if (set)
+            return unreadable;
+        set.emplace();
+        for (std::string_view part : split(value, ',')) {
+            part = trim(part);
+            NumberSource source;
+            constexpr std::string_view kLast = ".last";
+            if (part.size() > kLast.size() && part.substr(part.size() - kLast.size()) == kLast) {
+                source.lastOnly = true;
+                part.remove_suffix(kLast.size());
+            }
+            const auto column = columnNumber(part);
+            if (!column)
+                return unreadable;
+            source.column = *column;
+            set->push_back(source);
+        }
+    }
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        if (!sets[k])
+            continue;
+        if (mapping.sets.size() != k)
+            return Failure{kCsvTitle, "The mapping names set " + std::to_string(k + 1) + " but not set " +
+                                          std::to_string(mapping.sets.size() + 1) + "."};
+        mapping.sets.push_back(std::move(*sets[k]));
+    }
+    return mapping;
+}
+
+std::optional<std::string> mappingFault(const CsvMapping& mapping, std::size_t columns)
+{
+    auto missing = [&](std::size_t column) {
+        return "Column " + std::to_string(column + 1) + " does not exist: the file has " +
+               std::to_string(columns) + (columns == 1 ? " column." : " columns.");
+    };
+    if (!mapping.dateColumn)
+        return "No column is mapped to the draw dates.";
+    if (*mapping.dateColumn >= columns)
+        return missing(*mapping.dateColumn);
+    if (mapping.sets.empty() || mapping.sets.front().empty())
+        return "No column is mapped to the drawn numbers.";
+    std::vector<int> plainUses(columns, 0);
+    for (std::size_t k = 0; k < mapping.sets.size(); ++k) {
+        if (mapping.sets[k].empty())
+            return "Set " + std::to_string(k + 1) + " has no column.";
+        for (const NumberSource& source : mapping.sets[k]) {
+            if (source.column >= columns)
+                return missing(source.column);
+            if (source.column == *mapping.dateColumn)
+                return "Column " + std::to_string(source.column + 1) + " cannot hold the dates and numbers.";
+            if (!source.lastOnly && ++plainUses[source.column] > 1)
+                return "Column " + std::to_string(source.column + 1) + " is mapped twice.";
+        }
+    }
+    return std::nullopt;
+}
+
+OrderEvidence dateOrderOf(const CsvTable& table, std::optional<std::size_t> headerRow, std::size_t column)
+{
+    OrderEvidence evidence;
+    bool numeric = false;
+    for (std::size_t r = headerRow ? *headerRow + 1 : 0; r < table.rows.size(); ++r) {
+        const CsvRow& row = table.rows[r];
+        if (column >= row.cells.size())
+            continue;
+        const DateClues clues = dateClues(row.cells[column]);
+        if (clues.shape != DateShape::numeric)
+            continue;
+        numeric = true;
+        if (clues.firstAbove12 != clues.secondAbove12) {
+            evidence.order = clues.firstAbove12 ? DateOrder::dayFirst : DateOrder::monthFirst;
+            evidence.line = row.line;
+            return evidence;
+        }
+    }
+    evidence.asked = numeric;
+    return evidence;
+}
+
+const char* columnKindName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::date:
+        return "date";
+    case ColumnKind::ball:
+        return "one number";
+    case ColumnKind::bonus:
+        return "extra numbers";
+    case ColumnKind::numbers:
+        return "several numbers";
+    case ColumnKind::unused:
+        break;
+    }
+    return "not used";
+}
+
+CsvLayout detectLayout(const CsvTable& table)
+{
+    CsvLayout layout;
+    layout.delimiter = table.delimiter;
+    layout.byteOrderMark = table.byteOrderMark;
+
+    // The header is the last line with letters before the first line that holds a date.
+    std::size_t firstData = table.rows.size();
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        if (!table.rows[r].blank() && isDataRow(table.rows[r])) {
+            firstData = r;
+            break;
+        }
+    }
+    for (std::size_t r = firstData; r-- > 0;) {
+        if (!table.rows[r].blank()) {
+            if (hasLetter(table.rows[r]))
+                layout.headerRow = r;
+            break;
+        }
+    }
+
+    std::vector<const CsvRow*> sample;
+    for (std::size_t r = firstData; r < table.rows.size() && sample.size() < kSampleRows; ++r)
+        if (!table.rows[r].blank())
+            sample.push_back(&table.rows[r]);
+    std::size_t columnCount = layout.headerRow ? table.rows[*layout.headerRow].cells.size() : 0;
+    for (const CsvRow* row : sample)
+        columnCount = std::max(columnCount, row->cells.size());
+
+    std::vector<std::string> groups(columnCount);
+    std::vector<bool> lastToOwnSet(columnCount, false);
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        CsvColumn column;
+        const CellSummary cells = summarize(sample, c);
+        if (layout.headerRow && c < table.rows[*layout.headerRow].cells.size() &&
+            !table.rows[*layout.headerRow].cells[c].empty()) {
+            column.name = table.rows[*layout.headerRow].cells[c];
+            const std::string name = compact(column.name);
+            const bool numbers = mostly(cells.numberCells, cells.filled);
+            const bool multiple = mostly(cells.multiple, cells.numberCells);
+            if (name.find("date") != std::string::npos && mostly(cells.dates, cells.filled)) {
+                column.kind = ColumnKind::date;
+            } else if (unusedName(name) || !numbers) {
+                column.kind = ColumnKind::unused;
+            } else if (bonusName(name) && ballName(name) && multiple) {
+                column.kind = ColumnKind::numbers;
+                lastToOwnSet[c] = true;
+            } else if (bonusName(name)) {
+                column.kind = ColumnKind::bonus;
+                groups[c] = groupName(name);
+            } else if (ballName(name)) {
+                column.kind = multiple ? ColumnKind::numbers : ColumnKind::ball;
+            }
+        } else {
+            column.name = "Column " + std::to_string(c + 1);
+            if (mostly(cells.dates, cells.filled))
+                column.kind = ColumnKind::date;
+            else if (cells.filled > 0 && cells.numberCells == cells.filled)
+                column.kind =
+                    mostly(cells.multiple, cells.numberCells) ? ColumnKind::numbers : ColumnKind::ball;
+        }
+        layout.columns.push_back(std::move(column));
+    }
+
+    // A file with a date column by name takes the first; without one, the first column of dates.
+    CsvMapping& mapping = layout.mapping;
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        if (layout.columns[c].kind != ColumnKind::date)
+            continue;
+        if (mapping.dateColumn)
+            layout.columns[c].kind = ColumnKind::unused;
+        else
+            mapping.dateColumn = c;
+    }
+    if (!mapping.dateColumn) {
+        for (std::size_t c = 0; c < columnCount && !mapping.dateColumn; ++c) {
+            if (layout.columns[c].kind == ColumnKind::unused &&
+                mostly(summarize(sample, c).dates, sample.size())) {
+                layout.columns[c].kind = ColumnKind::date;
+                mapping.dateColumn = c;
+            }
+        }
+    }
+
+    std::vector<NumberSource> main;
+    std::vector<std::vector<NumberSource>> extra;
+    std::vector<std::string> extraGroups;
+    for (std::size_t c = 0; c < columnCount; ++c) {
+        const ColumnKind kind = layout.columns[c].kind;
+        if (kind == ColumnKind::ball || kind == ColumnKind::numbers) {
+            main.push_back(NumberSource{c, false});
+            if (lastToOwnSet[c]) {
+                extra.push_back({NumberSource{c, true}});
+                extraGroups.emplace_back();
+            }
+        } else if (kind == ColumnKind::bonus) {
+            const auto group = std::find(extraGroups.begin(), extraGroups.end(), groups[c]);
+            if (group != extraGroups.end() && !group->empty()) {
+                extra[static_cast<std::size_t>(group - extraGroups.begin())].push_back(
+                    NumberSource{c, false});
+            } else {
+                extra.push_back({NumberSource{c, false}});
+                extraGroups.push_back(groups[c]);
+            }
+        }
+    }
+    if (!main.empty())
+        mapping.sets.push_back(std::move(main));
+    for (auto& set : extra)
+        if (mapping.sets.size() < kMaxSets)
+            mapping.sets.push_back(std::move(set));
+
+    if (mapping.dateColumn) {
+        const OrderEvidence evidence = dateOrderOf(table, layout.headerRow, *mapping.dateColumn);
+        layout.dateOrder = evidence.order;
+        layout.dateOrderLine = evidence.line;
+        layout.dateOrderAsked = evidence.asked;
+        mapping.dateOrder = evidence.order;
+    }
+    return layout;
+}
+
+} // namespace karvo::game

@@ -1,0 +1,33 @@
+#include "controls.h"
+
+#include <QVariant>
+
+namespace karvo::platform {
+
+void setControlId(QWidget* control, int id)
+{
+    control->setProperty(kControlIdProperty, id);
+}
+
+int controlIdOf(const QWidget* control)
+{
+    return control != nullptr ? control->property(kControlIdProperty).toInt() : 0;
+}
+
+bool hasControlId(const QWidget* control)
+{
+    return control != nullptr && control->property(kControlIdProperty).isValid();
+}
+
+QWidget* findControl(const QWidget* root, int id)
+{
+    if (root == nullptr)
+        return nullptr;
+    const auto children = root->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (hasControlId(child) && controlIdOf(child) == id)
+            return child;
+    return nullptr;
+}
+
+} // namespace karvo::platform
