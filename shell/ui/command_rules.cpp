@@ -84,6 +84,8 @@ QSet<int> builtCommands()
             ViewGameInformation,
             GameInformationButton,
             RangeSelector,
+            GeneralStatistics,
+            StatisticsButton,
             TotalOddEven,
             TotalOddEvenButton,
             SelectCombinations,
