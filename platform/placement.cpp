@@ -78,22 +78,22 @@ void applyPlacement(QWidget& window, const Placement& placement, int screenHeigh
     window.move(rect.topLeft());
 }
 
-bool restorePlacement(QWidget& window, ProfileStore& profile, const QString& key, int screenHeight)
+bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,
+                      int screenHeight)
 {
-    const auto bytes = profile.query(QString::fromLatin1(kPlacementApplication), key, Placement::kSize);
-    const auto placement = bytes ? Placement::decode(*bytes) : std::nullopt;
+    const auto placement = profile.read(setting);
     if (!placement)
         return false;
     applyPlacement(window, *placement, screenHeight);
     return true;
 }
 
-void savePlacement(const QWidget& window, ProfileStore& profile, const QString& key, int screenHeight)
+void savePlacement(const QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,
+                   int screenHeight)
 {
     if (window.isMinimized() || window.isMaximized())
         return;
-    profile.write(QString::fromLatin1(kPlacementApplication), key,
-                  placementOf(window, screenHeight).encode());
+    profile.write(setting, placementOf(window, screenHeight));
 }
 
 } // namespace karvo::platform

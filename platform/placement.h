@@ -11,6 +11,7 @@ class QWidget;
 namespace karvo::platform {
 
 class ProfileStore;
+template <class T> struct ProfileValue;
 
 // A window position record of 36 bytes: flags, height, width, y, x (y counted from the bottom of the screen),
 // the window placed behind, the window itself and two reserved words, each 32 bits, little-endian.
@@ -44,7 +45,9 @@ void applyPlacement(QWidget& window, const Placement& placement, int screenHeigh
 
 // The placement pattern of every window: restore on opening from its key (false when none is stored) and
 // save on closing, unless the window is minimized or maximized.
-bool restorePlacement(QWidget& window, ProfileStore& profile, const QString& key, int screenHeight);
-void savePlacement(const QWidget& window, ProfileStore& profile, const QString& key, int screenHeight);
+bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,
+                      int screenHeight);
+void savePlacement(const QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,
+                   int screenHeight);
 
 } // namespace karvo::platform

@@ -1,31 +1,25 @@
 #include "profile_check.h"
 
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 
 namespace karvo::shell {
 
-using platform::decodeUInt32;
-using platform::encodeUInt32;
+namespace setting = platform::setting;
 
 bool checkProfile(platform::ProfileStore& profile, QSize screen)
 {
     auto session = profile.openOnce();
     if (!session)
         return false;
-    const QString settings = QString::fromLatin1(platform::kSettingsApplication);
-    const auto width = session->query(settings, QString::fromLatin1(key::screenWidth), 4);
-    const auto height =
-        width ? session->query(settings, QString::fromLatin1(key::screenHeight), 4) : std::nullopt;
-    const auto version =
-        height ? session->query(settings, QString::fromLatin1(key::version), 4) : std::nullopt;
-    session->write(settings, QString::fromLatin1(key::screenWidth),
-                   encodeUInt32(static_cast<std::uint32_t>(screen.width())));
-    session->write(settings, QString::fromLatin1(key::screenHeight),
-                   encodeUInt32(static_cast<std::uint32_t>(screen.height())));
-    const bool sameScreen = width && height &&
-                            decodeUInt32(*width) == static_cast<std::uint32_t>(screen.width()) &&
-                            decodeUInt32(*height) == static_cast<std::uint32_t>(screen.height());
-    if (!version || !sameScreen || decodeUInt32(*version) != kProgramVersion)
+    const auto width = session->read(setting::kScreenWidth);
+    const auto height = width ? session->read(setting::kScreenHeight) : std::nullopt;
+    const auto version = height ? session->read(setting::kVersion) : std::nullopt;
+    session->write(setting::kScreenWidth, static_cast<std::uint32_t>(screen.width()));
+    session->write(setting::kScreenHeight, static_cast<std::uint32_t>(screen.height()));
+    const bool sameScreen = width && height && *width == static_cast<std::uint32_t>(screen.width()) &&
+                            *height == static_cast<std::uint32_t>(screen.height());
+    if (!version || !sameScreen || *version != kProgramVersion)
         session->removeApplication(QString::fromLatin1(platform::kPlacementApplication));
     session->close();
     return true;
@@ -33,8 +27,7 @@ bool checkProfile(platform::ProfileStore& profile, QSize screen)
 
 bool newerVersionRecorded(platform::ProfileStore& profile)
 {
-    const auto version = profile.queryUInt32(QString::fromLatin1(platform::kSettingsApplication),
-                                             QString::fromLatin1(key::version));
+    const auto version = profile.read(setting::kVersion);
     return version.value_or(0) > kProgramVersion;
 }
 

@@ -13,17 +13,6 @@ namespace karvo::shell {
 // The version this program records in the profile; a profile of a newer one stops it.
 inline constexpr std::uint32_t kProgramVersion = 2030;
 
-// Profile keys of the shell.
-namespace key {
-inline constexpr char version[] = "VERSION";
-inline constexpr char screenWidth[] = "XRIGHT";
-inline constexpr char screenHeight[] = "YTOP";
-inline constexpr char infoBlock[] = "INFOBLOCK";
-inline constexpr char closeMessage[] = "CLOSEMSG";
-inline constexpr char gameBoxPlacement[] = "SWPF";
-inline constexpr char listFont[] = "FONT";
-} // namespace key
-
 // The start-up check: records the screen size, and drops every stored window placement (and the list font)
 // when the screen or the program version changed. False when the profile could not be opened.
 bool checkProfile(platform::ProfileStore& profile, QSize screen);

@@ -3,6 +3,7 @@
 #include "analysis_services.h"
 #include "game/ui/file_context.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "range_selector_dialog.h"
 
 namespace karvo::analysis::ui {
@@ -44,7 +45,7 @@ void RangeSelector::open()
     connect(dialog, &RangeSelectorDialog::hideRequested, this, &RangeSelector::hide);
     connect(dialog, &RangeSelectorDialog::closeRequested, this, &RangeSelector::closeRequested);
     const bool placed = platform::restorePlacement(
-        *dialog, m_services.profile, QString::fromLatin1(kPlacementKey), m_services.screenHeight);
+        *dialog, m_services.profile, platform::setting::kRangeSelectorPlacement, m_services.screenHeight);
     dialog->show();
     if (placed) {
         dialog->raise();
@@ -78,7 +79,7 @@ void RangeSelector::savePlacementIfMoved()
 {
     if (m_dialog == nullptr || !m_dialog->moved())
         return;
-    platform::savePlacement(*m_dialog, m_services.profile, QString::fromLatin1(kPlacementKey),
+    platform::savePlacement(*m_dialog, m_services.profile, platform::setting::kRangeSelectorPlacement,
                             m_services.screenHeight);
     m_dialog->clearMoved();
 }

@@ -34,7 +34,6 @@ class RangeSelector : public QObject
         calculateCombinations,
     };
     using Notice = std::function<void(int controlId)>;
-    static constexpr char kPlacementKey[] = "RANGEDLGSWP";
 
     explicit RangeSelector(AnalysisServices& services, QObject* parent = nullptr);
     ~RangeSelector() override;

@@ -49,7 +49,7 @@ RangeSelectorDialog::RangeSelectorDialog(AnalysisServices& services)
       m_services(services)
 {
     setObjectName(QStringLiteral("rangeSelector"));
-    setProperty("controlId", kTemplateId);
+    platform::setControlId(this, kTemplateId);
     setWindowTitle(QStringLiteral("Range Selector"));
     setCursor(library::pointer(image::kHintPointer));
     QWidget* form = game::embedTemplate(*this, kTemplateId);

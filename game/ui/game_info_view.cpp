@@ -4,6 +4,7 @@
 #include "game_dialog_services.h"
 #include "game_info_dialog.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 
 namespace karvo::game {
@@ -41,7 +42,7 @@ void GameInfoView::open()
     connect(window, &GameInfoDialog::viewClosing, this, &GameInfoView::closing);
     if (m_hooks.opened)
         m_hooks.opened(window);
-    platform::restorePlacement(*window, m_profile, QString::fromLatin1(kPlacementKey), m_screenHeight);
+    platform::restorePlacement(*window, m_profile, platform::setting::kGameInfoViewPlacement, m_screenHeight);
     window->show();
     window->raise();
     window->activateWindow();
@@ -53,8 +54,8 @@ void GameInfoView::closing()
     if (window == nullptr)
         return;
     // The place is kept whatever the window's state, minimized and maximized too.
-    m_profile.write(QString::fromLatin1(platform::kPlacementApplication), QString::fromLatin1(kPlacementKey),
-                    platform::placementOf(*window, m_screenHeight).encode());
+    m_profile.write(platform::setting::kGameInfoViewPlacement,
+                    platform::placementOf(*window, m_screenHeight));
     m_window = nullptr;
     window->deleteLater();
     if (m_hooks.closed)

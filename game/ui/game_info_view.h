@@ -24,7 +24,6 @@ class GameInfoView : public QObject
     Q_OBJECT
 
   public:
-    static constexpr char kPlacementKey[] = "VIEWDLGSWP";
     struct Hooks
     {
         std::function<void(QWidget* window)> opened; // the window takes the lock and a window slot

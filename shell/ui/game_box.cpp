@@ -13,6 +13,7 @@
 #include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
 #include "quick_button_band.h"
@@ -33,18 +34,9 @@
 namespace karvo::shell {
 
 using platform::MessageIcon;
+namespace setting = platform::setting;
 
 namespace {
-
-QString settingsApp()
-{
-    return QString::fromLatin1(platform::kSettingsApplication);
-}
-
-QString placementApp()
-{
-    return QString::fromLatin1(platform::kPlacementApplication);
-}
 
 QuickButtonBand::Images bandImages()
 {
@@ -173,10 +165,7 @@ bool GameBox::create()
             nullptr, QStringLiteral("Initializaton"),
             QStringLiteral("The KARVO initialization file could not be opened. Profile information "
                            "cannot be saved."));
-    const auto stored =
-        profile.query(placementApp(), QString::fromLatin1(key::gameBoxPlacement), platform::Placement::kSize);
-    std::optional<platform::Placement> placement =
-        stored ? platform::Placement::decode(*stored) : std::nullopt;
+    std::optional<platform::Placement> placement = profile.read(setting::kGameBoxPlacement);
     m_app.services.help.create(QString::fromLatin1(kHelpTitle),
                                m_app.paths.programFolder + QString::fromLatin1(kHelpFile), this);
     if (!placement) {
@@ -197,17 +186,16 @@ bool GameBox::create()
         closeGame();
         return false;
     }
-    profile.writeUInt32(settingsApp(), QString::fromLatin1(key::version), kProgramVersion);
+    profile.write(setting::kVersion, kProgramVersion);
 
-    const auto fontRecord =
-        profile.query(placementApp(), QString::fromLatin1(key::listFont), FontAttributes::kSize);
+    const auto fontRecord = profile.read(setting::kListFont);
     const auto attributes = fontRecord ? FontAttributes::decode(*fontRecord) : std::nullopt;
     applyListFont(attributes ? attributes->toFont() : list()->font());
 
-    const auto infoBlock = profile.queryUInt32(settingsApp(), QString::fromLatin1(key::infoBlock));
+    const auto infoBlock = profile.read(setting::kInfoBlock);
     m_infoBlock.setSwitchedOn(infoBlock.value_or(1) != 0);
     if (!infoBlock)
-        profile.writeUInt32(settingsApp(), QString::fromLatin1(key::infoBlock), 1);
+        profile.write(setting::kInfoBlock, 1u);
     m_titleButtons->showFor(m_infoBlock.switchedOn());
 
     platform::applyPlacement(*this, *placement, m_app.screen.height());
@@ -290,8 +278,7 @@ void GameBox::fitToLines()
 
 void GameBox::useListFont(const QFont& font)
 {
-    m_app.services.profile.write(placementApp(), QString::fromLatin1(key::listFont),
-                                 FontAttributes::fromFont(font).encode());
+    m_app.services.profile.write(setting::kListFont, FontAttributes::fromFont(font).encode());
     applyListFont(font);
     if (list()->hasGame())
         fitToLines();
@@ -366,7 +353,7 @@ void GameBox::moveEvent(QMoveEvent* event)
 void GameBox::closeEvent(QCloseEvent* event)
 {
     platform::ProfileStore& profile = m_app.services.profile;
-    const bool quiet = profile.query(settingsApp(), QString::fromLatin1(key::closeMessage), 36).has_value();
+    const bool quiet = profile.read(setting::kCloseMessage).has_value();
     if (!quiet &&
         !m_app.services.messages.askYesNo(this, QStringLiteral("KARVO Quit!"),
                                           QStringLiteral("Are you sure you want to terminate KARVO?"),
@@ -379,8 +366,7 @@ void GameBox::closeEvent(QCloseEvent* event)
     m_infoBlock.destroy();
     m_slots.closeAll();
     if (!m_keepDefaultPlacement)
-        platform::savePlacement(*this, profile, QString::fromLatin1(key::gameBoxPlacement),
-                                m_app.screen.height());
+        platform::savePlacement(*this, profile, setting::kGameBoxPlacement, m_app.screen.height());
     closeGame();
     event->accept();
 }

@@ -3,6 +3,7 @@
 #include "karvo/library.h"
 #include "platform/controls.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/ui_loader.h"
 
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ QWidget* InfoBlock::create()
     m_window = window;
     m_textControl = text;
     m_hasShownText = false;
-    platform::restorePlacement(*window, m_profile, QString::fromLatin1(kPlacementKey), m_screenHeight);
+    platform::restorePlacement(*window, m_profile, platform::setting::kInfoBlockPlacement, m_screenHeight);
     window->show();
     window->raise();
     showHint(QStringLiteral("Information Text Block"));
@@ -111,7 +112,7 @@ bool InfoBlock::eventFilter(QObject* watched, QEvent* event)
 
 void InfoBlock::closedThroughFrame()
 {
-    platform::savePlacement(*m_window, m_profile, QString::fromLatin1(kPlacementKey), m_screenHeight);
+    platform::savePlacement(*m_window, m_profile, platform::setting::kInfoBlockPlacement, m_screenHeight);
     emit closedByUser();
     if (m_window == nullptr)
         return;

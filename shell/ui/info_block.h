@@ -24,7 +24,6 @@ class InfoBlock : public QObject, public platform::HintService
   public:
     static constexpr int kTemplateId = 201;
     static constexpr int kTextControlId = 202;
-    static constexpr char kPlacementKey[] = "INFOBLOCKDLGSWP";
 
     InfoBlock(platform::ProfileStore& profile, int screenHeight, QObject* parent = nullptr);
     ~InfoBlock() override; // the window goes without storing its place

@@ -1,21 +1,13 @@
 #include "profile_commands.h"
 
 #include "platform/message_service.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "shell/profile_check.h"
 
 namespace karvo::shell {
 
 using platform::MessageIcon;
-
-namespace {
-
-QString settings()
-{
-    return QString::fromLatin1(platform::kSettingsApplication);
-}
-
-} // namespace
 
 ProfileCommands::ProfileCommands(platform::MessageService& messages, platform::ProfileStore& profile)
     : m_messages(messages), m_profile(profile)
@@ -43,9 +35,9 @@ void ProfileCommands::closingMessage(QWidget* owner)
                             QStringLiteral("Do you want to be informed when KARVO is about to terminate?"),
                             MessageIcon::Information);
     if (inform)
-        m_profile.remove(settings(), QString::fromLatin1(key::closeMessage));
+        m_profile.remove(platform::setting::kCloseMessage);
     else
-        m_profile.write(settings(), QString::fromLatin1(key::closeMessage), closeMessageValue());
+        m_profile.write(platform::setting::kCloseMessage, closeMessageValue());
 }
 
 void ProfileCommands::informationBlock(QWidget* owner)
@@ -54,7 +46,7 @@ void ProfileCommands::informationBlock(QWidget* owner)
         owner, QStringLiteral("Display Information Block?"),
         QStringLiteral("Do you want the Information Block displayed when KARVO is started?"),
         MessageIcon::Information);
-    m_profile.writeUInt32(settings(), QString::fromLatin1(key::infoBlock), show ? 1 : 0);
+    m_profile.write(platform::setting::kInfoBlock, show ? 1u : 0u);
 }
 
 } // namespace karvo::shell

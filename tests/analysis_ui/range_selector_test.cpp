@@ -230,7 +230,7 @@ class RangeSelectorTest : public QObject
     void itsPlaceIsStoredOnlyWhenMoved()
     {
         test::AnalysisFixture f(250);
-        const QString key = QString::fromLatin1(RangeSelector::kPlacementKey);
+        const QString key = QStringLiteral("RANGEDLGSWP");
         RangeSelectorDialog* d = openSelector(f);
         d->close();
         QVERIFY(!f.profile.query(f.placements(), key, platform::Placement::kSize));

@@ -26,15 +26,12 @@ struct Fixture
     }
     std::optional<platform::Placement> stored()
     {
-        const auto bytes =
-            profile.query(QString::fromLatin1(platform::kPlacementApplication),
-                          QString::fromLatin1(shell::InfoBlock::kPlacementKey), platform::Placement::kSize);
+        const auto bytes = profile.query("PMKARVOSWP", "INFOBLOCKDLGSWP", 36);
         return bytes ? platform::Placement::decode(*bytes) : std::nullopt;
     }
     void store(QRect rect)
     {
-        profile.write(QString::fromLatin1(platform::kPlacementApplication),
-                      QString::fromLatin1(shell::InfoBlock::kPlacementKey),
+        profile.write("PMKARVOSWP", "INFOBLOCKDLGSWP",
                       platform::Placement::fromRect(rect, kScreenHeight).encode());
     }
 

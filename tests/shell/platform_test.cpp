@@ -1,5 +1,6 @@
 #include "platform/file_chooser.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/spin_button.h"
 #include "platform/ui_loader.h"
@@ -42,6 +43,31 @@ class PlatformTest : public QObject
         QCOMPARE(profile.queryUInt32("PMKARVO", "INFOBLOCK"), std::optional<std::uint32_t>(1));
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(encodeUInt32(0x01020304), QByteArray("\x04\x03\x02\x01", 4));
+    }
+
+    void typedValuesAreStoredAsTheirBytes()
+    {
+        QTemporaryDir dir;
+        test::FakeMessageService messages;
+        ProfileStore profile(dir.filePath("PMKARVO.INI"), messages, [](std::chrono::milliseconds) {});
+        QVERIFY(!profile.read(setting::kVersion));
+        QVERIFY(profile.write(setting::kVersion, 2030u));
+        QCOMPARE(profile.query("PMKARVO", "VERSION", 4), QByteArray("\xee\x07\0\0", 4));
+        QCOMPARE(profile.read(setting::kVersion), std::optional<std::uint32_t>(2030));
+
+        Placement place;
+        place.x = 7;
+        QVERIFY(profile.write(setting::kRangeSelectorPlacement, place));
+        QCOMPARE(profile.query("PMKARVOSWP", "RANGEDLGSWP", 36), place.encode());
+        QCOMPARE(profile.read(setting::kRangeSelectorPlacement)->x, 7);
+        // A record of another size is no placement.
+        QVERIFY(profile.write("PMKARVOSWP", "RANGEDLGSWP", QByteArray(20, '\1')));
+        QVERIFY(!profile.read(setting::kRangeSelectorPlacement));
+
+        QVERIFY(profile.write(setting::kCloseMessage, QByteArray("NO", 3)));
+        QVERIFY(profile.remove(setting::kCloseMessage));
+        QVERIFY(!profile.query("PMKARVO", "CLOSEMSG", 36));
+        QVERIFY(messages.shown.isEmpty());
     }
 
     void profileThatCannotBeOpenedRetriesTenTimesThenTells()
@@ -110,18 +136,18 @@ class PlatformTest : public QObject
         applyPlacement(window, first, 1024);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        savePlacement(window, profile, "TESTSWP", 1024);
+        savePlacement(window, profile, windowPlacement("TESTSWP"), 1024);
         window.showMinimized();
         window.move(400, 400);
-        savePlacement(window, profile, "TESTSWP", 1024);
+        savePlacement(window, profile, windowPlacement("TESTSWP"), 1024);
         const auto stored = Placement::decode(*profile.query("PMKARVOSWP", "TESTSWP", 36));
         QCOMPARE(stored->x, 100);
         QCOMPARE(stored->y, 200);
         QCOMPARE(stored->width, 300);
         QWidget other;
-        QVERIFY(restorePlacement(other, profile, "TESTSWP", 1024));
+        QVERIFY(restorePlacement(other, profile, windowPlacement("TESTSWP"), 1024));
         QCOMPARE(other.size(), QSize(300, 150));
-        QVERIFY(!restorePlacement(other, profile, "NONESWP", 1024));
+        QVERIFY(!restorePlacement(other, profile, windowPlacement("NONESWP"), 1024));
     }
 
     void spinButtonWrapsWithinItsLimitsAndTakesAnyTypedNumber()

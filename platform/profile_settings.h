@@ -1,0 +1,36 @@
+#pragma once
+
+#include "profile_value.h"
+
+// Every value the program keeps in its profile, each declared once.
+namespace karvo::platform::setting {
+
+// Application "PMKARVO".
+inline constexpr ProfileNumber kVersion = settingsNumber("VERSION");     // the program that last ran
+inline constexpr ProfileNumber kScreenWidth = settingsNumber("XRIGHT");  // the screen at the last start
+inline constexpr ProfileNumber kScreenHeight = settingsNumber("YTOP");   //
+inline constexpr ProfileNumber kInfoBlock = settingsNumber("INFOBLOCK"); // 1: open the Information Block
+inline constexpr ProfileNumber kFastGraph = settingsNumber("FASTGRAF");  // fast graph mode of the cycles
+// Present: the program ends without asking.
+inline constexpr ProfileBytes kCloseMessage{kSettingsApplication, "CLOSEMSG", 36};
+
+// Application "PMKARVOSWP": the list font and the place of each window.
+inline constexpr ProfileBytes kListFont{kPlacementApplication, "FONT", 56};
+inline constexpr ProfilePlacement kGameBoxPlacement = windowPlacement("SWPF");
+inline constexpr ProfilePlacement kInfoBlockPlacement = windowPlacement("INFOBLOCKDLGSWP");
+inline constexpr ProfilePlacement kGameInfoViewPlacement = windowPlacement("VIEWDLGSWP");
+inline constexpr ProfilePlacement kSelectCombinationsPlacement = windowPlacement("COMBOMDLGSWP");
+inline constexpr ProfilePlacement kRangeSelectorPlacement = windowPlacement("RANGEDLGSWP");
+inline constexpr ProfilePlacement kOddEvenPlacement = windowPlacement("ODDEVENDLGSWP");
+inline constexpr ProfilePlacement kCalculateCombinationsPlacement = windowPlacement("COMBOADLGSWP");
+inline constexpr ProfilePlacement kGeneralStatisticsPlacement = windowPlacement("STATSDLGSWP");
+inline constexpr ProfilePlacement kStatisticsListPlacement = windowPlacement("STATLSTDLGSWP");
+inline constexpr ProfilePlacement kNumberCyclePlacement = windowPlacement("FREQSWP");
+inline constexpr ProfilePlacement kPlayBoxPlacement = windowPlacement("PLAYSWP");
+inline constexpr ProfilePlacement kBucketPlacement = windowPlacement("BUCKETSWP");
+inline constexpr ProfilePlacement kTicketBuilderPlacement = windowPlacement("TICKETSWP");
+inline constexpr ProfilePlacement kManualEntryPlacement = windowPlacement("MANUALSWP");
+inline constexpr ProfilePlacement kWinnersCirclePlacement = windowPlacement("WINNERSWP");
+inline constexpr ProfilePlacement kWinnersBoxPlacement = windowPlacement("RESULTSDLGSWP");
+
+} // namespace karvo::platform::setting
