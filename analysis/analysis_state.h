@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combination_selection.h"
 #include "draw_range.h"
 #include "game/game_header.h"
 #include "statistics_list.h"
@@ -24,16 +25,21 @@ struct ShownNumbers
 };
 
 // What the analysis windows share for the whole run: the one draw range, the numbers General Statistics
-// shows, and its tables with the rank history.
+// shows, its tables with the rank history, and the numbers Select Combinations compares.
 struct AnalysisState
 {
     DrawRange range;
     ShownNumbers shownNumbers;
     GeneralStatistics statistics;
+    CombinationSelection selection;
 
     // The draws were (re)loaded (open, new, import, and every completed add, alter or erase): the range
-    // goes back to its defaults.
-    void drawsLoaded(std::uint32_t drawCount) { range = defaultRange(drawCount); }
+    // and the numbers Select Combinations compares go back to their defaults.
+    void drawsLoaded(const game::GameHeader& header, std::uint32_t drawCount)
+    {
+        range = defaultRange(drawCount);
+        selection = defaultSelection(header);
+    }
     // A game was opened, created or imported: General Statistics starts again at each set's lowest number.
     void gameLoaded() { shownNumbers.forget(); }
     // The game was closed: its rank history goes with it.

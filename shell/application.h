@@ -73,7 +73,8 @@ class Application
     game::FileServices fileServices;
     ProgramState state;
     play::BucketState bucket; // the Bucket's pools and the game's cage count
-    // The draw range, the numbers General Statistics shows and its tables with the rank history.
+    // The draw range, the numbers General Statistics shows and its tables with the rank history, and the
+    // numbers Select Combinations compares.
     analysis::AnalysisState analysis;
     // Today's date for the draw checks; tests set a clock of their own before the windows are made.
     std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();

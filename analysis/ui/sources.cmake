@@ -1,10 +1,21 @@
-# The analysis windows: the Range Selector, General Statistics with its list, and the Number Cycle graphs.
+# The analysis windows: the Range Selector, General Statistics with its list, the Number Cycle graphs,
+# Total/Odd/Even Statistics, Select Combinations and Calculate Combinations.
 add_library(karvo_analysis_ui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/analysis_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/analysis_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/analysis_services.h
+  ${CMAKE_CURRENT_LIST_DIR}/analysis_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/analysis_windows.h
+  ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/range_selector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/range_selector.h
   ${CMAKE_CURRENT_LIST_DIR}/range_selector_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/range_selector_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/select_combinations_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/select_combinations_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.h
 )
 target_link_libraries(karvo_analysis_ui PUBLIC karvo_analysis karvo_game_ui karvo_platform karvo Qt6::Widgets)
 karvo_warnings(karvo_analysis_ui)

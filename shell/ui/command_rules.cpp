@@ -81,7 +81,13 @@ QSet<int> builtCommands()
             ChangeGameInformation,
             ViewGameInformation,
             GameInformationButton,
-            RangeSelector};
+            RangeSelector,
+            TotalOddEven,
+            TotalOddEvenButton,
+            SelectCombinations,
+            SelectCombinationsButton,
+            CalculateCombinations,
+            CalculateCombinationsButton};
 }
 
 int menuCommandOf(int buttonId)

@@ -95,7 +95,10 @@ GameBox::GameBox(Application& app, Options options)
                                                                                           setBusy(closing);
                                                                                       },
                                                                                       this},
-      m_rangeSelector(m_analysisServices)
+      m_rangeSelector(m_analysisServices),
+      m_analysisWindows(m_analysisServices, m_rangeSelector,
+                        {[this](int tag, QWidget* window) { m_slots.put(tag, window); },
+                         [this](QWidget* window) { m_slots.remove(window); }})
 {
     setObjectName(QStringLiteral("gameBox"));
     setWindowIcon(programIcon(icon::kProgram));
@@ -231,7 +234,7 @@ void GameBox::fillDrawList()
     list()->showGame(&*m_app.files.game);
     m_client->setScrollBarsShown(true);
     // Every statistic starts again over the newest draws.
-    m_app.analysis.drawsLoaded(m_app.files.game->drawCount());
+    m_app.analysis.drawsLoaded(m_app.files.game->header(), m_app.files.game->drawCount());
     m_rangeSelector.rangeReset();
     updateCommands();
     if (m_noGame) {
@@ -302,6 +305,10 @@ bool GameBox::commandEnabled(int commandId) const
     state.hasGame = m_app.files.game.has_value();
     state.drawCount = state.hasGame ? m_app.files.game->drawCount() : 0;
     state.busyWindows = m_app.state.busyWindows;
+    // Select Combinations is offered again once its window has closed.
+    if (menuCommandOf(commandId) == command::SelectCombinations &&
+        m_slots.find(command::SelectCombinations) != nullptr)
+        return false;
     return m_options.availableCommands.contains(commandId) && stateAllows(commandId, state);
 }
 
@@ -364,6 +371,7 @@ void GameBox::closeEvent(QCloseEvent* event)
     // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
     // every window still in a slot is closed.
     m_infoBlock.destroy();
+    m_analysisWindows.closeAll();
     m_slots.closeAll();
     if (!m_keepDefaultPlacement)
         platform::savePlacement(*this, profile, setting::kGameBoxPlacement, m_app.screen.height());

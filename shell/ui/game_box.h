@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/ui/analysis_services.h"
+#include "analysis/ui/analysis_windows.h"
 #include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
@@ -106,6 +107,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
     game::GameEntryCommands& entryCommands() { return m_entryCommands; }
     game::GameInfoView& gameInfoView() { return m_infoView; }
+    analysis::ui::AnalysisWindows& analysisWindows() { return m_analysisWindows; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
     InfoBlock& infoBlock() { return m_infoBlock; }
     GameBoxHints& hints() { return m_hints; }
@@ -155,6 +157,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     GameBoxKeys* m_keys = nullptr;
     analysis::ui::AnalysisServices m_analysisServices;
     analysis::ui::RangeSelector m_rangeSelector;
+    analysis::ui::AnalysisWindows m_analysisWindows;
 
     bool m_noGame = true;
     bool m_refreshHint = false;

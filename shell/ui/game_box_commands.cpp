@@ -80,6 +80,15 @@ void GameBox::runCommand(int commandId)
     case command::ViewGameInformation:
         m_infoView.open();
         break;
+    case command::TotalOddEven:
+        m_analysisWindows.openTotalOddEven();
+        break;
+    case command::SelectCombinations:
+        m_analysisWindows.openSelectCombinations();
+        break;
+    case command::CalculateCombinations:
+        m_analysisWindows.openCalculateCombinations();
+        break;
     case command::RangeSelector:
         m_rangeSelector.open();
         break;

@@ -23,6 +23,14 @@ QWidget* WindowSlots::find(int tag) const
     return nullptr;
 }
 
+void WindowSlots::remove(const QWidget* window)
+{
+    for (Slot& slot : m_slots) {
+        if (slot.window == window)
+            slot = Slot{};
+    }
+}
+
 int WindowSlots::used() const
 {
     int n = 0;

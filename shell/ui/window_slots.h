@@ -17,6 +17,8 @@ class WindowSlots
     bool put(int tag, QWidget* window);
     // The window kept under the tag, or null.
     QWidget* find(int tag) const;
+    // Empties the slot of a window that is going.
+    void remove(const QWidget* window);
     int used() const;
     // Closes every window still in a slot and empties the slots.
     void closeAll();

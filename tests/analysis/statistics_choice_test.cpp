@@ -86,8 +86,10 @@ TEST(ShownNumbers, StartAtEachSetsLowestUntilChosen)
     state.shownNumbers.numbers[2] = 9;
     state.gameLoaded();
     EXPECT_FALSE(state.shownNumbers.chosen());
-    state.drawsLoaded(250);
+    state.selection = {{9, 9, 9}, 3};
+    state.drawsLoaded(game.header(), 250);
     EXPECT_EQ(state.range, (DrawRange{250, 100, 25}));
+    EXPECT_EQ(state.selection, defaultSelection(game.header()));
 }
 
 TEST(StatisticsChoice, ASetWithoutNumbersChoosesNothing)

@@ -92,8 +92,8 @@ class GameBoxCommandsTest : public QObject
         auto box = openBox(f);
         box->runCommand(pressed);
         QCOMPARE(f.app.state.currentCommand, current);
-        // A pressed quick button keeps the keyboard.
-        if (QPushButton* b = box->band()->button(pressed))
+        // A pressed quick button keeps the keyboard, unless the window it opened disables it.
+        if (QPushButton* b = box->band()->button(pressed); b != nullptr && b->isEnabled())
             QCOMPARE(box->focusWidget(), b);
     }
 
@@ -103,14 +103,14 @@ class GameBoxCommandsTest : public QObject
         auto box = shell::startProgram(
             f.app,
             game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 30).toStdString()}));
-        for (int id : {command::GeneralStatistics, command::TotalOddEven, command::PlayBox}) {
+        for (int id : {command::GeneralStatistics, command::PlayBox}) {
             QVERIFY(!box->action(id)->isEnabled());
             box->runCommand(id);
             QCOMPARE(f.app.state.currentCommand, 0);
         }
-        for (int id : {402, 406, 424, 426, 428})
+        for (int id : {402, 406, 424, 426, 428, 418, 420, 412})
             QVERIFY(box->band()->button(id)->isEnabled());
-        for (int id : {414, 418, 420, 412, 416})
+        for (int id : {414, 416})
             QVERIFY(!box->band()->button(id)->isEnabled());
     }
 

@@ -1,0 +1,98 @@
+#include "analysis_dialog.h"
+
+#include "analysis_services.h"
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/help_service.h"
+#include "platform/placement.h"
+#include "platform/profile_store.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+
+namespace karvo::analysis::ui {
+
+AnalysisDialog::AnalysisDialog(AnalysisServices& services, Frame frame, QWidget* owner)
+    : QDialog(owner), platform::ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services), m_frame(std::move(frame))
+{
+    setWindowTitle(m_frame.title);
+    platform::setControlId(this, m_frame.templateId);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_form = game::embedTemplate(*this, m_frame.templateId);
+    if (m_form == nullptr)
+        return;
+    makeRangeButton();
+    if (auto* help = control<QPushButton>(m_frame.helpButton))
+        game::connectHelp(*this, *help, [this] { m_services.help.showPanel(m_frame.helpPanel, this); });
+}
+
+void AnalysisDialog::makeRangeButton()
+{
+    QWidget* place = control<QWidget>(RangeButtonPlace);
+    if (place == nullptr || place->parentWidget() == nullptr || place->parentWidget()->layout() == nullptr)
+        return;
+    auto* button = new QPushButton(place->parentWidget());
+    button->setObjectName(QStringLiteral("rangeSelectorButton"));
+    platform::setControlId(button, RangeButton);
+    button->setIcon(library::icon(image::kRangeSelectorButton));
+    button->setIconSize(QSize(40, 40));
+    button->setFixedSize(50, 50);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAccessibleName(QStringLiteral("View the Range Selector"));
+    delete place->parentWidget()->layout()->replaceWidget(place, button);
+    delete place;
+    m_rangeButton = button;
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (!refusingCommands())
+            emit rangeSelectorRequested();
+    });
+}
+
+void AnalysisDialog::showPlaced()
+{
+    if (platform::restorePlacement(*this, m_services.profile, m_frame.placementKey,
+                                   m_services.screenHeight)) {
+        show();
+        raise();
+        activateWindow();
+    } else {
+        show();
+    }
+}
+
+void AnalysisDialog::reject()
+{
+    close();
+}
+
+void AnalysisDialog::closeEvent(QCloseEvent* event)
+{
+    if (refusingCommands()) {
+        event->ignore();
+        return;
+    }
+    if (m_frame.keepPlaceWhenMinimized)
+        m_services.profile.write(QString::fromLatin1(platform::kPlacementApplication), m_frame.placementKey,
+                                 platform::placementOf(*this, m_services.screenHeight).encode());
+    else
+        platform::savePlacement(*this, m_services.profile, m_frame.placementKey, m_services.screenHeight);
+    emit closing();
+    event->accept(); // not QDialog's own handling, which would only reject (hide) the window
+}
+
+void AnalysisDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace karvo::analysis::ui
