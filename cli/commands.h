@@ -50,6 +50,9 @@ int pairCommand(const Arguments& arguments, Console& console);
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
 
+// Wheels with a proven guarantee (wheel_commands.cpp).
+int wheelCommand(const Arguments& arguments, Console& console);
+
 // Draw histories in CSV files (csv_commands.cpp).
 int csvCommand(const Arguments& arguments, Console& console);
 

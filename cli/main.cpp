@@ -52,6 +52,11 @@ constexpr Command kCommands[] = {
      KARVO_PLAY_COMMAND(ticketsCommand)},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw]",
      "print the winning tickets", KARVO_PLAY_COMMAND(checkCommand)},
+    {"wheel",
+     "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
+     "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
+     "build a wheel with a proven guarantee, or prove the guarantee of a ticket file",
+     KARVO_PLAY_COMMAND(wheelCommand)},
     {"csv",
      "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
      "update KRV CSV [--mapping M] [--skip-bad]",

@@ -23,18 +23,6 @@ unsigned recordCapacity(unsigned cages)
     return static_cast<unsigned>(kEntryCount) - (cages - 1);
 }
 
-std::vector<std::uint8_t> distinctPool(const BucketCage& pool)
-{
-    std::vector<std::uint8_t> numbers;
-    const unsigned count = std::min<unsigned>(pool.count, kPoolPlaces);
-    for (unsigned i = 0; i < count; ++i) {
-        const std::uint8_t n = pool.numbers[i];
-        if (n <= game::kHighestNumber && std::find(numbers.begin(), numbers.end(), n) == numbers.end())
-            numbers.push_back(n);
-    }
-    return numbers;
-}
-
 unsigned longestRun(const std::vector<std::uint8_t>& sorted)
 {
     unsigned longest = sorted.empty() ? 0 : 1;
@@ -76,6 +64,18 @@ Failure invalidTicket(const char* format, unsigned a, unsigned b = 0, unsigned c
 }
 
 } // namespace
+
+std::vector<std::uint8_t> distinctPool(const BucketCage& pool)
+{
+    std::vector<std::uint8_t> numbers;
+    const unsigned count = std::min<unsigned>(pool.count, kPoolPlaces);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::uint8_t n = pool.numbers[i];
+        if (n <= game::kHighestNumber && std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+            numbers.push_back(n);
+    }
+    return numbers;
+}
 
 const game::SetRecord* setOfCage(const game::GameHeader& game, unsigned cage)
 {

@@ -16,6 +16,9 @@ namespace karvo::play {
 // The set a cage's numbers belong to: the first set in use drawn from that cage (1-based), if any.
 const game::SetRecord* setOfCage(const game::GameHeader& game, unsigned cage);
 
+// A pool's numbers in insertion order, each once, game numbers only.
+std::vector<std::uint8_t> distinctPool(const BucketCage& pool);
+
 struct RandomRequest
 {
     unsigned tickets = 0; // T

@@ -1,0 +1,58 @@
+#include "wheel_bounds.h"
+
+#include <array>
+
+namespace karvo::play {
+namespace {
+
+// Published smallest coverings. The Steiner systems among them (S(5,6,12), S(3,6,22), S(2,6,31),
+// S(4,5,11), S(2,5,21), S(2,5,25), S(4,7,23), S(5,8,24)) meet the bound and are optimal.
+constexpr std::array<KnownWheel, 14> kKnown{{
+    {11, 5, 4, 66},
+    {21, 5, 2, 21},
+    {25, 5, 2, 30},
+    {12, 6, 4, 41},
+    {12, 6, 5, 132},
+    {14, 6, 4, 80},
+    {15, 6, 4, 117},
+    {16, 6, 4, 152},
+    {20, 6, 3, 71},
+    {22, 6, 3, 77},
+    {31, 6, 2, 31},
+    {23, 7, 4, 253},
+    {24, 8, 5, 759},
+    {7, 6, 3, 4},
+}};
+
+std::uint64_t ceilDiv(std::uint64_t a, std::uint64_t b)
+{
+    return (a + b - 1) / b;
+}
+
+} // namespace
+
+std::uint64_t schoenheimBound(unsigned v, unsigned k, unsigned t)
+{
+    if (t < 1 || t > k || k > v)
+        return 0;
+    // Innermost factor first: (v-t+1)/(k-t+1), then outwards to v/k.
+    std::uint64_t bound = 1;
+    for (unsigned i = t; i > 0; --i)
+        bound = ceilDiv(bound * (v - i + 1), k - i + 1);
+    return bound;
+}
+
+std::span<const KnownWheel> knownWheels()
+{
+    return kKnown;
+}
+
+std::optional<unsigned> bestKnownSize(unsigned v, unsigned k, unsigned t)
+{
+    for (const KnownWheel& w : kKnown)
+        if (w.v == v && w.k == k && w.t == t)
+            return w.size;
+    return std::nullopt;
+}
+
+} // namespace karvo::play

@@ -1,0 +1,264 @@
+#include "wheel_search.h"
+
+#include "wheel_coverage.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <thread>
+
+namespace karvo::play {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Bytes a search keeps per m-subset and thread; the threads together stay within kSearchMemory.
+constexpr std::uint64_t kBytesPerSubset = 18;
+constexpr std::uint64_t kSearchMemory = 1'500'000'000;
+
+// Annealing schedule: the temperature falls by kCooling every kStepMoves moves and starts again at
+// kWarm once it is below kCold.
+constexpr double kWarm = 0.6;
+constexpr double kCold = 0.2;
+constexpr double kCooling = 0.99;
+constexpr std::uint64_t kStepMoves = 5000;
+// Threads anneal at different heights of the same schedule, so that together they cover more of the
+// temperatures that suit one problem or another.
+constexpr std::array<double, 4> kThreadHeat{1.0, 0.7, 1.3, 0.5};
+// How often a thread looks at the clock and the cancel flag.
+constexpr std::uint64_t kCheckMoves = 512;
+
+NumberMask lowestMembers(NumberMask set, unsigned count)
+{
+    NumberMask picked = 0;
+    for (unsigned i = 0; i < count && set != 0; ++i) {
+        picked |= set & (~set + 1);
+        set &= set - 1;
+    }
+    return picked;
+}
+
+unsigned memberAt(NumberMask set, unsigned index)
+{
+    for (unsigned i = 0; i < index; ++i)
+        set &= set - 1;
+    return static_cast<unsigned>(std::countr_zero(set));
+}
+
+class Generator
+{
+  public:
+    explicit Generator(std::uint64_t seed) : m_engine(seed) {}
+    // 0 ... n - 1 (n > 0), the same on every platform.
+    std::uint64_t below(std::uint64_t n) { return m_engine() % n; }
+    double unit() { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
+    unsigned memberOf(NumberMask set)
+    {
+        return memberAt(set, static_cast<unsigned>(below(static_cast<unsigned>(std::popcount(set)))));
+    }
+
+  private:
+    std::mt19937_64 m_engine;
+};
+
+struct Stop
+{
+    const WheelSearchOptions& options;
+    WheelSearchControl* control;
+    Clock::time_point deadline;
+    bool timed;
+
+    bool cancelled() const { return control && control->cancel.load(std::memory_order_relaxed); }
+    bool now(std::uint64_t moves) const
+    {
+        if (options.movesPerThread != 0 && moves >= options.movesPerThread)
+            return true;
+        return cancelled() || (timed && Clock::now() >= deadline);
+    }
+};
+
+void publishSize(WheelSearchControl* control, std::size_t size)
+{
+    if (!control)
+        return;
+    std::size_t seen = control->bestSize.load();
+    while ((seen == 0 || size < seen) && !control->bestSize.compare_exchange_weak(seen, size)) {
+    }
+}
+
+// A ticket that covers nothing alone when there is one (the first), else one at random: dropping always
+// the cheapest ticket leads the search into the same corner again and again.
+std::size_t ticketToDrop(const WheelCoverage& coverage, Generator& random)
+{
+    for (std::size_t i = 0; i < coverage.tickets().size(); ++i)
+        if (coverage.soleCover(i) == 0)
+            return i;
+    return random.below(coverage.tickets().size());
+}
+
+struct ThreadOutcome
+{
+    std::vector<NumberMask> best;
+    std::uint64_t moves = 0;
+};
+
+ThreadOutcome anneal(const Guarantee& g, unsigned k, const std::vector<NumberMask>& start, std::uint64_t seed,
+                     double heat, const Stop& stop)
+{
+    WheelCoverage coverage(g, k);
+    for (NumberMask ticket : start)
+        coverage.addTicket(ticket);
+    ThreadOutcome outcome{start, 0};
+    Generator random(seed);
+    const std::size_t floor = std::max<std::size_t>(stop.options.stopAt, 1);
+    const double warm = kWarm * heat;
+    const double cold = kCold * heat;
+    double temperature = warm;
+    std::vector<std::size_t> candidates;
+    candidates.reserve(start.size());
+
+    for (std::uint64_t& moves = outcome.moves;; ++moves) {
+        // Solved: keep it and drop a ticket (more than one when some cover nothing alone).
+        while (coverage.uncoveredCount() == 0 && coverage.tickets().size() > floor) {
+            if (coverage.tickets().size() < outcome.best.size()) {
+                outcome.best = coverage.tickets();
+                publishSize(stop.control, outcome.best.size());
+            }
+            coverage.removeTicket(ticketToDrop(coverage, random));
+        }
+        if (coverage.uncoveredCount() == 0) {
+            if (coverage.tickets().size() < outcome.best.size())
+                outcome.best = coverage.tickets();
+            publishSize(stop.control, outcome.best.size());
+            break;
+        }
+        if (moves % kCheckMoves == 0 && stop.now(moves))
+            break;
+        if (moves % kStepMoves == 0) {
+            temperature *= kCooling;
+            if (temperature < cold)
+                temperature = warm;
+        }
+
+        // An uncovered subset, and a ticket that holds t - 1 of it (any ticket when none does).
+        const NumberMask hole = coverage.uncovered(random.below(coverage.uncoveredCount()));
+        const auto& tickets = coverage.tickets();
+        candidates.clear();
+        for (std::size_t i = 0; i < tickets.size(); ++i)
+            if (static_cast<unsigned>(std::popcount(tickets[i] & hole)) + 1 == g.hits)
+                candidates.push_back(i);
+        const std::size_t i =
+            candidates.empty() ? random.below(tickets.size()) : candidates[random.below(candidates.size())];
+        const NumberMask outs = tickets[i] & ~hole;
+        const NumberMask ins = hole & ~tickets[i];
+        if (outs == 0 || ins == 0)
+            continue;
+        const unsigned out = random.memberOf(outs);
+        const unsigned in = random.memberOf(ins);
+        const long long delta = coverage.swapDelta(i, out, in);
+        if (delta <= 0 || random.unit() < std::exp(-static_cast<double>(delta) / temperature))
+            coverage.swap(i, out, in);
+    }
+    if (stop.control)
+        stop.control->moves.fetch_add(outcome.moves, std::memory_order_relaxed);
+    return outcome;
+}
+
+} // namespace
+
+Status checkWheelShape(const Guarantee& g, unsigned ticketSize)
+{
+    if (const Status valid = checkGuarantee(g); !valid)
+        return valid;
+    if (ticketSize < g.hits || ticketSize > g.numbers)
+        return Failure{"Wheel", "Each ticket needs at least t and at most all of the numbers wheeled."};
+    if (binomials()(g.numbers, g.drawn) > kMaxSearchSubsets)
+        return Failure{"Wheel", "Too many combinations to wheel: use fewer numbers or a smaller m."};
+    return {};
+}
+
+Result<std::vector<NumberMask>> greedyWheel(const Guarantee& g, unsigned k, std::size_t ticketLimit)
+{
+    if (const Status valid = checkWheelShape(g, k); !valid)
+        return valid.failure();
+    WheelCoverage coverage(g, k);
+    const Binomials& c = binomials();
+    const NumberMask all = allNumbers(g.numbers);
+    std::uint64_t next = 0; // subsets below this rank are covered
+    while (coverage.uncoveredCount() > 0) {
+        if (coverage.tickets().size() >= ticketLimit)
+            return Failure{"Wheel", "The wheel needs more than " + std::to_string(ticketLimit) + " tickets."};
+        while (coverage.isRankCovered(next))
+            ++next;
+        NumberMask ticket = lowestMembers(subsetOfRank(next, g.drawn, c), g.hits);
+        for (unsigned held = g.hits; held < k; ++held) {
+            unsigned chosen = 0;
+            std::uint64_t most = 0;
+            bool any = false;
+            for (NumberMask rest = all & ~ticket; rest != 0; rest &= rest - 1) {
+                const auto n = static_cast<unsigned>(std::countr_zero(rest));
+                const std::uint64_t gain = coverage.gainOfAdding(ticket, n);
+                if (!any || gain > most) {
+                    chosen = n;
+                    most = gain;
+                    any = true;
+                }
+            }
+            ticket |= NumberMask{1} << chosen;
+        }
+        coverage.addTicket(ticket);
+    }
+    return coverage.tickets();
+}
+
+Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const WheelSearchOptions& options,
+                                      WheelSearchControl* control)
+{
+    const Clock::time_point began = Clock::now();
+    auto start = greedyWheel(g, k, options.ticketLimit);
+    if (!start)
+        return start.failure();
+    WheelSearchResult result;
+    result.greedySize = start.value().size();
+    result.tickets = start.value();
+    publishSize(control, result.tickets.size());
+    const bool unbounded = options.seconds <= 0 && options.movesPerThread == 0;
+    if (unbounded || result.tickets.size() <= std::max<std::size_t>(options.stopAt, 1)) {
+        result.cancelled = control && control->cancel.load();
+        return result;
+    }
+
+    unsigned threads =
+        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    const std::uint64_t perThread = kBytesPerSubset * binomials()(g.numbers, g.drawn);
+    threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
+    const Stop stop{
+        options, control,
+        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)),
+        options.seconds > 0};
+
+    std::vector<ThreadOutcome> outcomes(threads);
+    auto run = [&](unsigned index) {
+        // Seeds far apart for neighbouring threads.
+        const std::uint64_t seed = options.seed * 0x9E3779B97F4A7C15ull + index * 0xD1B54A32D192ED03ull;
+        outcomes[index] = anneal(g, k, start.value(), seed, kThreadHeat[index % kThreadHeat.size()], stop);
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned index = 1; index < threads; ++index)
+            workers.emplace_back(run, index);
+        run(0);
+    }
+    for (const ThreadOutcome& outcome : outcomes) {
+        result.moves += outcome.moves;
+        if (outcome.best.size() < result.tickets.size())
+            result.tickets = outcome.best;
+    }
+    result.cancelled = stop.cancelled();
+    return result;
+}
+
+} // namespace karvo::play

@@ -1,0 +1,59 @@
+#pragma once
+
+// Building a wheel: a greedy construction, then a local search that makes it smaller.
+
+#include "base/failure.h"
+#include "wheel_verify.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace karvo::play {
+
+// Tickets of k numbers, 1 <= t <= k <= v, and few enough m-subsets to keep counts for.
+Status checkWheelShape(const Guarantee& guarantee, unsigned ticketSize);
+
+// Tickets chosen one at a time: each starts from t numbers of the first m-subset still uncovered and takes
+// the number that newly covers most subsets until it holds k. Deterministic. Fails when the wheel would
+// need more than ticketLimit tickets.
+Result<std::vector<NumberMask>> greedyWheel(const Guarantee& guarantee, unsigned ticketSize,
+                                            std::size_t ticketLimit);
+
+struct WheelSearchOptions
+{
+    double seconds = 0;               // how long the search may run after the greedy start; 0: no limit
+    std::uint64_t movesPerThread = 0; // how many moves each thread may make; 0: no limit
+    std::uint64_t seed = 1;
+    unsigned threads = 1;            // 0: one per core
+    std::size_t ticketLimit = 65535; // the greedy start may not need more
+    std::size_t stopAt = 0;          // a size to stop at once reached (the lower bound); 0: none
+};
+
+// Shared with whoever watches a running search (another thread may read and cancel).
+struct WheelSearchControl
+{
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> bestSize{0}; // the smallest complete wheel so far (0 before the greedy start)
+    std::atomic<std::uint64_t> moves{0};  // moves made over all threads
+};
+
+struct WheelSearchResult
+{
+    std::vector<NumberMask> tickets; // the smallest wheel found, each ticket sorted by nothing but its mask
+    std::size_t greedySize = 0;
+    std::uint64_t moves = 0;
+    bool cancelled = false;
+};
+
+// Simulated annealing from the greedy wheel. Each thread searches on its own from the same start with its
+// own generator (seed and thread index): on a solved size it drops the ticket that alone covers least and
+// repairs the holes by moves that give one ticket one number of an uncovered subset in place of one of
+// its own. The result is the smallest wheel of all threads (the lowest thread on a tie), so with a move
+// budget and no time limit the same seed and thread count give the same wheel. The search stops at the
+// time limit, the move budget, stopAt, or a cancel; the best wheel so far is always kept.
+Result<WheelSearchResult> searchWheel(const Guarantee& guarantee, unsigned ticketSize,
+                                      const WheelSearchOptions& options,
+                                      WheelSearchControl* control = nullptr);
+
+} // namespace karvo::play

@@ -1,0 +1,181 @@
+#include "wheel_tickets.h"
+
+#include "add_tickets.h"
+#include "ticket_make.h"
+#include "wheel_bounds.h"
+
+#include <algorithm>
+#include <bit>
+#include <set>
+
+namespace karvo::play {
+namespace {
+
+Failure wheelFailure(const std::string& text)
+{
+    return Failure{"Wheel", text};
+}
+
+} // namespace
+
+unsigned otherCageShare(const game::GameHeader& game, unsigned cage)
+{
+    const game::SetRecord* set = setOfCage(game, cage);
+    return std::max(1u, set ? unsigned{set->minPlay} : 1u);
+}
+
+Status checkWheelRequest(const WheelRequest& request, const game::GameHeader& game)
+{
+    const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
+    const game::SetRecord* first = setOfCage(game, 1);
+    if (!first)
+        return wheelFailure("The game has no set drawn from cage 1.");
+    std::vector<bool> seen(256, false);
+    for (std::uint8_t n : request.numbers) {
+        if (n < first->lowNumber || n > first->highNumber)
+            return wheelFailure("The number " + std::to_string(n) + " lies outside the game's range " +
+                                std::to_string(first->lowNumber) + " ... " +
+                                std::to_string(first->highNumber) + ".");
+        if (seen[n])
+            return wheelFailure("The number " + std::to_string(n) + " is given twice.");
+        seen[n] = true;
+    }
+    if (request.ticketSize < first->minPlay || request.ticketSize > first->maxPlay)
+        return wheelFailure("A ticket of this game plays " + std::to_string(first->minPlay) + " ... " +
+                            std::to_string(first->maxPlay) + " numbers.");
+    unsigned entries = request.ticketSize;
+    for (unsigned cage = 2; cage <= cages; ++cage) {
+        const unsigned share = otherCageShare(game, cage);
+        const std::size_t offered =
+            cage - 2 < request.otherPools.size() ? request.otherPools[cage - 2].size() : 0;
+        if (offered < share)
+            return Failure{"Insufficient Numbers In Bucket",
+                           "Make sure ALL cages contain enough numbers to create tickets."};
+        entries += share + 1;
+    }
+    if (entries > kEntryCount)
+        return wheelFailure("A ticket of this game cannot hold that many numbers.");
+    return checkWheelShape(request.guarantee(), request.ticketSize);
+}
+
+std::vector<Ticket> wheelTickets(const std::vector<NumberMask>& wheel, const WheelRequest& request,
+                                 const game::GameHeader& game)
+{
+    const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
+    std::vector<Ticket> tickets;
+    tickets.reserve(wheel.size());
+    for (std::size_t n = 0; n < wheel.size(); ++n) {
+        CageNumbers numbers(cages);
+        for (NumberMask rest = wheel[n]; rest != 0; rest &= rest - 1)
+            numbers[0].push_back(request.numbers[static_cast<unsigned>(std::countr_zero(rest))]);
+        for (unsigned cage = 2; cage <= cages && cage - 2 < request.otherPools.size(); ++cage) {
+            const std::vector<std::uint8_t>& pool = request.otherPools[cage - 2];
+            const std::size_t share = std::min<std::size_t>(otherCageShare(game, cage), pool.size());
+            const std::size_t from = request.others == OtherCages::cycled ? n * share : 0;
+            for (std::size_t r = 0; r < share; ++r)
+                numbers[cage - 1].push_back(pool[(from + r) % pool.size()]);
+        }
+        for (auto& cage : numbers)
+            std::sort(cage.begin(), cage.end());
+        tickets.push_back(makeTicket(numbers));
+    }
+    return tickets;
+}
+
+std::vector<NumberMask> wheelMasks(const TicketBlock& tickets, unsigned cageCount,
+                                   const std::vector<std::uint8_t>& numbers)
+{
+    std::vector<int> indexOf(256, -1);
+    for (std::size_t i = 0; i < numbers.size() && i < kMaxWheelNumbers; ++i)
+        indexOf[numbers[i]] = static_cast<int>(i);
+    std::vector<NumberMask> masks;
+    masks.reserve(tickets.ticketCount());
+    for (std::size_t i = 0; i < tickets.ticketCount(); ++i) {
+        NumberMask mask = 0;
+        const CageNumbers cages = ticketCages(tickets.ticket(i), cageCount);
+        for (std::uint8_t n : cages.front())
+            if (indexOf[n] >= 0)
+                mask |= NumberMask{1} << indexOf[n];
+        masks.push_back(mask);
+    }
+    return masks;
+}
+
+Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOptions& options,
+                                WheelSearchControl* control)
+{
+    auto searched = searchWheel(request.guarantee(), request.ticketSize, options, control);
+    if (!searched)
+        return searched.failure();
+    auto proof = proveWheel(searched.value().tickets, request.guarantee());
+    if (!proof)
+        return proof.failure();
+    if (!proof.value().holds())
+        return wheelFailure("The wheel built does not keep its guarantee; nothing was added.");
+    return WheelOutcome{std::move(searched.value().tickets), std::move(proof).value(),
+                        searched.value().greedySize, searched.value().cancelled};
+}
+
+Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
+                                const std::vector<Ticket>& tickets)
+{
+    const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
+    std::set<TicketKey> held;
+    for (std::size_t i = 0; i < block.ticketCount(); ++i)
+        held.insert(ticketKey(block.ticket(i), cages));
+    std::vector<Ticket> fresh;
+    std::uint64_t numbers = 0;
+    for (const Ticket& ticket : tickets)
+        if (held.insert(ticketKey(ticket, cages)).second) {
+            fresh.push_back(ticket);
+            numbers += ticket.numberCount;
+        }
+    if (fresh.empty())
+        return std::size_t{0};
+    // Every wheel ticket plays the same count of numbers.
+    const auto count = static_cast<unsigned>(fresh.size());
+    if (const Status fits = checkTextSize(block, game, count, static_cast<unsigned>(numbers / count)); !fits)
+        return fits.failure();
+    if (const Status room = makeRoom(block, count); !room)
+        return room.failure();
+    for (const Ticket& ticket : fresh)
+        block.append(ticket);
+    return fresh.size();
+}
+
+WheelSizes wheelSizes(const Guarantee& g, unsigned k)
+{
+    if (g.hits != g.drawn || k < g.hits || k > g.numbers)
+        return {};
+    return {schoenheimBound(g.numbers, k, g.hits), bestKnownSize(g.numbers, k, g.hits)};
+}
+
+std::string wheelReportText(std::size_t tickets, const Guarantee& g, unsigned k, bool verified)
+{
+    std::string text = std::to_string(tickets) + " tickets, " + std::to_string(g.numbers) + " numbers, " +
+                       std::to_string(k) + " per ticket, " + std::to_string(g.hits) + " if " +
+                       std::to_string(g.drawn) + ": guarantee " + (verified ? "verified" : "NOT kept") + "\n";
+    const WheelSizes sizes = wheelSizes(g, k);
+    if (sizes.lowerBound)
+        text += "Lower bound: " + std::to_string(*sizes.lowerBound) + "\n";
+    if (sizes.bestKnown)
+        text += "Best known: " + std::to_string(*sizes.bestKnown) + "\n";
+    return text;
+}
+
+std::string subsetText(NumberMask subset, const std::vector<std::uint8_t>& numbers)
+{
+    std::vector<unsigned> chosen;
+    for (NumberMask rest = subset; rest != 0; rest &= rest - 1) {
+        const auto i = static_cast<unsigned>(std::countr_zero(rest));
+        if (i < numbers.size())
+            chosen.push_back(numbers[i]);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    std::string text;
+    for (unsigned n : chosen)
+        text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text;
+}
+
+} // namespace karvo::play

@@ -1,0 +1,108 @@
+// karvo wheel and karvo wheel verify, run as a program on temporary files.
+
+#include "cli/karvo_runner.h"
+#include "play_games.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+using namespace karvo::testing;
+using namespace play_test;
+
+namespace {
+
+class WheelCommands : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        GameBlock game = lotto(1);
+        setDraw(game, 0, {1, 2, 3, 4, 5, 6});
+        writeFile(m_gamePath, std::string(game.image().begin(), game.image().end()));
+        GameBlock power = fivePlusOne(1);
+        setDraw(power, 0, {1, 2, 3, 4, 5, 6});
+        writeFile(m_powerPath, std::string(power.image().begin(), power.image().end()));
+    }
+
+    TempFolder m_folder;
+    const std::string m_gamePath = m_folder.file("LOTTO.KRV");
+    const std::string m_powerPath = m_folder.file("POWER.KRV");
+    const std::string m_ticketPath = m_folder.file("WHEEL.PLA");
+};
+
+} // namespace
+
+TEST_F(WheelCommands, BuildsAWheelThatVerifies)
+{
+    // No search time: the greedy wheel alone, which the command still proves before writing it.
+    const KarvoRun built = runKarvo({"wheel", m_gamePath, "--numbers", "1-10", "--k", "6", "--t", "3",
+                                     "--seconds", "0", "-o", m_ticketPath});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    EXPECT_NE(
+        built.out.find(" tickets, 10 numbers, 6 per ticket, 3 if 3: guarantee verified\nLower bound: 7\n"),
+        std::string::npos)
+        << built.out;
+    const std::size_t tickets = std::stoul(built.out);
+    EXPECT_EQ(readFile(m_ticketPath).size(), 576 + 18 * tickets + 16);
+
+    const KarvoRun verified =
+        runKarvo({"wheel", "verify", m_ticketPath, m_gamePath, "--numbers", "1-10", "--t", "3"});
+    EXPECT_EQ(verified.exitCode, 0) << verified.err;
+    EXPECT_EQ(verified.out, "Guarantee 3 if 3 over 10 numbers holds: all 120 combinations are covered by " +
+                                std::to_string(tickets) + " tickets.\n");
+
+    // Number 11 was never wheeled: every triple holding it is a hole.
+    const KarvoRun holed =
+        runKarvo({"wheel", "verify", m_ticketPath, m_gamePath, "--numbers", "1-11", "--t", "3"});
+    EXPECT_EQ(holed.exitCode, 1);
+    EXPECT_EQ(holed.out.substr(0, 16), "1 2 11\n1 3 11\n1 ");
+    EXPECT_EQ(holed.err, "Wheel: The guarantee 3 if 3 over 11 numbers fails: 45 of 165 combinations are not "
+                         "covered.\n");
+}
+
+TEST_F(WheelCommands, OtherCagesAndMistakes)
+{
+    const KarvoRun cycled = runKarvo({"wheel", m_powerPath, "--numbers", "1-8", "--k", "5", "--t", "2",
+                                      "--seconds", "0", "--other", "1-3", "--cycle", "-o", m_ticketPath});
+    ASSERT_EQ(cycled.exitCode, 0) << cycled.err;
+    const KarvoRun listed = runKarvo({"tickets", "list", m_ticketPath, m_powerPath});
+    EXPECT_NE(listed.out.find(",   1\n"), std::string::npos);
+    EXPECT_NE(listed.out.find(",   2\n"), std::string::npos);
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err; // the start of standard error
+    };
+    const std::string out = m_folder.file("OUT.PLA");
+    const Case cases[] = {
+        {{"wheel", m_powerPath, "--numbers", "1-8", "--k", "5", "--t", "2", "-o", out},
+         2,
+         "karvo wheel: the game has 2 cages: give --other with the numbers of cage 2\n"},
+        {{"wheel", m_gamePath, "--numbers", "1-8,3", "--k", "6", "--t", "2", "-o", out},
+         2,
+         "karvo wheel: option --numbers lists 3 twice\n"},
+        {{"wheel", m_gamePath, "--numbers", "1-8", "--k", "6", "--t", "2"},
+         2,
+         "karvo wheel: option -o (the ticket file to write) is required\n"},
+        {{"wheel", m_gamePath, "--numbers", "1-8", "--t", "2", "-o", out},
+         2,
+         "karvo wheel: option --k is required\n"},
+        {{"wheel", m_gamePath, "--numbers", "40-52", "--k", "6", "--t", "2", "-o", out},
+         1,
+         "Wheel: The number 50 lies outside the game's range 1 ... 49.\n"},
+        {{"wheel", m_gamePath, "--numbers", "1-8", "--k", "6", "--t", "4", "--m", "3", "-o", out},
+         1,
+         "Wheel: The guarantee needs 1 <= t <= m <= the count of numbers wheeled.\n"},
+        {{"wheel", "verify", out, m_gamePath, "--numbers", "1-8", "--t", "2"},
+         1,
+         "Play Open: Cannot open play file.\n"},
+    };
+    for (const Case& c : cases) {
+        const KarvoRun run = runKarvo(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
