@@ -1,2 +1,6 @@
 karvo_benchmark(play_bench ${CMAKE_CURRENT_LIST_DIR}/play_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
 target_link_libraries(play_bench PRIVATE karvo_play)
+karvo_benchmark(wheel_bench ${CMAKE_CURRENT_LIST_DIR}/wheel_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
+target_link_libraries(wheel_bench PRIVATE karvo_play)
+karvo_benchmark(wheel_search_bench ${CMAKE_CURRENT_LIST_DIR}/wheel_search_bench.cpp)
+target_link_libraries(wheel_search_bench PRIVATE karvo_play)
