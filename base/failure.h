@@ -51,4 +51,37 @@ class Status
     bool m_failed = false;
 };
 
+// The end of a step the user can decline: done, failed (with the failure to show), or declined (the user
+// answered No to a question of the step: nothing more is shown).
+class Outcome
+{
+  public:
+    Outcome() = default;
+    Outcome(Failure failure) : m_failure(std::move(failure)), m_state(State::failed) {}
+    Outcome(const Status& status) : Outcome(status.ok() ? Outcome() : Outcome(status.failure())) {}
+    static Outcome declinedByUser()
+    {
+        Outcome outcome;
+        outcome.m_state = State::declined;
+        return outcome;
+    }
+
+    bool ok() const { return m_state == State::done; }
+    explicit operator bool() const { return ok(); }
+    bool failed() const { return m_state == State::failed; }
+    bool declined() const { return m_state == State::declined; }
+    // Only when failed().
+    const Failure& failure() const { return m_failure; }
+
+  private:
+    enum class State
+    {
+        done,
+        failed,
+        declined,
+    };
+    Failure m_failure;
+    State m_state = State::done;
+};
+
 } // namespace karvo

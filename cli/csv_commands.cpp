@@ -165,7 +165,7 @@ int importCsv(const ParsedArguments& parsed, Console& console)
         return kExitFailure;
     game::GameBlock& game = *plan.game;
     game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::baseName(gamePath));
+    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
     if (const auto description = parsed.value("description"))
         game::setFieldText(header.description, *description);
     game.setHeader(header);

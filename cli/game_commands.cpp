@@ -46,7 +46,7 @@ int importCommand(const Arguments& arguments, Console& console)
     game::GameBlock& game = imported.value();
 
     game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::baseName(gamePath));
+    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
     if (const auto description = parsed.value("description"))
         game::setFieldText(header.description, *description);
     game.setHeader(header);

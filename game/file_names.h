@@ -11,6 +11,10 @@ namespace karvo::game {
 // The part of a path after its last "/".
 std::string baseName(std::string_view path);
 
+// The name a game takes from the path of its file: the base name, cut to the 32 bytes of the game's name
+// field without splitting a UTF-8 character.
+std::string gameNameFor(std::string_view path);
+
 // The path with its file name's extension (the text after the name's last ".") replaced, or with "." and the
 // extension appended when the name has none; a folder may hold dots. An empty path gives "." and the
 // extension.

@@ -102,8 +102,7 @@ Validation validateDraws(const GameBlock& game, bool ignoreRangeErrors, const An
                 }
                 if (!result.ignoreRangeErrors && (n < set.lowNumber || n > set.highNumber)) {
                     if (!acceptOutOfRange || !acceptOutOfRange(outOfRangeQuestion(d, n))) {
-                        result.status = Failure{};
-                        result.declined = true;
+                        result.status = Outcome::declinedByUser();
                         return result;
                     }
                     result.ignoreRangeErrors = true;

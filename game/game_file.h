@@ -22,9 +22,9 @@ std::string shortGameText(const RecordShortfall& shortfall);
 
 struct Validation
 {
-    Status status; // a failure with a message to show, or success
-    // The user answered No to the out-of-range question: the check failed and nothing more is shown.
-    bool declined = false;
+    // Done, a failure with a message to show, or declined: the user answered No to the out-of-range
+    // question and nothing more is shown.
+    Outcome status;
     // Set when the user accepted an out-of-range number: no range checks are made while it stays set.
     bool ignoreRangeErrors = false;
 };

@@ -262,7 +262,7 @@ void GameInfoEditor::eraseSet()
     m_storeEnabled = true;
 }
 
-StoreOutcome GameInfoEditor::store(const AnswerFn& answer)
+Outcome GameInfoEditor::store(const AnswerFn& answer)
 {
     if (!modal())
         return {};
@@ -298,19 +298,19 @@ bool GameInfoEditor::cageAllowed(int cage) const
     return set >= count || storedSet(static_cast<unsigned>(set + 1)).cageNumber <= cage + 1;
 }
 
-StoreOutcome GameInfoEditor::storeForm(bool withMessages, const AnswerFn& answer)
+Outcome GameInfoEditor::storeForm(bool withMessages, const AnswerFn& answer)
 {
     GameHeader header = m_game.header();
     setFieldText(header.description, descriptionText(m_form.description));
     header.drawDays = m_form.drawDays;
     if (withMessages && header.drawDays == 0) {
         m_game.setHeader(header);
-        return {incorrectData("At least one day of the week must be checked."), false};
+        return incorrectData("At least one day of the week must be checked.");
     }
     if (withMessages && (header.drawDays & dayBit(static_cast<unsigned>(m_form.startWeekday()))) == 0) {
         m_game.setHeader(header);
         if (!answer || !answer(startingDateQuestion()))
-            return {Failure{}, true};
+            return Outcome::declinedByUser();
     }
 
     const unsigned shown = std::clamp<unsigned>(m_form.shownSet, 1, kMaxSets);
@@ -333,19 +333,18 @@ StoreOutcome GameInfoEditor::storeForm(bool withMessages, const AnswerFn& answer
                     return set;
             return 0;
         };
-        auto refuse = [&](unsigned set, const char* title, const char* text) -> StoreOutcome {
+        auto refuse = [&](unsigned set, const char* title, const char* text) -> Outcome {
             if (set != shown) {
                 m_form.shownSet = set;
                 showStoredSet();
             }
-            return {Failure{title, text}, false};
+            return Failure{title, text};
         };
         if (unsigned set = firstFailing([](unsigned, const SetRecord& r) { return r.maxPlay < r.minPlay; }))
             return refuse(set, "Incorrect Data",
                           "The maximum play total must equal or be greater than the minimum play total.");
         if (totalPicks(header) > kSlotCount)
-            return {Failure{"Too Many Picks", "KARVO found more than 20 picks in the game. Please reenter"},
-                    false};
+            return Failure{"Too Many Picks", "KARVO found more than 20 picks in the game. Please reenter"};
         if (unsigned set =
                 firstFailing([](unsigned, const SetRecord& r) { return r.highNumber <= r.lowNumber; }))
             return refuse(set, "Incorrect Data",
@@ -362,7 +361,7 @@ StoreOutcome GameInfoEditor::storeForm(bool withMessages, const AnswerFn& answer
     if (m_mode == InfoMode::create) {
         if (!m_game.holds(1))
             if (Status grown = m_game.grow(kNewGameCapacity, m_game.capacity()); !grown)
-                return {grown.failure(), false};
+                return grown.failure();
         DrawRecord first = m_game.draw(0);
         first.year = static_cast<std::uint16_t>(m_form.startDate.year);
         first.month = static_cast<std::uint8_t>(m_form.startDate.month);

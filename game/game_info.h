@@ -101,14 +101,6 @@ struct InfoForm
     int startWeekday() const { return dayOfWeek(startDate); } // 129
 };
 
-// Store's outcome: a failure to show, or a No to the starting-date question (nothing more is shown).
-struct StoreOutcome
-{
-    Status status;
-    bool declined = false;
-    bool ok() const { return status.ok(); }
-};
-
 class GameInfoEditor
 {
   public:
@@ -135,7 +127,7 @@ class GameInfoEditor
     void setSetCount(int count);
     void setField(SetField field, int value);
     void eraseSet();
-    StoreOutcome store(const AnswerFn& answer);
+    Outcome store(const AnswerFn& answer);
     void cancel();
 
   private:
@@ -143,7 +135,7 @@ class GameInfoEditor
     SetRecord storedSet(unsigned set) const; // 1-based
     void showStoredSet();
     bool cageAllowed(int cage) const;
-    StoreOutcome storeForm(bool withMessages, const AnswerFn& answer);
+    Outcome storeForm(bool withMessages, const AnswerFn& answer);
 
     GameBlock& m_game;
     InfoMode m_mode;

@@ -5,6 +5,7 @@
 #include "karvo/library.h"
 #include "platform/help_service.h"
 #include "platform/placement.h"
+#include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 
 #include <QAbstractButton>
@@ -54,8 +55,7 @@ void AnalysisDialog::makeRangeButton()
 
 void AnalysisDialog::showPlaced()
 {
-    if (platform::restorePlacement(*this, m_services.profile, m_frame.placementKey,
-                                   m_services.screenHeight)) {
+    if (platform::restorePlacement(*this, m_services.profile, m_frame.placement, m_services.screenHeight)) {
         show();
         raise();
         activateWindow();
@@ -76,10 +76,9 @@ void AnalysisDialog::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_frame.keepPlaceWhenMinimized)
-        m_services.profile.write(QString::fromLatin1(platform::kPlacementApplication), m_frame.placementKey,
-                                 platform::placementOf(*this, m_services.screenHeight).encode());
+        m_services.profile.write(m_frame.placement, platform::placementOf(*this, m_services.screenHeight));
     else
-        platform::savePlacement(*this, m_services.profile, m_frame.placementKey, m_services.screenHeight);
+        platform::savePlacement(*this, m_services.profile, m_frame.placement, m_services.screenHeight);
     emit closing();
     event->accept(); // not QDialog's own handling, which would only reject (hide) the window
 }

@@ -3,6 +3,7 @@
 #include "game/ui/dialog_loader.h"
 #include "platform/control_hints.h"
 #include "platform/controls.h"
+#include "platform/profile_value.h"
 
 #include <QDialog>
 #include <QString>
@@ -47,7 +48,7 @@ class AnalysisDialog : public QDialog, public platform::ControlHints
     {
         int templateId = 0;
         QString title;
-        QString placementKey;
+        platform::ProfilePlacement placement{};
         int helpPanel = 0;
         int helpButton = 0;
         bool keepPlaceWhenMinimized = false; // store the place also when minimized or maximized

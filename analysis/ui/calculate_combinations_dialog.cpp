@@ -8,6 +8,7 @@
 #include "game/ui/file_services.h"
 #include "platform/cursors.h"
 #include "platform/message_service.h"
+#include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 
 #include <QFile>
@@ -28,7 +29,7 @@ const QString kMessageTitle = QStringLiteral("Combinations");
 CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& services, QWidget* owner)
     : AnalysisDialog(services,
                      {kTemplateId, QStringLiteral("Calculate Combinations"),
-                      QString::fromLatin1(kPlacementKey), kHelpPanel, HelpButton, false},
+                      platform::setting::kCalculateCombinationsPlacement, kHelpPanel, HelpButton, false},
                      owner)
 {
     setObjectName(QStringLiteral("calculateCombinationsDialog"));

@@ -29,7 +29,6 @@ class CalculateCombinationsDialog : public AnalysisDialog
 
   public:
     static constexpr int kTemplateId = 321;
-    static constexpr char kPlacementKey[] = "COMBOADLGSWP";
     static constexpr int kHelpPanel = 2433;
     enum : int
     {

@@ -5,6 +5,7 @@
 #include "analysis_services.h"
 #include "game/ui/file_context.h"
 #include "platform/busy_guard.h"
+#include "platform/profile_settings.h"
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 
@@ -16,8 +17,8 @@ namespace karvo::analysis::ui {
 
 SelectCombinationsDialog::SelectCombinationsDialog(AnalysisServices& services, QWidget* owner)
     : AnalysisDialog(services,
-                     {kTemplateId, QStringLiteral("Select Combinations"), QString::fromLatin1(kPlacementKey),
-                      kHelpPanel, HelpButton, true},
+                     {kTemplateId, QStringLiteral("Select Combinations"),
+                      platform::setting::kSelectCombinationsPlacement, kHelpPanel, HelpButton, true},
                      owner)
 {
     setObjectName(QStringLiteral("selectCombinationsDialog"));

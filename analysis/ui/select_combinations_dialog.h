@@ -24,7 +24,6 @@ class SelectCombinationsDialog : public AnalysisDialog
 
   public:
     static constexpr int kTemplateId = 320;
-    static constexpr char kPlacementKey[] = "COMBOMDLGSWP";
     static constexpr int kHelpPanel = 2432;
     enum : int
     {

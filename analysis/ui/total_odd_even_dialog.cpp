@@ -6,6 +6,7 @@
 #include "game/ui/draw_panel.h"
 #include "game/ui/file_context.h"
 #include "platform/busy_guard.h"
+#include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ void lockField(QAbstractSpinBox* spin)
 TotalOddEvenDialog::TotalOddEvenDialog(AnalysisServices& services, QWidget* owner)
     : AnalysisDialog(services,
                      {kTemplateId, QStringLiteral("Total/Odd/Even Statistics"),
-                      QString::fromLatin1(kPlacementKey), kHelpPanel, HelpButton, false},
+                      platform::setting::kOddEvenPlacement, kHelpPanel, HelpButton, false},
                      owner)
 {
     setObjectName(QStringLiteral("totalOddEvenDialog"));

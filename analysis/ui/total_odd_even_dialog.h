@@ -20,7 +20,6 @@ class TotalOddEvenDialog : public AnalysisDialog
 
   public:
     static constexpr int kTemplateId = 100;
-    static constexpr char kPlacementKey[] = "ODDEVENDLGSWP";
     static constexpr int kHelpPanel = 2350;
     enum : int
     {

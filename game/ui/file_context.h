@@ -22,7 +22,6 @@ struct FileContext
     bool ignoreRangeErrors = false;   // the user accepted an out-of-range number of this game
     bool firstFileDialog = true;      // the Open and Import dialogs start in the current folder
     bool fileDialogCancelled = false; // the last file dialog was cancelled
-    bool openFromCommandLine = false; // the next Open takes gameFileName without a dialog
     bool creatingGame = false;        // Create New Game is running
 };
 

@@ -3,6 +3,7 @@
 #include "draw_dialog.h"
 #include "file_context.h"
 #include "file_services.h"
+#include "game/file_names.h"
 #include "game/game_info.h"
 #include "game/game_text.h"
 #include "game_dialog_services.h"
@@ -101,8 +102,7 @@ bool GameEntryCommands::importGame()
         QByteArray::fromStdString(proposedGameName(QFile::encodeName(files.gameFileName).toStdString())));
     files.game = std::move(imported).value();
     GameHeader header = files.game->header();
-    setFieldText(header.gameName,
-                 QFile::encodeName(files.gameFileName).left(kGameNameSize - 1).toStdString());
+    setFieldText(header.gameName, gameNameFor(QFile::encodeName(files.gameFileName).toStdString()));
     files.game->setHeader(header);
     view.gameLoaded();
 

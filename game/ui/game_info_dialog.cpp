@@ -330,13 +330,12 @@ void GameInfoDialog::save()
                                             QString::fromStdString(question.text),
                                             platform::MessageIcon::Warning);
     };
-    const StoreOutcome stored = m_editor->store(ask);
+    const Outcome stored = m_editor->store(ask);
     showForm();
-    if (!stored.ok()) {
-        if (!stored.declined)
-            showFailure(m_services, this, stored.status.failure());
+    if (stored.failed())
+        showFailure(m_services, this, stored.failure());
+    if (!stored.ok())
         return;
-    }
     if (m_mode == InfoMode::change && !saveGame(m_services, this)) {
         QDialog::reject();
         return;

@@ -2,11 +2,13 @@
 
 #include "file_context.h"
 #include "file_services.h"
+#include "game/file_names.h"
 #include "game/game_file.h"
 #include "game_dialog_services.h"
-#include "game_file_commands.h"
 #include "game_view.h"
 #include "platform/message_service.h"
+
+#include <QFile>
 
 namespace karvo::game {
 namespace {
@@ -53,7 +55,7 @@ bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& tit
         files.gameFileName = name;
         GameHeader header = files.game->header();
         header.gameName.fill('\0');
-        setFieldText(header.gameName, gameNameForPath(name));
+        setFieldText(header.gameName, gameNameFor(QFile::encodeName(name).toStdString()));
         files.game->setHeader(header);
         services.view.setGameTitle(files.gameFileName);
     };
@@ -75,11 +77,9 @@ bool checkDraws(GameDialogServices& services, QWidget* owner)
     };
     const Validation checked = validateDraws(*files.game, files.ignoreRangeErrors, ask);
     files.ignoreRangeErrors = checked.ignoreRangeErrors;
-    if (checked.status.ok())
-        return true;
-    if (!checked.declined)
+    if (checked.status.failed())
         showFailure(services, owner, checked.status.failure());
-    return false;
+    return checked.status.ok();
 }
 
 void showFailure(GameDialogServices& services, QWidget* owner, const Failure& failure)

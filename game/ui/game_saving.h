@@ -17,7 +17,8 @@ QString withGameMask(const QString& path);
 bool saveGame(GameDialogServices& services, QWidget* owner);
 
 // Asks for a file through the save-as dialog (`path` proposes one) and writes the game block there; the
-// chosen file becomes the game file, its name goes into the game and the GameBox title shows it.
+// chosen file becomes the game file, its name goes into the game (gameNameFor) and the GameBox title
+// shows it.
 bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& title, const QString& path);
 
 // Checks every draw of the game as opening it does (asking about a number out of range); false after a

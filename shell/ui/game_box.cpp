@@ -65,10 +65,11 @@ GameBox::GameBox(Application& app, Options options)
     : m_app(app), m_options(std::move(options)),
       m_client(new GameBoxClient(
           bandImages(), [](QSize size) { return programBitmap(bitmap::kBackground, size); }, this)),
-      m_titleButtons(nullptr), m_fileCommands(app.files, app.fileServices, app.services.messages, *this),
+      m_titleButtons(nullptr),
       m_dialogServices{
           app.files,          app.fileServices,  *this,     app.services.messages, app.services.speaker,
           app.services.hints, app.services.help, *app.clock},
+      m_fileCommands(m_dialogServices),
       m_entryCommands(m_dialogServices, [this](QDialog& dialog) { return runDialog(dialog); }),
       m_infoView(m_dialogServices, app.services.profile, app.screen.height(),
                  {[this](QWidget* window) {

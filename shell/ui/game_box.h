@@ -144,8 +144,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     GameBoxClient* m_client;
     TitleButtons* m_titleButtons;
     QHash<int, QAction*> m_actions;
-    game::GameFileCommands m_fileCommands;
     game::GameDialogServices m_dialogServices;
+    game::GameFileCommands m_fileCommands;
     game::GameEntryCommands m_entryCommands;
     game::GameInfoView m_infoView;
     ProfileCommands m_profileCommands;

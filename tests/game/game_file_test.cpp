@@ -103,7 +103,7 @@ TEST(ValidateDraws, AsksTheRangeQuestionOnceAndStillChecksDates)
               "displayed.\n\nIgnore error and continue?\n\n");
 
     const Validation no = validateDraws(game, false, [](const Question&) { return false; });
-    EXPECT_TRUE(no.declined);
+    EXPECT_TRUE(no.status.declined());
     EXPECT_FALSE(no.status.ok());
 
     DrawRecord dayZero = game.draw(5);

@@ -72,9 +72,9 @@ TEST(NewGame, StartsWithOneSmallSetAndNoDay)
     EXPECT_EQ(editor.fieldLimits(SetField::maxPlay), (Limits{1, 20}));
     EXPECT_FALSE(editor.storeEnabled());
 
-    const StoreOutcome refused = editor.store(kYes);
+    const Outcome refused = editor.store(kYes);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.status.failure(),
+    EXPECT_EQ(refused.failure(),
               (Failure{"Incorrect Data", "At least one day of the week must be checked."}));
     EXPECT_EQ(game.drawCount(), 0);
 
@@ -113,9 +113,9 @@ TEST(StoreInfo, AsksWhenTheStartingDateFallsOnNoCheckedDay)
     GameBlock game = newGameBlock().value(); // 1960/1/9 is a Saturday
     GameInfoEditor editor(game, InfoMode::create);
     editor.setDrawDays(kWednesday);
-    const StoreOutcome no = editor.store(answering(false));
+    const Outcome no = editor.store(answering(false));
     EXPECT_FALSE(no.ok());
-    EXPECT_TRUE(no.declined);
+    EXPECT_TRUE(no.declined());
     EXPECT_EQ(game.drawCount(), 0);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Warning!");
@@ -130,7 +130,7 @@ TEST(StoreInfo, AsksWhenTheStartingDateFallsOnNoCheckedDay)
     GameInfoEditor change(lotto, InfoMode::change);
     change.setDrawDays(kWednesday);
     asked.clear();
-    EXPECT_TRUE(change.store(answering(false)).declined);
+    EXPECT_TRUE(change.store(answering(false)).declined());
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(lotto.drawCount(), 1);
 }
@@ -184,10 +184,9 @@ TEST(StoreInfo, RefusesRulesThatCannotBe)
         GameBlock game = c.game();
         GameInfoEditor editor(game, InfoMode::change);
         c.edit(editor);
-        const StoreOutcome outcome = editor.store(kYes);
-        ASSERT_FALSE(outcome.ok());
-        EXPECT_FALSE(outcome.declined);
-        EXPECT_EQ(outcome.status.failure(), c.refusal);
+        const Outcome outcome = editor.store(kYes);
+        ASSERT_TRUE(outcome.failed());
+        EXPECT_EQ(outcome.failure(), c.refusal);
     }
 }
 
@@ -196,9 +195,9 @@ TEST(StoreInfo, ChecksEverySetAndShowsTheOneAtFault)
     // An imported game whose third set came out in cage 1 while the second is in cage 2.
     GameBlock game = gameOf({set(1, 5), set(2, 1), set(1, 1)});
     GameInfoEditor editor(game, InfoMode::import);
-    const StoreOutcome outcome = editor.store(kYes);
+    const Outcome outcome = editor.store(kYes);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.status.failure().text,
+    EXPECT_EQ(outcome.failure().text,
               "A game with more than one cage cannot have more than one set in any cage");
     EXPECT_EQ(editor.form().shownSet, 3u);
     editor.setField(SetField::cage, 3);

@@ -223,11 +223,3 @@ TEST(TicketSet, FlagsFollowTheFileOperations)
     EXPECT_FALSE(set.open("/nonexistent.PLA", game.header()).ok());
     EXPECT_FALSE(set.exists()); // a failed open leaves no set
 }
-
-TEST(FileNames, ExtensionOfTheFileNameOnly)
-{
-    EXPECT_EQ(withExtension("/home/me/v1.2/tickets", "WIN"), "/home/me/v1.2/tickets.WIN");
-    EXPECT_EQ(withExtension("/home/me/v1.2/tickets.PLA", "WIN"), "/home/me/v1.2/tickets.WIN");
-    EXPECT_EQ(withExtension("LOTTO.PAS", "PLA"), "LOTTO.PLA");
-    EXPECT_EQ(baseName("/a/b/c.PLA"), "c.PLA");
-}

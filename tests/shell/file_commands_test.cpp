@@ -206,14 +206,6 @@ class FileCommandsTest : public QObject
         QVERIFY(!b.fixture.app.files.firstFileDialog);
     }
 
-    void savedGameNameIsTheFileNameCutTo32Bytes()
-    {
-        QCOMPARE(game::gameNameForPath("/games/LOTTO649.KRV"), std::string("LOTTO649.KRV"));
-        QCOMPARE(game::gameNameForPath(QString(36, 'a') + ".KRV"), std::string(32, 'a'));
-        // A character is never split.
-        QCOMPARE(game::gameNameForPath(QString(31, 'a') + QString::fromUtf8("é.KRV")), std::string(31, 'a'));
-    }
-
     void exportWritesTheExportTextUnderTheProposedName()
     {
         Box b;
