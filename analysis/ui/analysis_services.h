@@ -40,6 +40,8 @@ struct AnalysisServices
     std::function<void(bool closing)> setBusy;
     // The GameBox, which takes the focus when an analysis window steps aside.
     QPointer<QWidget> mainWindow;
+    // Opens the Bucket; the windows' Bucket buttons and commands stay disabled while it is empty.
+    std::function<void()> openBucket;
 };
 
 } // namespace karvo::analysis::ui

@@ -8,12 +8,18 @@ add_library(karvo_analysis_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/analysis_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/general_statistics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/general_statistics.h
+  ${CMAKE_CURRENT_LIST_DIR}/general_statistics_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/general_statistics_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/range_selector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/range_selector.h
   ${CMAKE_CURRENT_LIST_DIR}/range_selector_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/range_selector_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/select_combinations_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/select_combinations_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/statistics_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/statistics_list_window.h
   ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.h
 )

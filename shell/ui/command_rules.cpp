@@ -82,6 +82,8 @@ QSet<int> builtCommands()
             ViewGameInformation,
             GameInformationButton,
             RangeSelector,
+            GeneralStatistics,
+            StatisticsButton,
             TotalOddEven,
             TotalOddEvenButton,
             SelectCombinations,

@@ -48,6 +48,24 @@ QuickButtonBand::Images bandImages()
     return images;
 }
 
+// What the analysis windows are handed; the Bucket joins once its window exists.
+analysis::ui::AnalysisServices analysisServicesFor(Application& app, GameBox& box)
+{
+    const auto& s = app.services;
+    return {app.files,
+            app.fileServices,
+            app.analysis,
+            s.messages,
+            s.profile,
+            s.speaker,
+            s.help,
+            s.hints,
+            app.screen.height(),
+            [&box](bool closing) { box.setBusy(closing); },
+            &box,
+            {}};
+}
+
 std::optional<QFont> fontFromDialog(QWidget* owner, const QFont& current)
 {
     bool chosen = false;
@@ -83,20 +101,9 @@ GameBox::GameBox(Application& app, Options options)
                  [](int id) { return library::pointer(id); }),
       m_infoBlock(app.services.profile, app.screen.height()),
       m_hints(m_infoBlock, [this](int id) { return m_pointers.pointer(id); }),
-      m_lock(app.state.busyWindows, [this] { updateCommands(); }), m_analysisServices{app.files,
-                                                                                      app.fileServices,
-                                                                                      app.analysis,
-                                                                                      app.services.messages,
-                                                                                      app.services.profile,
-                                                                                      app.services.speaker,
-                                                                                      app.services.help,
-                                                                                      app.services.hints,
-                                                                                      app.screen.height(),
-                                                                                      [this](bool closing) {
-                                                                                          setBusy(closing);
-                                                                                      },
-                                                                                      this},
-      m_rangeSelector(m_analysisServices),
+      m_lock(app.state.busyWindows, [this] { updateCommands(); }),
+      m_analysisServices(analysisServicesFor(app, *this)), m_rangeSelector(m_analysisServices),
+      m_statistics(m_analysisServices, m_rangeSelector),
       m_analysisWindows(m_analysisServices, m_rangeSelector,
                         {[this](int tag, QWidget* window) { m_slots.put(tag, window); },
                          [this](QWidget* window) { m_slots.remove(window); }})
@@ -219,6 +226,8 @@ void GameBox::closeGame()
     m_client->setScrollBarsShown(false);
     setGameTitle(QStringLiteral(" "));
     list()->showGame(nullptr);
+    // Nothing that reads the game outlives it.
+    m_statistics.closeAll();
     m_rangeSelector.destroy();
     m_app.analysis.gameClosed();
     m_app.files.game.reset();
@@ -372,7 +381,9 @@ void GameBox::closeEvent(QCloseEvent* event)
     // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
     // every window still in a slot is closed.
     m_infoBlock.destroy();
+    m_statistics.closeAll();
     m_analysisWindows.closeAll();
+    m_rangeSelector.destroy();
     m_slots.closeAll();
     if (!m_keepDefaultPlacement)
         platform::savePlacement(*this, profile, setting::kGameBoxPlacement, m_app.screen.height());

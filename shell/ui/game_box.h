@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/ui/analysis_services.h"
+#include "analysis/ui/general_statistics.h"
 #include "analysis/ui/analysis_windows.h"
 #include "analysis/ui/range_selector.h"
 #include "command_rules.h"
@@ -119,6 +120,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     // The analysis windows share the one Range Selector: they open it and listen to it through this.
     analysis::ui::RangeSelector& rangeSelector() { return m_rangeSelector; }
     analysis::ui::AnalysisServices& analysisServices() { return m_analysisServices; }
+    analysis::ui::GeneralStatisticsWindow& generalStatistics() { return m_statistics; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +159,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     GameBoxKeys* m_keys = nullptr;
     analysis::ui::AnalysisServices m_analysisServices;
     analysis::ui::RangeSelector m_rangeSelector;
+    analysis::ui::GeneralStatisticsWindow m_statistics;
     analysis::ui::AnalysisWindows m_analysisWindows;
 
     bool m_noGame = true;

@@ -92,6 +92,9 @@ void GameBox::runCommand(int commandId)
     case command::RangeSelector:
         m_rangeSelector.open();
         break;
+    case command::GeneralStatistics:
+        m_statistics.open();
+        break;
     case command::DefaultWindows:
         if (m_profileCommands.defaultWindows(this))
             m_keepDefaultPlacement = true;

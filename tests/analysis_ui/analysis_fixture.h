@@ -9,22 +9,33 @@
 
 namespace karvo::test {
 
-// A GameBox over fakes with a game of `draws` draws opened, as the analysis windows find it.
+// A GameBox over fakes with a game opened, as the analysis windows find it.
 struct AnalysisFixture : ShellFixture
 {
+    // A game of `draws` draws (see makeGame).
     explicit AnalysisFixture(int draws, const std::function<void(game::GameBlock&)>& change = {})
+    {
+        if (makeBox() && draws > 0)
+            box->fileCommands().openFromCommandLine(
+                writeGame(path(QStringLiteral("GAME.KRV")), draws, change));
+    }
+    // The sample game of that name.
+    explicit AnalysisFixture(const QString& sample)
+    {
+        if (makeBox())
+            box->fileCommands().openFromCommandLine(QStringLiteral(KARVO_SAMPLE_DIR "/") + sample);
+    }
+
+    std::unique_ptr<shell::GameBox> box;
+
+  private:
+    bool makeBox()
     {
         shell::GameBox::Options options;
         options.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
         box = std::make_unique<shell::GameBox>(app, std::move(options));
-        if (!box->create())
-            return;
-        if (draws > 0)
-            box->fileCommands().openFromCommandLine(
-                writeGame(path(QStringLiteral("GAME.KRV")), draws, change));
+        return box->create();
     }
-
-    std::unique_ptr<shell::GameBox> box;
 };
 
 } // namespace karvo::test

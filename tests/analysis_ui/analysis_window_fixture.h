@@ -31,7 +31,8 @@ struct AnalysisWindowFixture
                    hints,
                    1024,
                    [this](bool closing) { busy += closing ? -1 : 1; },
-                   nullptr},
+                   nullptr,
+                   {}},
           rangeSelector(services), windows(services, rangeSelector,
                                            {[this](int tag, QWidget*) { slotTags.append(tag); },
                                             [this](QWidget*) { slotTags.removeLast(); }})

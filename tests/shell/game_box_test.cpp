@@ -186,7 +186,7 @@ class GameBoxTest : public QObject
         test::ShellFixture f;
         auto box = start(f, {test::writeGame(f.path("G.KRV"), 30).toStdString()});
         using namespace shell::command;
-        for (int id : {GeneralStatistics, PlayBox})
+        for (int id : {PlayBox})
             QVERIFY(!box->action(id)->isEnabled());
         for (int id : {Open, NewGame, Import, SaveAs, Export, Exit, AddDraw, AlterDraw, EraseDraw,
                        ViewGameInformation, ChangeGameInformation, DefaultWindows, ClosingMessage,

@@ -1,0 +1,383 @@
+#include "general_statistics_dialog.h"
+
+#include "analysis/analysis_state.h"
+#include "analysis_services.h"
+#include "game/file_names.h"
+#include "game/ui/dialog_loader.h"
+#include "game/ui/file_context.h"
+#include "game/ui/file_services.h"
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/controls.h"
+#include "platform/help_service.h"
+#include "platform/message_service.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/spin_button.h"
+#include "statistics_list_window.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace karvo::analysis::ui {
+namespace {
+
+constexpr std::array kSpinIds{326, 194, 208, 207};
+constexpr std::array kTextIds{209, 215, 214, 204, 205, 206};
+constexpr std::array kButtonIds{190, 191, 192, 193};
+
+constexpr int kIconButtonSize = 50;
+
+void showValue(platform::SpinButton* spin, int low, int high, int value)
+{
+    spin->setLimits(low, high);
+    if (spin->value() != value)
+        spin->setValue(value);
+}
+
+template <std::size_t N> std::size_t indexOf(const std::array<int, N>& ids, int id)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (ids[i] == id)
+            return i;
+    return N;
+}
+
+} // namespace
+
+GeneralStatisticsDialog::GeneralStatisticsDialog(AnalysisServices& services)
+    : QDialog(nullptr), ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services)
+{
+    setObjectName(QStringLiteral("generalStatistics"));
+    setProperty("controlId", kTemplateId);
+    setWindowTitle(QStringLiteral("General Statistics"));
+    setCursor(library::pointer(image::kHintPointer));
+    QWidget* form = game::embedTemplate(*this, kTemplateId);
+    if (form == nullptr || !findControls(form) || !services.files.game ||
+        services.files.game->setCount() == 0)
+        return;
+    m_loaded = true;
+    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
+        // Typed values count once the typing ends (Enter, or the focus moves on); the arrows at once.
+        m_spins[i]->setKeyboardTracking(false);
+        connect(m_spins[i], &platform::SpinButton::changed, this,
+                [this, id = kSpinIds[i]] { spinChanged(id); });
+    }
+    connect(button(ShowListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::showList);
+    connect(button(SaveListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::saveList);
+    connect(button(CloseAllButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::closeAllRequested);
+    game::connectHelp(*this, *button(HelpButton), [this] { m_services.help.showPanel(kHelpPanel, this); });
+    makeIconButtons();
+    initialize();
+}
+
+GeneralStatisticsDialog::~GeneralStatisticsDialog()
+{
+    delete m_list.data();
+}
+
+bool GeneralStatisticsDialog::findControls(QWidget* form)
+{
+    bool found = true;
+    for (std::size_t i = 0; i < kSpinIds.size(); ++i)
+        found = (m_spins[i] = platform::controlAs<platform::SpinButton>(form, kSpinIds[i])) && found;
+    for (std::size_t i = 0; i < kTextIds.size(); ++i)
+        found = (m_texts[i] = platform::controlAs<QLabel>(form, kTextIds[i])) && found;
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i)
+        found = (m_buttons[i] = platform::controlAs<QPushButton>(form, kButtonIds[i])) && found;
+    for (int place : {CyclePlace, RangePlace, BucketPlace})
+        found = platform::findControl(form, place) && found;
+    return found;
+}
+
+void GeneralStatisticsDialog::makeIconButtons()
+{
+    struct IconButton
+    {
+        int id;
+        int place;
+        int image;
+    };
+    const std::array<IconButton, 3> buttons{{{CycleButton, CyclePlace, image::kCyclePointer},
+                                             {RangeButton, RangePlace, image::kRangeSelectorButton},
+                                             {BucketButton, BucketPlace, image::kBucketButton}}};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QWidget* place = platform::findControl(this, buttons[i].place);
+        auto* b = new QPushButton(place);
+        platform::setControlId(b, buttons[i].id);
+        b->setAutoDefault(false);
+        b->setIcon(library::icon(buttons[i].image));
+        b->setIconSize(QSize(kIconButtonSize - 8, kIconButtonSize - 8));
+        b->setGeometry(0, place->height() - kIconButtonSize, kIconButtonSize, kIconButtonSize);
+        m_iconButtons[i] = b;
+    }
+    connect(m_iconButtons[0], &QPushButton::clicked, this, &GeneralStatisticsDialog::cycleRequested);
+    connect(m_iconButtons[1], &QPushButton::clicked, this, &GeneralStatisticsDialog::rangeSelectorRequested);
+    connect(m_iconButtons[2], &QPushButton::clicked, this, [this] {
+        if (m_services.openBucket)
+            m_services.openBucket();
+    });
+    m_iconButtons[2]->setEnabled(static_cast<bool>(m_services.openBucket));
+    // The icon buttons follow the spins in the Tab order, before the push buttons.
+    setTabOrder(spin(ColdSpin), m_iconButtons[0]);
+    setTabOrder(m_iconButtons[0], m_iconButtons[1]);
+    setTabOrder(m_iconButtons[1], m_iconButtons[2]);
+    setTabOrder(m_iconButtons[2], button(ShowListButton));
+}
+
+platform::SpinButton* GeneralStatisticsDialog::spin(int controlId) const
+{
+    const std::size_t i = indexOf(kSpinIds, controlId);
+    return i < m_spins.size() ? m_spins[i] : nullptr;
+}
+
+QLabel* GeneralStatisticsDialog::text(int controlId) const
+{
+    const std::size_t i = indexOf(kTextIds, controlId);
+    return i < m_texts.size() ? m_texts[i] : nullptr;
+}
+
+QPushButton* GeneralStatisticsDialog::button(int controlId) const
+{
+    const std::size_t i = indexOf(kButtonIds, controlId);
+    if (i < m_buttons.size())
+        return m_buttons[i];
+    const std::array<int, 3> icons{CycleButton, RangeButton, BucketButton};
+    const std::size_t k = indexOf(icons, controlId);
+    return k < m_iconButtons.size() ? m_iconButtons[k] : nullptr;
+}
+
+StatisticsListWindow* GeneralStatisticsDialog::listWindow() const
+{
+    return m_list;
+}
+
+std::size_t GeneralStatisticsDialog::setIndex() const
+{
+    return static_cast<std::size_t>(std::max(spin(SetSpin)->value(), 1) - 1);
+}
+
+void GeneralStatisticsDialog::initialize()
+{
+    platform::BusyGuard initializing(m_initializing);
+    const game::GameHeader header = m_services.files.game->header();
+    ShownNumbers& shown = m_services.state.shownNumbers;
+    if (!shown.chosen())
+        shown.startAtLowest(header);
+    const SetNumbers first = setNumbers(header, 0);
+    const int n = static_cast<int>(first.count);
+    showValue(spin(SetSpin), 1, m_services.files.game->setCount(), 1);
+    showValue(spin(HotSpin), 1, n, 1);
+    showValue(spin(ColdSpin), 1, n, 1);
+    showValue(spin(NumberSpin), static_cast<int>(first.lowest), static_cast<int>(first.highest()),
+              static_cast<int>(shown.numbers[0]));
+    recompute();
+    fill(ChosenBy::number);
+}
+
+bool GeneralStatisticsDialog::recompute()
+{
+    const Status computed =
+        m_services.state.statistics.recompute(*m_services.files.game, setIndex(), m_services.state.range);
+    if (!computed) {
+        m_services.messages.error(this, QString::fromStdString(computed.failure().title),
+                                  QString::fromStdString(computed.failure().text));
+        return false;
+    }
+    return true;
+}
+
+void GeneralStatisticsDialog::fill(ChosenBy by)
+{
+    platform::BusyGuard busy(m_busy);
+    const std::size_t s = setIndex();
+    const SetNumbers numbers = setNumbers(m_services.files.game->header(), s);
+    const GeneralStatistics& statistics = m_services.state.statistics;
+    const Choice choice =
+        choose(statistics.hot(), statistics.cold(), numbers, by, m_graph,
+               {spin(NumberSpin)->value(), spin(HotSpin)->value(), spin(ColdSpin)->value()});
+    m_services.state.shownNumbers.numbers[s] = choice.number;
+    spin(NumberSpin)->setValue(static_cast<int>(choice.number));
+    spin(HotSpin)->setValue(static_cast<int>(choice.hotPosition));
+    spin(ColdSpin)->setValue(static_cast<int>(choice.coldPosition));
+    const ChoiceFigures f = figuresOf(statistics.hot(), statistics.cold(), choice);
+    const std::array<std::uint32_t, 6> figures{f.drawTotal,   f.hotRankTotal, f.coldRankTotal,
+                                               f.averageSkip, f.maximumSkip,  f.lastSkip};
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        m_texts[i]->setText(QString::number(figures[i]));
+}
+
+void GeneralStatisticsDialog::spinChanged(int controlId)
+{
+    if (m_busy || m_initializing)
+        return;
+    {
+        platform::BusyGuard busy(m_busy);
+        switch (controlId) {
+        case SetSpin:
+            setChanged();
+            break;
+        case NumberSpin:
+            // The rankings and the history stay those of the set and range.
+            fill(ChosenBy::number);
+            break;
+        case HotSpin:
+            fill(ChosenBy::hotPosition);
+            break;
+        case ColdSpin:
+            fill(ChosenBy::coldPosition);
+            break;
+        default:
+            return;
+        }
+    }
+    emit statisticsChanged(controlId);
+}
+
+void GeneralStatisticsDialog::setChanged()
+{
+    const int setCount = m_services.files.game->setCount();
+    platform::SpinButton* set = spin(SetSpin);
+    if (set->value() > setCount || set->value() < 1)
+        set->setValue(std::clamp(set->value(), 1, setCount));
+    const std::size_t s = setIndex();
+    const SetNumbers numbers = setNumbers(m_services.files.game->header(), s);
+    const int n = static_cast<int>(numbers.count);
+    spin(HotSpin)->setLimits(1, n);
+    spin(ColdSpin)->setLimits(1, n);
+    showValue(spin(NumberSpin), static_cast<int>(numbers.lowest), static_cast<int>(numbers.highest()),
+              static_cast<int>(m_services.state.shownNumbers.numbers[s]));
+    recompute();
+    fill(ChosenBy::setOrRange);
+    refreshList();
+}
+
+void GeneralStatisticsDialog::rangeChanged(int controlId)
+{
+    if (m_busy || m_initializing)
+        return;
+    {
+        platform::BusyGuard busy(m_busy);
+        recompute();
+        fill(ChosenBy::setOrRange);
+        refreshList();
+    }
+    emit statisticsChanged(controlId);
+}
+
+QString GeneralStatisticsDialog::listText() const
+{
+    const std::string text = statisticsListText(
+        *m_services.files.game, QFile::encodeName(m_services.files.gameFileName).toStdString(), setIndex(),
+        m_services.state.range, m_services.state.statistics);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void GeneralStatisticsDialog::refreshList()
+{
+    if (m_list != nullptr)
+        m_list->setListText(listText());
+}
+
+void GeneralStatisticsDialog::showList()
+{
+    if (m_list == nullptr) {
+        auto* list = new StatisticsListWindow(m_services);
+        if (!list->loaded()) {
+            delete list;
+            return;
+        }
+        m_list = list;
+        connect(list, &StatisticsListWindow::closeListRequested, this, &GeneralStatisticsDialog::closeList);
+        connect(list, &StatisticsListWindow::closeAllRequested, this,
+                &GeneralStatisticsDialog::closeAllRequested);
+        platform::restorePlacement(*list, m_services.profile, platform::setting::kStatisticsListPlacement,
+                                   m_services.screenHeight);
+    }
+    m_list->setListText(listText());
+    m_list->field()->moveCursor(QTextCursor::Start);
+    m_list->show();
+    m_list->raise();
+    m_list->activateWindow();
+    m_list->field()->setFocus(Qt::OtherFocusReason);
+}
+
+void GeneralStatisticsDialog::closeList()
+{
+    if (m_list == nullptr)
+        return;
+    platform::savePlacement(*m_list, m_services.profile, platform::setting::kStatisticsListPlacement,
+                            m_services.screenHeight);
+    delete m_list.data();
+}
+
+void GeneralStatisticsDialog::saveList()
+{
+    const std::string text = statisticsListText(
+        *m_services.files.game, QFile::encodeName(m_services.files.gameFileName).toStdString(), setIndex(),
+        m_services.state.range, m_services.state.statistics);
+    // The game file's name with the extension LST.
+    QString path = QFile::decodeName(QByteArray::fromStdString(
+        game::withExtension(QFile::encodeName(m_services.files.gameFileName).toStdString(), "LST")));
+    game::SaveRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("SaveAs");
+    request.path = &path;
+    request.data = [&text] { return QByteArray::fromStdString(text); };
+    m_services.fileServices.saveWithDialog(request);
+}
+
+QString GeneralStatisticsDialog::hintFor(int controlId) const
+{
+    switch (controlId) {
+    case ShowListButton:
+        return QStringLiteral("Show a List of the General Statistics in an Object Window");
+    case SaveListButton:
+        return QStringLiteral("Save the General Statistics List into a File");
+    case CloseAllButton:
+        return QStringLiteral("Close the General Statistics and Cycle Graphics Object Views");
+    case HelpButton:
+        return QStringLiteral("Get Extended Help about the General Statistics");
+    case AverageSkipText:
+        return QStringLiteral(
+            "Average Number of Draws the Draw Number has NOT been Selected in the Specified Range");
+    case MaximumSkipText:
+        return QStringLiteral(
+            "Maximum Number of Draws the Draw Number has been NOT been Selected in the Specified Range");
+    case LastSkipText:
+        return QStringLiteral(
+            "Total Number of Draws Since the Draw Number has been Selected from the LAST Draw");
+    case DrawTotalText:
+        return QStringLiteral("Total Draws the Number has been Selected in the Specified Range");
+    case RangeButton:
+        return QStringLiteral("View the Range Selector");
+    case ColdRankTotalText:
+        return QStringLiteral("Total Draws the Cold Rank has been Selected in the Specified Range");
+    case HotRankTotalText:
+        return QStringLiteral("Total Draws the Hot Rank has been Selected in the Specified Range");
+    case CycleButton:
+        return QStringLiteral("View the Number Cycle Graphics Window");
+    case BucketButton:
+        return QStringLiteral("View the Bucket Object Window");
+    default:
+        return QStringLiteral("General Statistics Object Window");
+    }
+}
+
+void GeneralStatisticsDialog::reject()
+{
+    emit closeAllRequested();
+}
+
+void GeneralStatisticsDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore(); // its owner closes it with the list and the graphs
+    emit closeAllRequested();
+}
+
+} // namespace karvo::analysis::ui

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "analysis/statistics_choice.h"
+#include "platform/control_hints.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace karvo::platform {
+class SpinButton;
+}
+
+namespace karvo::analysis::ui {
+
+struct AnalysisServices;
+class StatisticsListWindow;
+
+// General Statistics: the hot/cold figures of one number of a set at a time. The user picks the set and
+// then a number, a hot position or a cold position, and the other two follow; a change of set or range
+// computes the set's rankings and the rank history again. It keeps the list window (the same figures for
+// every number, which can be saved) and tells the cycle graph of every change.
+class GeneralStatisticsDialog : public QDialog, public platform::ControlHints
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int kTemplateId = 310;
+    static constexpr int kHelpPanel = 2421;
+    enum : int
+    {
+        SetSpin = 326,
+        NumberSpin = 194,
+        HotSpin = 208,
+        ColdSpin = 207,
+        DrawTotalText = 209,
+        HotRankTotalText = 215,
+        ColdRankTotalText = 214,
+        AverageSkipText = 204,
+        MaximumSkipText = 205,
+        LastSkipText = 206,
+        ShowListButton = 190,
+        SaveListButton = 191,
+        CloseAllButton = 192,
+        HelpButton = 193,
+        CyclePlace = 228,
+        RangePlace = 212,
+        BucketPlace = 336,
+        CycleButton = 230,
+        RangeButton = 213,
+        BucketButton = 329,
+    };
+
+    explicit GeneralStatisticsDialog(AnalysisServices& services);
+    ~GeneralStatisticsDialog() override;
+
+    // False when the template could not be loaded or the game has no sets: the window must not open.
+    bool loaded() const { return m_loaded; }
+
+    // The Range Selector changed the size (311) or the last draw (314).
+    void rangeChanged(int controlId);
+    // Shows the list window with the list of the set, or renews an open one.
+    void showList();
+    // Asks for a file name and writes the list there.
+    void saveList();
+    void closeList();
+
+    // What the cycle graph shows now; General Statistics keeps that when the set or the range changes.
+    void setGraphShown(GraphShown graph) { m_graph = graph; }
+
+    platform::SpinButton* spin(int controlId) const;
+    QLabel* text(int controlId) const;
+    QPushButton* button(int controlId) const;
+    StatisticsListWindow* listWindow() const;
+    std::size_t setIndex() const;
+    QString listText() const;
+
+    QString hintFor(int controlId) const override;
+    // Escape closes everything, as the window's frame does.
+    void reject() override;
+
+  signals:
+    // The user asked to close the statistics, its list and the graphs (button 192, the frames).
+    void closeAllRequested();
+    void rangeSelectorRequested();
+    void cycleRequested();
+    // The shown statistics changed through this control (set 326, number 194, positions 208 and 207, range
+    // 311 and 314): the cycle graph draws again.
+    void statisticsChanged(int controlId);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool findControls(QWidget* form);
+    void makeIconButtons();
+    void initialize();
+    void spinChanged(int controlId);
+    void setChanged();
+    bool recompute();
+    void fill(ChosenBy by);
+    void refreshList();
+
+    AnalysisServices& m_services;
+    std::array<platform::SpinButton*, 4> m_spins{}; // set, number, hot, cold
+    std::array<QLabel*, 6> m_texts{};               // 209, 215, 214, 204, 205, 206
+    std::array<QPushButton*, 4> m_buttons{};        // 190, 191, 192, 193
+    std::array<QPushButton*, 3> m_iconButtons{};    // 230, 213, 329
+    QPointer<StatisticsListWindow> m_list;
+    GraphShown m_graph = GraphShown::none;
+    bool m_loaded = false;
+    bool m_initializing = false;
+    bool m_busy = false;
+};
+
+} // namespace karvo::analysis::ui
