@@ -9,7 +9,8 @@ bool stateAllows(int id, const CommandState& state)
 {
     using namespace command;
     // The file and edit commands are locked while a window reads the game.
-    if (state.busyWindows > 0 && (EditingLock::locks(id) || id == NewGameCommand || id == ImportCommand))
+    if (state.busyWindows > 0 && (EditingLock::locks(id) || id == NewGameCommand || id == ImportCommand ||
+                                  id == ImportCsv || id == UpdateFromCsv))
         return false;
     switch (id) {
     case AddDraw:
@@ -26,6 +27,7 @@ bool stateAllows(int id, const CommandState& state)
     case Export:
     case ExportButton:
     case SaveAs:
+    case UpdateFromCsv:
         return state.hasGame;
     // These need a game of at least ten draws.
     case StatisticsMenu:
@@ -74,6 +76,8 @@ QSet<int> builtCommands()
             NewGameCommand,
             Import,
             ImportCommand,
+            ImportCsv,
+            UpdateFromCsv,
             AddDraw,
             AddDrawButton,
             AlterDraw,

@@ -89,6 +89,8 @@ GameBox::GameBox(Application& app, Options options)
           app.services.hints, app.services.help, *app.clock},
       m_fileCommands(m_dialogServices),
       m_entryCommands(m_dialogServices, [this](QDialog& dialog) { return runDialog(dialog); }),
+      m_csvCommands(m_dialogServices, app.services.profile, m_entryCommands,
+                    [this](QDialog& dialog) { return runDialog(dialog); }),
       m_infoView(m_dialogServices, app.services.profile, app.screen.height(),
                  {[this](QWidget* window) {
                       m_slots.put(command::ViewGameInformation, window);

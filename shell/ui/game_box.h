@@ -6,6 +6,7 @@
 #include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
+#include "game/ui/csv_commands.h"
 #include "game/ui/game_dialog_services.h"
 #include "game/ui/game_entry_commands.h"
 #include "game/ui/game_file_commands.h"
@@ -107,6 +108,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     TitleButtons* titleButtons() const { return m_titleButtons; }
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
     game::GameEntryCommands& entryCommands() { return m_entryCommands; }
+    game::CsvCommands& csvCommands() { return m_csvCommands; }
     game::GameInfoView& gameInfoView() { return m_infoView; }
     analysis::ui::AnalysisWindows& analysisWindows() { return m_analysisWindows; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
@@ -133,6 +135,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     void changeGameInformation();
     // New Game, Import and the draw commands; the list shows their game when they end with one.
     void runEntryCommand(int commandId);
+    void runCsvCommand(int commandId);
     void showItemHelp(int itemId);
     void showProductInformation();
     int runDialog(QDialog& dialog);
@@ -149,6 +152,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameDialogServices m_dialogServices;
     game::GameFileCommands m_fileCommands;
     game::GameEntryCommands m_entryCommands;
+    game::CsvCommands m_csvCommands;
     game::GameInfoView m_infoView;
     ProfileCommands m_profileCommands;
     platform::PointerSet m_pointers;

@@ -64,6 +64,10 @@ void GameBox::runCommand(int commandId)
     case command::Export:
         m_fileCommands.exportGame();
         break;
+    case command::ImportCsv:
+    case command::UpdateFromCsv:
+        runCsvCommand(commandId);
+        break;
     case command::Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;

@@ -246,7 +246,8 @@ class GameBoxCommandsTest : public QObject
     {
         test::ShellFixture f;
         auto box = openBox(f);
-        const QList<int> locked = {1200, 1100, 1300, 2200, 2300, 2400, 3451, 3452};
+        // The CSV commands (1310, 1320) replace or change the game as Import does: they are locked too.
+        const QList<int> locked = {1200, 1100, 1300, 1310, 1320, 2200, 2300, 2400, 3451, 3452};
         const QList<int> lockedButtons = {402, 406};
         const auto enabledItems = [&box] {
             QSet<int> enabled;
