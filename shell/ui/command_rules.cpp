@@ -22,6 +22,7 @@ bool stateAllows(int id, const CommandState& state)
     case EditMenu:
     case PlayBox:
     case PlayBoxButton:
+    case Bucket:
     case GameInformationMenu:
     case GameInformationButton:
     case Export:
@@ -86,6 +87,9 @@ QSet<int> builtCommands()
             ViewGameInformation,
             GameInformationButton,
             RangeSelector,
+            PlayBox,
+            PlayBoxButton,
+            Bucket,
             GeneralStatistics,
             StatisticsButton,
             TotalOddEven,

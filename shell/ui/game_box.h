@@ -16,6 +16,7 @@
 #include "info_block.h"
 #include "platform/cursors.h"
 #include "platform/hint_provider.h"
+#include "play/ui/play_box.h"
 #include "profile_commands.h"
 #include "window_slots.h"
 
@@ -54,6 +55,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
         FontChooser chooseFont;                // a font dialog when not given
         DialogRunner runDialog;                // runs a modal dialog (exec) when not given
         GameInformationDialog gameInformation; // "~Change" asks first, then runs it
+        play::ui::PlayBox::Options playBox;    // the PlayBox's own commands
     };
 
     // The help title and file, beside the program.
@@ -138,6 +140,8 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     void runCsvCommand(int commandId);
     void showItemHelp(int itemId);
     void showProductInformation();
+    // Opens the PlayBox, or gives it the focus when it is open.
+    void openPlayBox();
     int runDialog(QDialog& dialog);
     bool commandEnabled(int commandId) const;
     void clampToScreen(bool beep);

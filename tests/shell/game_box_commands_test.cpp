@@ -97,21 +97,14 @@ class GameBoxCommandsTest : public QObject
             QCOMPARE(box->focusWidget(), b);
     }
 
-    void commandsOfLaterWindowsStayDisabled()
+    void everyQuickButtonServesAGameOfTenDraws()
     {
         test::ShellFixture f;
         auto box = shell::startProgram(
             f.app,
             game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 30).toStdString()}));
-        for (int id : {command::PlayBox}) {
-            QVERIFY(!box->action(id)->isEnabled());
-            box->runCommand(id);
-            QCOMPARE(f.app.state.currentCommand, 0);
-        }
-        for (int id : {402, 406, 414, 424, 426, 428, 418, 420, 412})
+        for (int id : {402, 406, 414, 416, 424, 426, 428, 418, 420, 412})
             QVERIFY(box->band()->button(id)->isEnabled());
-        for (int id : {416})
-            QVERIFY(!box->band()->button(id)->isEnabled());
     }
 
     void helpMenuAndQuickButtonHelp()

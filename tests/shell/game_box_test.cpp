@@ -181,16 +181,15 @@ class GameBoxTest : public QObject
             QVERIFY(box.band()->button(id)->isEnabled());
     }
 
-    void commandsOfLaterWindowsStayDisabled()
+    void theWindowsCommandsServeAGame()
     {
         test::ShellFixture f;
         auto box = start(f, {test::writeGame(f.path("G.KRV"), 30).toStdString()});
         using namespace shell::command;
-        for (int id : {PlayBox})
-            QVERIFY(!box->action(id)->isEnabled());
-        for (int id : {Open, NewGame, Import, SaveAs, Export, Exit, AddDraw, AlterDraw, EraseDraw,
-                       ViewGameInformation, ChangeGameInformation, DefaultWindows, ClosingMessage,
-                       InformationBlockSetting, HelpIndex, ProductInformation})
+        for (int id :
+             {GeneralStatistics, PlayBox, Bucket, Open, NewGame, Import, SaveAs, Export, Exit, AddDraw,
+              AlterDraw, EraseDraw, ViewGameInformation, ChangeGameInformation, DefaultWindows,
+              ClosingMessage, InformationBlockSetting, HelpIndex, ProductInformation})
             QVERIFY(box->action(id)->isEnabled());
     }
 
