@@ -159,7 +159,9 @@ class NumberCycleTest : public QObject
         QCOMPARE(o.statistics->spin(D::NumberSpin)->value(), 11);
         // Left from the first button wraps to the last; Enter runs the focused button.
         o.cycles->button(W::StepUpButton)->setFocus();
-        QTest::keyClick(o.cycles->button(W::StepUpButton), Qt::Key_Left); // the value button is disabled
+        QTest::keyClick(o.cycles->button(W::StepUpButton), Qt::Key_Left);
+        QCOMPARE(o.cycles->focusWidget(), o.cycles->button(W::ValueButton));
+        QTest::keyClick(o.cycles->button(W::ValueButton), Qt::Key_Left);
         QCOMPARE(o.cycles->focusWidget(), o.cycles->button(W::HelpButton));
         QTest::keyClick(o.cycles->button(W::HelpButton), Qt::Key_Return);
         QCOMPARE(f.help.shown.last(), QStringLiteral("panel 3180"));
