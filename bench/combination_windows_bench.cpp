@@ -38,18 +38,15 @@ const game::GameBlock& keno()
 struct Windows
 {
     Windows()
-        : services{shell.app.files,
-                   shell.app.fileServices,
-                   shell.app.analysis,
-                   shell.messages,
-                   shell.profile,
-                   shell.speaker,
-                   shell.help,
-                   hints,
-                   1024,
-                   {},
-                   nullptr,
-                   {}},
+        : services{.files = shell.app.files,
+                   .fileServices = shell.app.fileServices,
+                   .state = shell.app.analysis,
+                   .messages = shell.messages,
+                   .profile = shell.profile,
+                   .speaker = shell.speaker,
+                   .help = shell.help,
+                   .hints = hints,
+                   .screenHeight = 1024},
           selector(services), windows(services, selector, {})
     {
         shell.app.files.game = keno();
