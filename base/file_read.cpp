@@ -54,6 +54,9 @@ Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, 
         return Failure{failures.open.title, tooLargeText(size, sizeLimit)};
     FileBytes read;
     try {
+        // Room for the whole storage, so a caller can grow the bytes to it without a copy.
+        read.bytes.reserve(
+            std::max(static_cast<std::size_t>(size), static_cast<std::size_t>(info.st_blocks) * 512));
         read.bytes.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
         return failures.memory;

@@ -29,6 +29,9 @@ struct Files
     TempFile kenoFile{keno.image(), ".KRV"};
     TempFile tickets1400{syntheticTickets(lotto, 1400).image(), ".PLA"};
     TempFile tickets20000{syntheticTickets(lotto, 20000).image(), ".PLA"};
+    std::string history = syntheticCsv(syntheticGame(kFivePlusOneSets, kDraws));
+    TempFile historyFile{{reinterpret_cast<const std::uint8_t*>(history.data()), history.size()}, ".csv"};
+    TempFile importedFile{{}, ".KRV"};
 };
 
 const Files& files()
@@ -97,11 +100,18 @@ void BM_KarvoCyclesKeno(benchmark::State& state)
     timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
 }
 
+// A published history of 65,535 draws made into a game file.
+void BM_KarvoCsvImport(benchmark::State& state)
+{
+    timeCommand(state, {"csv", "import", files().historyFile.path(), files().importedFile.path()});
+}
+
 BENCHMARK(BM_KarvoCheck1400)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KarvoCheck20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KarvoInfo)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KarvoStatsKeno)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KarvoCyclesKeno)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarvoCsvImport)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,8 @@
-// Ticket checking: T tickets against 65,535 draws, production checker and plain reference, per ticket x draw.
+// Ticket checking: T tickets against 65,535 draws, production checker (on one thread and on every core) and
+// plain reference, per ticket x draw.
 // Run a Release build; the summary at the end gives the reference's time per pair over the production's.
 
+#include "play/checked_wins.h"
 #include "play/reference_check.h"
 #include "play/ticket_check.h"
 #include "play/winners.h"
@@ -18,7 +20,6 @@ using namespace karvo::play;
 namespace {
 
 constexpr std::size_t kDraws = 65535;
-constexpr std::size_t kChunk = 16; // tickets per call: the result buffer holds every pair of a chunk
 
 struct Shape
 {
@@ -49,19 +50,19 @@ void setPairCounters(benchmark::State& state, std::size_t tickets, std::size_t w
     state.counters["wins"] = static_cast<double>(wins);
 }
 
+// The checker on its own over the whole set, on the threads given by the second argument.
 void checkProduction(benchmark::State& state, const Shape& shape)
 {
     const auto ticketCount = static_cast<std::size_t>(state.range(0));
+    const auto threads = static_cast<unsigned>(state.range(1));
     const TicketBlock tickets = makeTickets(shape, ticketCount);
     const GameView game = GameView::of(gameOf(shape));
-    std::vector<WinnerRecord> buffer(kChunk * kDraws);
     std::size_t wins = 0;
     for (auto _ : state) {
-        const TicketChecker checker(TicketsView::of(tickets), game, {3, 1, kDraws, shape.mode});
-        wins = 0;
-        for (std::size_t t = 0; t < ticketCount; t += kChunk)
-            wins += checker.check(t, t + kChunk, buffer);
-        benchmark::DoNotOptimize(buffer.data());
+        const CheckOutcome outcome =
+            checkTickets(TicketsView::of(tickets), game, {3, 1, kDraws, shape.mode}, {threads});
+        wins = outcome.wins.size();
+        benchmark::DoNotOptimize(outcome.wins.data());
     }
     setPairCounters(state, ticketCount, wins);
 }
@@ -80,15 +81,18 @@ void checkReference(benchmark::State& state, const Shape& shape)
     setPairCounters(state, ticketCount, wins);
 }
 
-// The whole call the Winners Circle and karvo check make, at the minimum hits they would use.
+// The whole call the Winners Circle and karvo check make, at minimum 5 (few wins), on the threads given by
+// the second argument (0: every core).
 void BM_CheckResultsLotto(benchmark::State& state)
 {
     const auto ticketCount = static_cast<std::size_t>(state.range(0));
+    const auto threads = static_cast<unsigned>(state.range(1));
     const TicketBlock tickets = makeTickets(kLotto, ticketCount);
     const GameView game = GameView::of(gameOf(kLotto));
     std::size_t wins = 0;
     for (auto _ : state) {
-        const auto found = checkResults(TicketsView::of(tickets), game, {5, 1, kDraws, kMainNumbers});
+        const auto found =
+            checkResults(TicketsView::of(tickets), game, {5, 1, kDraws, kMainNumbers}, {threads});
         wins = found ? found.value().size() : 0;
         benchmark::DoNotOptimize(wins);
     }
@@ -112,9 +116,15 @@ void BM_ReferenceFivePlusOne(benchmark::State& state)
     checkReference(state, kFivePlusOne);
 }
 
-BENCHMARK(BM_CheckResultsLotto)->Arg(1400)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckLotto)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckFivePlusOne)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckResultsLotto)
+    ->ArgsProduct({{1400, 20000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CheckLotto)->ArgsProduct({{1000, 20000}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckFivePlusOne)
+    ->ArgsProduct({{1000, 20000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 // The reference is slow: fewer tickets give its time per pair just as well.
 BENCHMARK(BM_ReferenceLotto)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReferenceFivePlusOne)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -143,8 +153,8 @@ class PairReporter : public benchmark::ConsoleReporter
             std::printf("  %-32s %8.3f\n", name.c_str(), seconds * 1e9);
         for (const char* shape : {"Lotto", "FivePlusOne"}) {
             const double reference = find(std::string("BM_Reference") + shape + "/100/iterations:1");
-            const double production = std::min(find(std::string("BM_Check") + shape + "/1000"),
-                                               find(std::string("BM_Check") + shape + "/20000"));
+            const double production = std::min(find(std::string("BM_Check") + shape + "/1000/1/real_time"),
+                                               find(std::string("BM_Check") + shape + "/20000/1/real_time"));
             if (reference > 0 && production > 0)
                 std::printf("  %s: the reference takes %.0f times as long per pair\n", shape,
                             reference / production);

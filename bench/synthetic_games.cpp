@@ -1,5 +1,7 @@
 #include "synthetic_games.h"
 
+#include "game/dates.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,49 @@ play::TicketBlock syntheticTickets(const game::GameBlock& game, std::size_t coun
         block.append(play::makeTicket(cages));
     }
     return block;
+}
+
+std::string syntheticCsv(const game::GameBlock& game)
+{
+    const game::GameHeader h = game.header();
+    const unsigned slots = game::usedSlots(h);
+    // The main numbers are "Ball 1" ..., the numbers of a second set "Bonus" (or "Bonus 1" ...).
+    std::string header = "Draw Date";
+    for (unsigned slot = 0; slot < slots; ++slot) {
+        const bool main = slot < h.sets[0].picks;
+        const unsigned index = main ? slot + 1 : slot - h.sets[0].picks + 1;
+        header += main ? ",Ball " : ",Bonus";
+        if (!main && slots - h.sets[0].picks > 1)
+            header += ' ';
+        if (main || slots - h.sets[0].picks > 1)
+            header += std::to_string(index);
+    }
+    header += ",Jackpot\r\n";
+    std::vector<std::string> lines;
+    lines.reserve(game.drawCount());
+    game::Date date{1846, 1, 1};
+    char text[160];
+    for (std::size_t d = 0; d < game.drawCount(); ++d) {
+        int length = std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
+        const auto numbers = game.numbers(d);
+        for (unsigned slot = 0; slot < slots; ++slot)
+            length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ",%u",
+                                    unsigned{numbers[slot]});
+        length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
+                                ",%zu000000\r\n", d % 90 + 10);
+        lines.emplace_back(text, static_cast<std::size_t>(length));
+        if (++date.day > game::daysInMonth(date.year, date.month)) {
+            date.day = 1;
+            if (++date.month > 12) {
+                date.month = 1;
+                ++date.year;
+            }
+        }
+    }
+    std::string csv = header;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        csv += *line;
+    return csv;
 }
 
 TempFile::TempFile(std::span<const std::uint8_t> bytes, const std::string& suffix)

@@ -19,6 +19,11 @@ game::GameBlock syntheticGame(const std::vector<game::SetRecord>& sets, std::siz
 // `count` tickets of each set's maxPlay distinct numbers.
 play::TicketBlock syntheticTickets(const game::GameBlock& game, std::size_t count, unsigned seed = 2);
 
+// A published history of those draws as CSV: "Draw Date" (MM/DD/YYYY, one draw a day from January 1,
+// 1846), one column per number ("Ball 1" ... for the first set, "Bonus" ... for a second; later sets are
+// not told apart), a jackpot column, newest draw first, CR LF line ends.
+std::string syntheticCsv(const game::GameBlock& game);
+
 // A file in /tmp holding the bytes, removed with the object.
 class TempFile
 {

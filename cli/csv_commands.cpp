@@ -221,10 +221,15 @@ int updateGame(const ParsedArguments& parsed, Console& console)
                   game::formatDateText(game::Date{first.year, first.month, first.day}) + " to " +
                   game::formatDateText(game::Date{last.year, last.month, last.day}) + ".";
     }
-    summary += " " + count(plan.held, "draw was", "draws were") + " held already";
-    if (plan.leftOut)
-        summary +=
-            "; " + count(plan.leftOut, "older draw", "older draws") + " the game does not hold left out";
+    // Appended piece by piece: " " + a temporary trips a false -Wrestrict of GCC 12 at -O3.
+    summary += ' ';
+    summary += count(plan.held, "draw was", "draws were");
+    summary += " held already";
+    if (plan.leftOut) {
+        summary += "; ";
+        summary += count(plan.leftOut, "older draw", "older draws");
+        summary += " the game does not hold left out";
+    }
     return printText(console, summary + ".\n");
 }
 

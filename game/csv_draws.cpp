@@ -136,6 +136,11 @@ CsvReading readCsvDraws(const CsvTable& table, const CsvLayout& layout, const Cs
         for (const NumberSource& source : set)
             needed = std::max(needed, source.column + 1);
 
+    // Whether each column gives its last number to another set: asked once, not on every line.
+    std::vector<bool> lastElsewhere(needed, false);
+    for (std::size_t c = 0; c < needed; ++c)
+        lastElsewhere[c] = mapping.lastGoesElsewhere(c);
+
     reading.draws.reserve(table.rows.size());
     std::vector<int> cellNumbers;
     for (std::size_t r = layout.headerRow ? *layout.headerRow + 1 : 0; r < table.rows.size(); ++r) {
@@ -183,7 +188,7 @@ CsvReading readCsvDraws(const CsvTable& table, const CsvLayout& layout, const Cs
                 std::size_t to = cellNumbers.size();
                 if (source.lastOnly)
                     from = to - 1;
-                else if (mapping.lastGoesElsewhere(source.column))
+                else if (lastElsewhere[source.column])
                     to -= 1;
                 for (std::size_t i = from; i < to; ++i) {
                     const int value = cellNumbers[i];
@@ -322,8 +327,11 @@ std::string storedDrawText(const CsvDraw& draw)
         for (std::size_t i = begin; i < begin + draw.setSizes[s]; ++i)
             values.push_back(draw.numbers[i].value);
         std::sort(values.begin(), values.end());
-        for (const int value : values)
-            text += " " + std::to_string(value);
+        for (const int value : values) {
+            // Appended in two steps: " " + to_string() trips a false -Wrestrict of GCC 12 at -O3.
+            text += ' ';
+            text += std::to_string(value);
+        }
         if (s + 1 < draw.setCount)
             text += ",";
         begin += draw.setSizes[s];

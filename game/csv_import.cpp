@@ -3,6 +3,7 @@
 #include "game_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <new>
 
@@ -13,18 +14,23 @@ namespace {
 std::string importTextOf(const std::vector<CsvDraw>& draws)
 {
     std::string text;
-    text.reserve(draws.size() * 40);
+    text.reserve(draws.size() * 48);
+    char buffer[16];
+    auto put = [&](int value, char after) {
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+        *end = after;
+        text.append(buffer, static_cast<std::size_t>(end + 1 - buffer));
+    };
     for (const CsvDraw& draw : draws) {
-        text += std::to_string(draw.date.month) + '/' + std::to_string(draw.date.day) + '/' +
-                std::to_string(draw.date.year);
+        put(draw.date.month, '/');
+        put(draw.date.day, '/');
+        put(draw.date.year, ' ');
         std::size_t i = 0;
         for (std::size_t s = 0; s < draw.setCount; ++s) {
             if (s > 0)
-                text += ',';
-            for (std::size_t end = i + draw.setSizes[s]; i < end; ++i) {
-                text += ' ';
-                text += std::to_string(draw.numbers[i].value);
-            }
+                text += ", ";
+            for (std::size_t end = i + draw.setSizes[s]; i < end; ++i)
+                put(draw.numbers[i].value, ' ');
         }
         text += '\n';
     }
@@ -47,8 +53,11 @@ std::string numbersText(const DrawRecord& draw, const GameHeader& header)
     const std::size_t sets = setsInUse(header);
     for (std::size_t s = 0; s < sets; ++s) {
         const SlotRange slots = setSlots(header, s);
-        for (unsigned slot = slots.begin; slot < slots.end; ++slot)
-            text += (text.empty() ? "" : " ") + std::to_string(draw.numbers[slot]);
+        for (unsigned slot = slots.begin; slot < slots.end; ++slot) {
+            if (!text.empty())
+                text += ' ';
+            text += std::to_string(draw.numbers[slot]);
+        }
         if (s + 1 < sets)
             text += ",";
     }

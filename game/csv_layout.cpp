@@ -207,10 +207,16 @@ std::string formatMapping(const CsvMapping& mapping)
     for (std::size_t k = 0; k < mapping.sets.size(); ++k) {
         if (!text.empty())
             text += ';';
-        text += "set" + std::to_string(k + 1) + ':';
+        text += "set";
+        text += std::to_string(k + 1);
+        text += ':';
         for (std::size_t i = 0; i < mapping.sets[k].size(); ++i) {
             const NumberSource& source = mapping.sets[k][i];
-            text += (i ? "," : "") + std::to_string(source.column + 1) + (source.lastOnly ? ".last" : "");
+            if (i > 0)
+                text += ',';
+            text += std::to_string(source.column + 1);
+            if (source.lastOnly)
+                text += ".last";
         }
     }
     return text;

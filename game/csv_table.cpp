@@ -15,17 +15,6 @@ bool hasByteOrderMark(std::span<const std::uint8_t> bytes)
     return bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
 }
 
-std::string trimmed(const std::string& cell)
-{
-    std::size_t begin = 0;
-    std::size_t end = cell.size();
-    while (begin < end && (cell[begin] == ' ' || cell[begin] == '\t'))
-        ++begin;
-    while (end > begin && (cell[end - 1] == ' ' || cell[end - 1] == '\t'))
-        --end;
-    return cell.substr(begin, end - begin);
-}
-
 // Steps over one line end at pos (CR LF, LF or CR); false when there is none.
 bool skipLineEnd(std::span<const std::uint8_t> bytes, std::size_t& pos)
 {
@@ -123,30 +112,35 @@ Result<CsvTable> readCsv(std::span<const std::uint8_t> bytes)
     table.rows.reserve(bytes.size() / 32 + 1);
 
     std::size_t pos = table.byteOrderMark ? 3 : 0;
+    const std::size_t size = bytes.size();
+    const char* text = reinterpret_cast<const char*>(bytes.data());
+    auto blankAt = [&](std::size_t p) { return bytes[p] == ' ' || bytes[p] == '\t'; };
+    auto cellEndAt = [&](std::size_t p) {
+        return bytes[p] == delimiter || bytes[p] == '\n' || bytes[p] == '\r';
+    };
     unsigned line = 1;
-    while (pos < bytes.size()) {
-        CsvRow row;
+    std::size_t width = 0;
+    while (pos < size) {
+        CsvRow& row = table.rows.emplace_back();
         row.line = line;
-        std::string cell;
-        bool cellQuoted = false;
-        bool endOfRow = false;
-        while (!endOfRow) {
-            if (pos >= bytes.size()) {
-                endOfRow = true;
-            } else if (bytes[pos] == '"' && trimmed(cell).empty() && !cellQuoted) {
-                // A quoted field: everything up to the closing quote, "" standing for one quote.
-                cell.clear();
-                cellQuoted = true;
+        row.cells.reserve(width);
+        for (;;) {
+            const std::size_t begin = pos;
+            while (pos < size && blankAt(pos))
+                ++pos;
+            if (pos < size && bytes[pos] == '"') {
+                // A quoted field: everything up to the closing quote, "" standing for one quote; text after
+                // the closing quote is kept with the cell, as spreadsheets do.
+                std::string cell;
                 const unsigned opened = line;
                 ++pos;
                 for (;;) {
-                    if (pos >= bytes.size()) {
+                    if (pos >= size)
                         return Failure{kCsvTitle,
                                        "Line " + std::to_string(opened) + ": a quoted field is not closed."};
-                    }
                     const std::uint8_t c = bytes[pos];
                     if (c == '"') {
-                        if (pos + 1 < bytes.size() && bytes[pos + 1] == '"') {
+                        if (pos + 1 < size && bytes[pos + 1] == '"') {
                             cell += '"';
                             pos += 2;
                             continue;
@@ -163,21 +157,31 @@ Result<CsvTable> readCsv(std::span<const std::uint8_t> bytes)
                     cell += static_cast<char>(c);
                     ++pos;
                 }
-            } else if (bytes[pos] == delimiter) {
-                row.cells.push_back(cellQuoted ? std::move(cell) : trimmed(cell));
-                cell.clear();
-                cellQuoted = false;
-                ++pos;
-            } else if (skipLineEnd(bytes, pos)) {
-                ++line;
-                endOfRow = true;
+                const std::size_t rest = pos;
+                while (pos < size && !cellEndAt(pos))
+                    ++pos;
+                cell.append(text + rest, pos - rest);
+                row.cells.push_back(std::move(cell));
             } else {
-                // Text after a closing quote is kept with the cell, as spreadsheets do.
-                cell += static_cast<char>(bytes[pos++]);
+                while (pos < size && !cellEndAt(pos))
+                    ++pos;
+                std::size_t end = pos;
+                while (end > begin && blankAt(end - 1))
+                    --end;
+                std::size_t first = begin;
+                while (first < end && blankAt(first))
+                    ++first;
+                row.cells.emplace_back(text + first, end - first);
             }
+            if (pos < size && bytes[pos] == delimiter) {
+                ++pos;
+                continue;
+            }
+            if (skipLineEnd(bytes, pos))
+                ++line;
+            break;
         }
-        row.cells.push_back(cellQuoted ? std::move(cell) : trimmed(cell));
-        table.rows.push_back(std::move(row));
+        width = row.cells.size();
     }
     return table;
 }

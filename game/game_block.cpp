@@ -75,6 +75,14 @@ GameBlock GameBlock::fromBytes(std::span<const std::uint8_t> bytes, std::size_t 
     return block;
 }
 
+GameBlock GameBlock::fromBytes(std::vector<std::uint8_t>&& bytes, std::size_t capacity)
+{
+    GameBlock block;
+    block.m_bytes = std::move(bytes);
+    block.m_bytes.resize(std::max({capacity, block.m_bytes.size(), kHeaderSize}), 0);
+    return block;
+}
+
 std::size_t GameBlock::imageLength() const
 {
     return m_bytes.size() < kHeaderSize ? m_bytes.size() : imageSize(heldDraws());

@@ -35,6 +35,8 @@ class GameBlock
     GameBlock() = default;
     explicit GameBlock(std::size_t capacity); // zero-filled; at least the header
     static GameBlock fromBytes(std::span<const std::uint8_t> bytes, std::size_t capacity);
+    // The same, taking over the bytes (their vector grows in place when it has the room reserved).
+    static GameBlock fromBytes(std::vector<std::uint8_t>&& bytes, std::size_t capacity);
 
     bool empty() const { return m_bytes.empty(); }
     std::size_t capacity() const { return m_bytes.size(); }

@@ -23,7 +23,8 @@ namespace {
 
 QString menuText(const char* text)
 {
-    QString s = QString::fromLatin1(text);
+    // Menu texts are UTF-8 (the ellipsis of "Import CSV\u2026").
+    QString s = QString::fromUtf8(text);
     s.replace(QLatin1Char('~'), QLatin1Char('&'));
     return s;
 }

@@ -19,6 +19,11 @@ Answer defaultAnswer(MessageButtons buttons)
     return Answer::Ok;
 }
 
+Answer defaultAnswer(const Message& message)
+{
+    return message.defaultButton.value_or(defaultAnswer(message.buttons));
+}
+
 void MessageService::error(QWidget* owner, const QString& title, const QString& text)
 {
     show(owner, Message{text, title, MessageIcon::Error, MessageButtons::Ok});
@@ -84,6 +89,10 @@ Answer QtMessageService::show(QWidget* owner, const Message& message)
     for (const Choice& choice : choices)
         box.addButton(choice.button);
     box.setDefaultButton(choices.front().button);
+    for (const Choice& choice : choices) {
+        if (message.defaultButton == choice.answer)
+            box.setDefaultButton(choice.button);
+    }
     // Escape answers the way a closed box does: Cancel, else No, else OK.
     box.setEscapeButton(choices.back().button);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());

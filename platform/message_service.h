@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -30,7 +31,7 @@ enum class Answer
 };
 
 // One modal message box: its text, title, icon and buttons. The default button is the first of its
-// buttons unless another is named.
+// buttons unless another is named (a question that discards work names its safe answer).
 struct Message
 {
     QString text;
@@ -38,10 +39,12 @@ struct Message
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
     bool movable = false; // the box may be moved away from its owner (the window error box)
+    std::optional<Answer> defaultButton = std::nullopt;
 };
 
-// The first button of a box, which is its default button.
+// The first button of a box, which is its default button unless the box names another.
 Answer defaultAnswer(MessageButtons buttons);
+Answer defaultAnswer(const Message& message);
 
 // Shows message boxes. The program uses QtMessageService; tests script the answers.
 class MessageService

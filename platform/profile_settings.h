@@ -33,4 +33,9 @@ inline constexpr ProfilePlacement kManualEntryPlacement = windowPlacement("MANUA
 inline constexpr ProfilePlacement kWinnersCirclePlacement = windowPlacement("WINNERSWP");
 inline constexpr ProfilePlacement kWinnersBoxPlacement = windowPlacement("RESULTSDLGSWP");
 
+// Application "PMKARVOCSV": the CSV mapping each game was last read with (its text form), keyed by the
+// game's name.
+inline constexpr char kCsvMappingApplication[] = "PMKARVOCSV";
+inline constexpr int kCsvMappingSize = 512;
+
 } // namespace karvo::platform::setting

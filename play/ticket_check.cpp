@@ -133,62 +133,97 @@ template <class Visit> void forEachOccurrence(const Tokens& tokens, Visit visit)
     }
 }
 
-// G tickets at once against every draw: each draw's mask is read once for the group, and one branch per
-// draw sees whether any of the G pairs wins. Ticket g writes its records into its own region of the output,
-// out + g * draws, and counts[g] of them; the caller closes the gaps afterwards.
-template <std::size_t W, std::size_t G>
-void scanGroup(const std::uint64_t* ticketMasks, const std::uint64_t* drawMasks, std::size_t draws,
-               std::uint32_t firstTicket, std::uint32_t firstDraw, unsigned minHits, WinnerRecord* out,
-               std::size_t* counts)
+// Tells the budget of wins kept now and then (not at every win: the other threads read it too), and stops
+// keeping once the check has found more than its limit.
+void reportKept(BlockWins& found, std::size_t added)
 {
-    std::array<std::uint64_t, W * G> mask;
-    std::copy_n(ticketMasks, W * G, mask.begin());
-    std::array<std::size_t, G> written{};
-    for (std::size_t d = 0; d < draws; ++d) {
-        std::array<unsigned, G> hits{};
-        bool anyWin = false;
-        for (std::size_t g = 0; g < G; ++g) {
-            for (std::size_t w = 0; w < W; ++w)
-                hits[g] += static_cast<unsigned>(std::popcount(mask[g * W + w] & drawMasks[d * W + w]));
-            anyWin |= hits[g] >= minHits;
-        }
-        if (anyWin) [[unlikely]] {
-            for (std::size_t g = 0; g < G; ++g)
-                if (hits[g] >= minHits)
-                    out[g * draws + written[g]++] = {firstTicket + static_cast<std::uint32_t>(g),
-                                                     firstDraw + static_cast<std::uint32_t>(d), hits[g]};
-        }
+    constexpr std::uint64_t kReportEvery = 4096;
+    found.unreported += added;
+    if (!found.budget || (found.unreported < kReportEvery && added != 0))
+        return;
+    const std::uint64_t total = found.budget->found.fetch_add(found.unreported) + found.unreported;
+    found.unreported = 0;
+    if (total > found.budget->limit) {
+        found.keep = false;
+        found.wins = {};
     }
-    std::copy(written.begin(), written.end(), counts);
 }
 
-std::size_t scanDrawsWide(const std::uint64_t* ticketMask, const std::uint64_t* drawMasks, std::size_t words,
-                          std::size_t draws, std::uint32_t ticketNumber, std::uint32_t firstDraw,
-                          unsigned minHits, WinnerRecord* out, std::size_t room)
+using Lanes = std::array<std::uint64_t, 4>; // one bit per ticket of a block
+static_assert(std::tuple_size_v<Lanes> * 64 == TicketChecker::kBlockTickets);
+
+// The block's wins against draws [begin, end) with hits counted in P bit planes (P bits hold every count a
+// draw's keys can reach). `valid` marks the block's tickets, so padding tickets never win, even at minimum 0.
+template <unsigned P>
+void scanDraws(const Lanes* sets, const std::uint32_t* drawKeys, std::size_t keysPerDraw, std::size_t begin,
+               std::size_t end, const Lanes& valid, unsigned minHits, BlockWins& found)
 {
-    std::size_t written = 0;
-    for (std::size_t d = 0; d < draws && written < room; ++d) {
-        unsigned hits = 0;
-        for (std::size_t w = 0; w < words; ++w)
-            hits += static_cast<unsigned>(std::popcount(ticketMask[w] & drawMasks[d * words + w]));
-        if (hits >= minHits)
-            out[written++] = {ticketNumber, firstDraw + static_cast<std::uint32_t>(d), hits};
+    std::array<std::uint64_t, P> minimum; // bit plane p of the minimum, spread over all tickets
+    for (unsigned p = 0; p < P; ++p)
+        minimum[p] = (minHits >> p) & 1 ? ~std::uint64_t{0} : 0;
+    std::uint64_t count = 0;
+    for (std::size_t d = begin; d < end; ++d) {
+        const std::uint32_t* keys = drawKeys + d * keysPerDraw;
+        std::array<Lanes, P> planes{};
+        for (std::size_t k = 0; k < keysPerDraw; ++k) {
+            Lanes carry = sets[keys[k]];
+            for (unsigned p = 0; p < P; ++p)
+                for (std::size_t w = 0; w < carry.size(); ++w) {
+                    const std::uint64_t next = planes[p][w] & carry[w];
+                    planes[p][w] ^= carry[w];
+                    carry[w] = next;
+                }
+        }
+        // hits >= minimum, from the top plane down: above it once a plane is above, equal while all are.
+        Lanes wins;
+        std::uint64_t any = 0;
+        for (std::size_t w = 0; w < wins.size(); ++w) {
+            std::uint64_t above = 0;
+            std::uint64_t equal = ~std::uint64_t{0};
+            for (unsigned p = P; p-- > 0;) {
+                above |= equal & planes[p][w] & ~minimum[p];
+                equal &= ~(planes[p][w] ^ minimum[p]);
+            }
+            wins[w] = (above | equal) & valid[w];
+            any |= wins[w];
+        }
+        if (any == 0) [[likely]]
+            continue;
+        if (!found.keep) {
+            for (std::uint64_t lane : wins)
+                count += static_cast<unsigned>(std::popcount(lane));
+            continue;
+        }
+        const std::size_t before = found.wins.size();
+        for (std::size_t w = 0; w < wins.size(); ++w)
+            for (std::uint64_t lane = wins[w]; lane != 0; lane &= lane - 1) {
+                const auto bit = static_cast<unsigned>(std::countr_zero(lane));
+                unsigned hits = 0;
+                for (unsigned p = 0; p < P; ++p)
+                    hits |= static_cast<unsigned>((planes[p][w] >> bit) & 1) << p;
+                const auto ticket = static_cast<std::uint16_t>(w * 64 + bit);
+                found.wins.push_back(
+                    {static_cast<std::uint32_t>(d), ticket, static_cast<std::uint16_t>(hits)});
+                ++found.perTicket[ticket];
+            }
+        count += found.wins.size() - before;
+        reportKept(found, found.wins.size() - before);
     }
-    return written;
+    found.count += count;
 }
 
 } // namespace
 
 TicketChecker::TicketChecker(const TicketsView& tickets, const GameView& game, const CheckRequest& request)
     : m_ticketCount(tickets.count), m_draws(comparedDraws(request, game.drawCount)),
-      m_minHits(request.minHits), m_comparable(isCompareMode(request.compareMode))
+      m_minHits(request.minHits)
 {
-    if (!m_comparable)
+    if (!isCompareMode(request.compareMode))
         m_draws = {};
     const unsigned mode = request.compareMode;
     const unsigned cages = game::cageCount(game.header);
 
-    // Bits: every token gets as many as the most occurrences any one ticket has of it.
+    // Keys: every token gets as many as the most occurrences any one ticket has of it.
     std::vector<std::uint8_t> mostOccurrences(kGroups * kValues, 0);
     std::vector<Tokens> ticketTokenLists(m_ticketCount);
     for (std::size_t t = 0; t < m_ticketCount; ++t) {
@@ -198,113 +233,111 @@ TicketChecker::TicketChecker(const TicketsView& tickets, const GameView& game, c
             most = std::max<std::uint8_t>(most, static_cast<std::uint8_t>(occurrence));
         });
     }
-    std::vector<std::uint32_t> firstBit(kGroups * kValues, 0);
-    unsigned bits = 0;
-    for (std::size_t i = 0; i < firstBit.size(); ++i) {
-        firstBit[i] = bits;
-        bits += mostOccurrences[i];
+    std::vector<std::uint32_t> firstKey(kGroups * kValues, 0);
+    std::uint32_t keys = 0;
+    for (std::size_t i = 0; i < firstKey.size(); ++i) {
+        firstKey[i] = keys;
+        keys += mostOccurrences[i];
     }
-    m_words = std::max<std::size_t>(1, (bits + 63) / 64);
+    m_keyCount = keys;
 
-    m_ticketMasks.assign(m_ticketCount * m_words, 0);
+    m_ticketKeyEnd.resize(m_ticketCount);
     for (std::size_t t = 0; t < m_ticketCount; ++t) {
-        std::uint64_t* mask = &m_ticketMasks[t * m_words];
         forEachOccurrence(ticketTokenLists[t], [&](Token token, unsigned occurrence) {
-            const unsigned bit = firstBit[token.index()] + occurrence - 1;
-            mask[bit / 64] |= std::uint64_t{1} << (bit % 64);
+            m_ticketKeys.push_back(firstKey[token.index()] + occurrence - 1);
         });
+        m_ticketKeyEnd[t] = static_cast<std::uint32_t>(m_ticketKeys.size());
     }
 
     const std::vector<DrawSlot> slots = drawSlots(game.header, mode);
-    m_drawMasks.assign(m_draws.size() * m_words, 0);
+    m_keysPerDraw = slots.size();
+    m_drawKeys.assign(m_draws.size() * m_keysPerDraw, keys);
     std::vector<std::uint8_t> seen(kGroups * kValues, 0);
     for (std::size_t d = 0; d < m_draws.size(); ++d) {
         const std::uint8_t* numbers = game.numbers(m_draws.first + d);
-        std::uint64_t* mask = &m_drawMasks[d * m_words];
-        for (const DrawSlot& s : slots) {
-            const unsigned index = s.group * kValues + numbers[s.slot];
+        std::uint32_t* drawKeys = &m_drawKeys[d * m_keysPerDraw];
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            const unsigned index = slots[s].group * kValues + numbers[slots[s].slot];
             const unsigned occurrence = ++seen[index];
-            if (occurrence <= mostOccurrences[index]) {
-                const unsigned bit = firstBit[index] + occurrence - 1;
-                mask[bit / 64] |= std::uint64_t{1} << (bit % 64);
-            }
+            if (occurrence <= mostOccurrences[index])
+                drawKeys[s] = firstKey[index] + occurrence - 1;
         }
         for (const DrawSlot& s : slots)
             seen[s.group * kValues + numbers[s.slot]] = 0;
     }
 }
 
-std::size_t TicketChecker::checkGroup(std::size_t first, std::size_t count, WinnerRecord* out) const
+void TicketChecker::scanBlock(std::size_t first, std::size_t count, std::size_t drawBegin,
+                              std::size_t drawEnd, Scratch& scratch, BlockWins& found) const
 {
-    const std::uint64_t* masks = &m_ticketMasks[first * m_words];
-    const auto firstTicket = static_cast<std::uint32_t>(first + 1);
-    const auto firstDraw = static_cast<std::uint32_t>(m_draws.first + 1);
-    const std::size_t draws = m_draws.size();
-    std::array<std::size_t, kGroupSize> counts{};
-    if (count == kGroupSize && m_words == 1)
-        scanGroup<1, kGroupSize>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
-                                 counts.data());
-    else if (count == kGroupSize && m_words == 2)
-        scanGroup<2, kGroupSize>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
-                                 counts.data());
-    else if (m_words == 1)
-        scanGroup<1, 1>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
-                        counts.data());
-    else if (m_words == 2)
-        scanGroup<2, 1>(masks, m_drawMasks.data(), draws, firstTicket, firstDraw, m_minHits, out,
-                        counts.data());
-    else // wider masks: one ticket at a time
-        return scanDrawsWide(masks, m_drawMasks.data(), m_words, draws, firstTicket, firstDraw, m_minHits,
-                             out, draws);
-    // Close the gaps between the tickets' regions.
-    std::size_t written = counts[0];
-    for (std::size_t g = 1; g < count; ++g) {
-        std::copy_n(out + g * draws, counts[g], out + written);
-        written += counts[g];
-    }
-    return written;
+    count = std::min({count, kBlockTickets, m_ticketCount - std::min(first, m_ticketCount)});
+    drawEnd = std::min(drawEnd, m_draws.size());
+    found.perTicket.resize(kBlockTickets);
+    if (count == 0 || drawBegin >= drawEnd || !canWin())
+        return;
+    if (found.budget && found.budget->found.load(std::memory_order_relaxed) > found.budget->limit)
+        found.keep = false;
+
+    // The block's key sets: set for its tickets now, cleared again at the end (the scratch stays all zero
+    // between blocks, so its size follows the keys, not the tickets).
+    std::vector<Lanes>& sets = scratch.m_sets;
+    if (sets.size() < m_keyCount + 1)
+        sets.assign(m_keyCount + 1, Lanes{});
+    auto markTickets = [&](bool on) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t t = first + i;
+            for (std::size_t k = t == 0 ? 0 : m_ticketKeyEnd[t - 1]; k < m_ticketKeyEnd[t]; ++k) {
+                std::uint64_t& lane = sets[m_ticketKeys[k]][i / 64];
+                lane = on ? lane | std::uint64_t{1} << (i % 64) : 0;
+            }
+        }
+    };
+    markTickets(true);
+    Lanes valid{};
+    for (std::size_t i = 0; i < count; ++i)
+        valid[i / 64] |= std::uint64_t{1} << (i % 64);
+
+    // Bit planes enough for every count a draw's keys reach (a draw has at most 20 slots: 5 planes).
+    using Scan = void (*)(const Lanes*, const std::uint32_t*, std::size_t, std::size_t, std::size_t,
+                          const Lanes&, unsigned, BlockWins&);
+    constexpr std::array<Scan, 5> kScans{scanDraws<1>, scanDraws<2>, scanDraws<3>, scanDraws<4>,
+                                         scanDraws<5>};
+    const std::size_t planes = std::clamp<std::size_t>(std::bit_width(m_keysPerDraw), 1, kScans.size());
+    kScans[planes - 1](sets.data(), m_drawKeys.data(), m_keysPerDraw, drawBegin, drawEnd, valid, m_minHits,
+                       found);
+    markTickets(false);
+    reportKept(found, 0);
 }
 
 std::size_t TicketChecker::check(std::size_t first, std::size_t last, std::span<WinnerRecord> out) const
 {
-    std::size_t written = 0;
     last = std::min(last, m_ticketCount);
-    const std::size_t draws = m_draws.size();
-    std::size_t t = first;
-    while (t < last && written < out.size()) {
-        const std::size_t room = out.size() - written;
-        const std::size_t group = std::min(last - t, kGroupSize);
-        if (room >= group * draws) {
-            // Every pair of the group fits: the fast path, a whole group or one ticket at a time.
-            const std::size_t count = group == kGroupSize && m_words <= 2 ? kGroupSize : 1;
-            written += checkGroup(t, count, out.data() + written);
-            t += count;
-        } else {
-            written += scanDrawsWide(&m_ticketMasks[t * m_words], m_drawMasks.data(), m_words, draws,
-                                     static_cast<std::uint32_t>(t + 1),
-                                     static_cast<std::uint32_t>(m_draws.first + 1), m_minHits,
-                                     out.data() + written, room);
-            ++t;
+    std::size_t written = 0;
+    Scratch scratch;
+    std::vector<WinnerRecord> block;
+    for (std::size_t t = first; t < last && written < out.size(); t += kBlockTickets) {
+        BlockWins found;
+        scanBlock(t, std::min(last - t, kBlockTickets), 0, m_draws.size(), scratch, found);
+        std::vector<std::size_t> cursor(kBlockTickets);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < kBlockTickets; ++i) {
+            cursor[i] = kept;
+            kept += found.perTicket[i];
         }
+        block.resize(kept);
+        placeWins(found, static_cast<std::uint32_t>(t + 1), firstDrawNumber(), cursor, block.data());
+        const std::size_t taken = std::min(kept, out.size() - written);
+        std::copy_n(block.begin(), taken, out.begin() + static_cast<std::ptrdiff_t>(written));
+        written += taken;
     }
     return written;
 }
 
-std::vector<WinnerRecord> checkTickets(const TicketsView& tickets, const GameView& game,
-                                       const CheckRequest& request)
+void placeWins(const BlockWins& found, std::uint32_t firstTicketNumber, std::uint32_t firstDrawNumber,
+               std::span<std::size_t> cursor, WinnerRecord* out)
 {
-    const TicketChecker checker(tickets, game, request);
-    std::vector<WinnerRecord> wins;
-    const std::size_t draws = checker.drawsCompared();
-    if (draws == 0)
-        return wins;
-    // One group's buffer, reused: only the records written are appended.
-    std::vector<WinnerRecord> group(draws * TicketChecker::kGroupSize);
-    for (std::size_t t = 0; t < checker.ticketCount(); t += TicketChecker::kGroupSize) {
-        const std::size_t written = checker.check(t, t + TicketChecker::kGroupSize, group);
-        wins.insert(wins.end(), group.begin(), group.begin() + static_cast<std::ptrdiff_t>(written));
-    }
-    return wins;
+    for (const BlockWins::Win& win : found.wins)
+        out[cursor[win.ticket]++] = {firstTicketNumber + win.ticket, firstDrawNumber + win.draw, win.hits};
 }
 
 } // namespace karvo::play

@@ -1,8 +1,26 @@
 #include "ticket_list.h"
 
-#include <cstdio>
+#include <array>
 
 namespace karvo::play {
+namespace {
+
+// "%3u": the number's digits, right-aligned in at least three places with blanks in front.
+void appendThreeWide(std::string& text, unsigned value)
+{
+    std::array<char, 12> digits{};
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (std::size_t pad = n; pad < 3; ++pad)
+        text += ' ';
+    while (n > 0)
+        text += digits[--n];
+}
+
+} // namespace
 
 std::uint64_t listSizeEstimate(std::uint64_t numberTotal, std::uint64_t tickets, const game::GameHeader& game)
 {
@@ -15,10 +33,9 @@ std::string buildListText(const TicketBlock& tickets, unsigned cageCount)
 {
     std::string text;
     text.reserve(tickets.ticketCount() * 32);
-    char field[16];
     for (std::size_t k = 0; k < tickets.ticketCount(); ++k) {
-        std::snprintf(field, sizeof field, "%3u)", static_cast<unsigned>(k + 1));
-        text += field;
+        appendThreeWide(text, static_cast<unsigned>(k + 1));
+        text += ')';
         const Ticket ticket = tickets.ticket(k);
         const std::size_t used = usedEntries(ticket, cageCount);
         for (std::size_t i = 0; i < used; ++i) {
@@ -26,8 +43,7 @@ std::string buildListText(const TicketBlock& tickets, unsigned cageCount)
                 text += ", ";
                 continue;
             }
-            std::snprintf(field, sizeof field, "%3u", static_cast<unsigned>(ticket.entries[i]));
-            text += field;
+            appendThreeWide(text, ticket.entries[i]);
         }
         text += '\n';
     }

@@ -1,11 +1,11 @@
 #include "winners.h"
 
 #include "ticket_block.h"
-#include "ticket_check.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
 
 namespace karvo::play {
 
@@ -64,19 +64,25 @@ void correctDrawSpan(unsigned& startDraw, unsigned& endDraw, unsigned drawCount)
 }
 
 Result<std::vector<WinnerRecord>> checkResults(const TicketsView& tickets, const GameView& game,
-                                               const CheckRequest& request)
+                                               const CheckRequest& request, const CheckOptions& options)
 {
     if (tickets.count == 0)
         return Failure{"No Tickets to Check", "The ticket file is empty."};
-    std::vector<WinnerRecord> wins;
+    CheckOutcome outcome;
     try {
-        wins = checkTickets(tickets, game, request);
+        outcome = checkTickets(tickets, game, request, options);
     } catch (const std::bad_alloc&) {
         return Failure{"Check Tickets", "Cannot allocate memory"};
     }
-    if (wins.empty())
+    if (outcome.cancelled)
+        return Failure{"Check Tickets", "The check was stopped."};
+    if (!outcome.listed())
+        return Failure{"Check Tickets",
+                       std::to_string(outcome.winCount) +
+                           " wins: too many to list; raise the minimum hits or narrow the draws."};
+    if (outcome.wins.empty())
         return Failure{"Ticket Compare", "There are no winning numbers with these tickets."};
-    return wins;
+    return std::move(outcome.wins);
 }
 
 void sortByDraw(std::vector<WinnerRecord>& wins)

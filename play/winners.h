@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "block_views.h"
 #include "check_request.h"
+#include "checked_wins.h"
 #include "game/game_header.h"
 
 #include <cstdint>
@@ -54,9 +55,10 @@ constexpr std::uint64_t resultCapacity(std::uint64_t drawsCompared, std::uint64_
 }
 
 // The comparison of the Winners Box: "No Tickets to Check" when there is nothing to compare, "Ticket Compare"
-// when nothing wins, else the wins in ticket order.
+// when nothing wins, "Check Tickets" when the wins are too many to list (or the check was stopped), else the
+// wins in ticket order.
 Result<std::vector<WinnerRecord>> checkResults(const TicketsView& tickets, const GameView& game,
-                                               const CheckRequest& request);
+                                               const CheckRequest& request, const CheckOptions& options = {});
 
 // The draw-order sort: an exchange sort (each position in turn takes any later record with a smaller draw).
 // Very many wins are sorted by draw keeping ticket order among equal draws instead, since the exchange sort's

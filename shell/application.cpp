@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace karvo::shell {
 
@@ -24,7 +26,13 @@ Application::Application(Services services_, ProgramPaths paths_, QSize screen_)
     : services(services_), paths(std::move(paths_)), screen(screen_),
       fileServices(files, services.messages, services.fileChooser)
 {
-    files.ticketFolder = paths.ticketFolder;
+    tickets.setPath(QFile::encodeName(paths.ticketFolder).toStdString());
+}
+
+Application::~Application()
+{
+    delete windows.bucket.data();
+    delete windows.playBox.data();
 }
 
 } // namespace karvo::shell

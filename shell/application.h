@@ -5,9 +5,12 @@
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
 #include "play/bucket.h"
+#include "play/ticket_set.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +60,14 @@ struct ProgramState
     std::optional<std::string> commandSwitch;
 };
 
+// The program's windows that other windows reach, kept while they exist.
+struct ProgramWindows
+{
+    QPointer<QWidget> gameBox;
+    QPointer<QWidget> playBox;
+    QPointer<QWidget> bucket;
+};
+
 // The program's one application object: created at start-up (tests make a fresh one each) and handed to
 // the windows.
 class Application
@@ -65,6 +76,7 @@ class Application
     Application(Services services, ProgramPaths paths, QSize screen);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+    ~Application(); // the Play windows still open go with it
 
     Services services;
     ProgramPaths paths;
@@ -76,6 +88,10 @@ class Application
     // The draw range, the numbers General Statistics shows and its tables with the rank history, and the
     // numbers Select Combinations compares.
     analysis::AnalysisState analysis;
+    // The PlayBox's ticket set (none while the PlayBox is closed); its path is the ticket folder, which the
+    // ticket file dialogs start in.
+    play::TicketSet tickets;
+    ProgramWindows windows;
     // Today's date for the draw checks; tests set a clock of their own before the windows are made.
     std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();
 };

@@ -17,7 +17,6 @@ struct FileContext
     QString titleSeparator = QStringLiteral(" - ");
     QString gameTitlePrefix = QStringLiteral("The GameBox");
     QString gameBoxTitle; // the title the GameBox shows now
-    QString ticketFolder; // the PLAY folder beside the program, with a trailing "/", or empty
 
     bool ignoreRangeErrors = false;   // the user accepted an out-of-range number of this game
     bool firstFileDialog = true;      // the Open and Import dialogs start in the current folder

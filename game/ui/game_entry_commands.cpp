@@ -98,16 +98,24 @@ bool GameEntryCommands::importGame()
         return false;
     }
     // The game is proposed under the text file's name with the extension KRV.
+    return adoptImportedGame(std::move(imported).value(), files.gameFileName, kImportTitle);
+}
+
+bool GameEntryCommands::adoptImportedGame(GameBlock game, const QString& sourcePath, const QString& saveTitle)
+{
+    FileContext& files = m_services.files;
+    GameView& view = m_services.view;
+    QWidget* owner = view.ownerWindow();
     files.gameFileName = QFile::decodeName(
-        QByteArray::fromStdString(proposedGameName(QFile::encodeName(files.gameFileName).toStdString())));
-    files.game = std::move(imported).value();
+        QByteArray::fromStdString(proposedGameName(QFile::encodeName(sourcePath).toStdString())));
+    files.game = std::move(game);
     GameHeader header = files.game->header();
     setFieldText(header.gameName, gameNameFor(QFile::encodeName(files.gameFileName).toStdString()));
     files.game->setHeader(header);
     view.gameLoaded();
 
     if (!runInformation(static_cast<int>(InfoMode::import)) ||
-        !saveGameAs(m_services, owner, kImportTitle, files.gameFileName)) {
+        !saveGameAs(m_services, owner, saveTitle, files.gameFileName)) {
         view.closeGame();
         return false;
     }

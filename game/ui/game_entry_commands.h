@@ -3,6 +3,7 @@
 #include "game/draw_entry.h"
 #include "game_dialog_services.h"
 
+#include <QString>
 #include <functional>
 
 class QDialog;
@@ -25,6 +26,10 @@ class GameEntryCommands
     bool newGame();
     // Closes the game, reads a game from a text file, lets the user correct its rules and saves it.
     bool importGame();
+    // The end of every import: the game read from the file at sourcePath becomes the current game, proposed
+    // under that path with the extension KRV; the user corrects its rules, saves it (the save dialog titled
+    // saveTitle) and its draws are checked. Any step cancelled or failed leaves no game.
+    bool adoptImportedGame(GameBlock game, const QString& sourcePath, const QString& saveTitle);
     // The draw dialog in its mode; true when the user saved the changes.
     bool editDraws(DrawMode mode);
     // The game information dialog in change mode (the GameBox warns first); true when the user saved.

@@ -1,5 +1,5 @@
 # Windows and services of the game subsystem: the file dialog and file writing, window titles, the game
-# file commands, the draw dialog with its draw panel, and the game information dialog.
+# file commands, the draw dialog with its draw panel, the game information dialog, and the CSV preview.
 add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/file_context.h
   ${CMAKE_CURRENT_LIST_DIR}/file_services.cpp
@@ -26,6 +26,10 @@ add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_info_view.h
   ${CMAKE_CURRENT_LIST_DIR}/game_saving.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_saving.h
+  ${CMAKE_CURRENT_LIST_DIR}/csv_preview_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/csv_preview_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/csv_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/csv_commands.h
 )
 target_link_libraries(karvo_game_ui PUBLIC karvo_game karvo_platform karvo karvo_program_resources Qt6::Widgets)
 karvo_warnings(karvo_game_ui)

@@ -12,6 +12,8 @@ enum : int
     NewGame = 1100,
     SaveAs = 1104,
     Import = 1300,
+    ImportCsv = 1310,     // a new game from a CSV draw history
+    UpdateFromCsv = 1320, // the new draws of a CSV draw history added to the game
     Export = 1400,
     Exit = 1800,
     EditMenu = 2100,

@@ -9,7 +9,8 @@ bool stateAllows(int id, const CommandState& state)
 {
     using namespace command;
     // The file and edit commands are locked while a window reads the game.
-    if (state.busyWindows > 0 && (EditingLock::locks(id) || id == NewGameCommand || id == ImportCommand))
+    if (state.busyWindows > 0 && (EditingLock::locks(id) || id == NewGameCommand || id == ImportCommand ||
+                                  id == ImportCsv || id == UpdateFromCsv))
         return false;
     switch (id) {
     case AddDraw:
@@ -21,11 +22,13 @@ bool stateAllows(int id, const CommandState& state)
     case EditMenu:
     case PlayBox:
     case PlayBoxButton:
+    case Bucket:
     case GameInformationMenu:
     case GameInformationButton:
     case Export:
     case ExportButton:
     case SaveAs:
+    case UpdateFromCsv:
         return state.hasGame;
     // These need a game of at least ten draws.
     case StatisticsMenu:
@@ -74,6 +77,8 @@ QSet<int> builtCommands()
             NewGameCommand,
             Import,
             ImportCommand,
+            ImportCsv,
+            UpdateFromCsv,
             AddDraw,
             AddDrawButton,
             AlterDraw,
@@ -82,6 +87,9 @@ QSet<int> builtCommands()
             ViewGameInformation,
             GameInformationButton,
             RangeSelector,
+            PlayBox,
+            PlayBoxButton,
+            Bucket,
             GeneralStatistics,
             StatisticsButton,
             TotalOddEven,

@@ -16,6 +16,7 @@
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
+#include "play/ui/bucket_window.h"
 #include "quick_button_band.h"
 #include "resources/program_images.h"
 #include "shell/application.h"
@@ -89,6 +90,8 @@ GameBox::GameBox(Application& app, Options options)
           app.services.hints, app.services.help, *app.clock},
       m_fileCommands(m_dialogServices),
       m_entryCommands(m_dialogServices, [this](QDialog& dialog) { return runDialog(dialog); }),
+      m_csvCommands(m_dialogServices, app.services.profile, m_entryCommands,
+                    [this](QDialog& dialog) { return runDialog(dialog); }),
       m_infoView(m_dialogServices, app.services.profile, app.screen.height(),
                  {[this](QWidget* window) {
                       m_slots.put(command::ViewGameInformation, window);
@@ -109,6 +112,7 @@ GameBox::GameBox(Application& app, Options options)
                          [this](QWidget* window) { m_slots.remove(window); }})
 {
     setObjectName(QStringLiteral("gameBox"));
+    app.windows.gameBox = this;
     setWindowIcon(programIcon(icon::kProgram));
     setCentralWidget(m_client);
     if (!m_options.chooseFont)
@@ -154,7 +158,10 @@ GameBox::GameBox(Application& app, Options options)
     updateCommands();
 }
 
-GameBox::~GameBox() = default;
+GameBox::~GameBox()
+{
+    delete m_app.windows.playBox.data(); // its hooks call back into this window
+}
 
 DrawListView* GameBox::list() const
 {
@@ -221,6 +228,7 @@ bool GameBox::create()
 
 void GameBox::closeGame()
 {
+    play::ui::destroyBucket(m_app);
     m_noGame = true;
     m_app.files.ignoreRangeErrors = false;
     m_client->setScrollBarsShown(false);
@@ -378,8 +386,12 @@ void GameBox::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // The PlayBox is asked first once it exists. The Information Block goes without storing its place, and
-    // every window still in a slot is closed.
+    // The PlayBox is asked first: with unsaved tickets the user may keep both open. The Information Block
+    // goes without storing its place, and every window still in a slot is closed.
+    if (QWidget* playBox = m_app.windows.playBox; playBox != nullptr && !playBox->close()) {
+        event->ignore();
+        return;
+    }
     m_infoBlock.destroy();
     m_statistics.closeAll();
     m_analysisWindows.closeAll();

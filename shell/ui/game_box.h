@@ -6,6 +6,7 @@
 #include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
+#include "game/ui/csv_commands.h"
 #include "game/ui/game_dialog_services.h"
 #include "game/ui/game_entry_commands.h"
 #include "game/ui/game_file_commands.h"
@@ -15,6 +16,7 @@
 #include "info_block.h"
 #include "platform/cursors.h"
 #include "platform/hint_provider.h"
+#include "play/ui/play_box.h"
 #include "profile_commands.h"
 #include "window_slots.h"
 
@@ -53,6 +55,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
         FontChooser chooseFont;                // a font dialog when not given
         DialogRunner runDialog;                // runs a modal dialog (exec) when not given
         GameInformationDialog gameInformation; // "~Change" asks first, then runs it
+        play::ui::PlayBox::Options playBox;    // the PlayBox's own commands
     };
 
     // The help title and file, beside the program.
@@ -107,6 +110,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     TitleButtons* titleButtons() const { return m_titleButtons; }
     game::GameFileCommands& fileCommands() { return m_fileCommands; }
     game::GameEntryCommands& entryCommands() { return m_entryCommands; }
+    game::CsvCommands& csvCommands() { return m_csvCommands; }
     game::GameInfoView& gameInfoView() { return m_infoView; }
     analysis::ui::AnalysisWindows& analysisWindows() { return m_analysisWindows; }
     bool infoBlockOn() const { return m_infoBlock.switchedOn(); }
@@ -133,8 +137,11 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     void changeGameInformation();
     // New Game, Import and the draw commands; the list shows their game when they end with one.
     void runEntryCommand(int commandId);
+    void runCsvCommand(int commandId);
     void showItemHelp(int itemId);
     void showProductInformation();
+    // Opens the PlayBox, or gives it the focus when it is open.
+    void openPlayBox();
     int runDialog(QDialog& dialog);
     bool commandEnabled(int commandId) const;
     void clampToScreen(bool beep);
@@ -149,6 +156,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     game::GameDialogServices m_dialogServices;
     game::GameFileCommands m_fileCommands;
     game::GameEntryCommands m_entryCommands;
+    game::CsvCommands m_csvCommands;
     game::GameInfoView m_infoView;
     ProfileCommands m_profileCommands;
     platform::PointerSet m_pointers;

@@ -1,11 +1,14 @@
 // The GameBox's command handler: every command of its menu, its keys and its buttons, by command id.
 #include "command_ids.h"
+#include "draw_list_view.h"
 #include "game_box.h"
 #include "game_box_client.h"
 #include "game_box_help.h"
 #include "game_box_keys.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
+#include "play/ui/bucket_window.h"
+#include "play/ui/play_box.h"
 #include "product_information.h"
 #include "quick_button_band.h"
 #include "resources/program_images.h"
@@ -64,6 +67,10 @@ void GameBox::runCommand(int commandId)
     case command::Export:
         m_fileCommands.exportGame();
         break;
+    case command::ImportCsv:
+    case command::UpdateFromCsv:
+        runCsvCommand(commandId);
+        break;
     case command::Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;
@@ -94,6 +101,12 @@ void GameBox::runCommand(int commandId)
         break;
     case command::GeneralStatistics:
         m_statistics.open();
+        break;
+    case command::PlayBox:
+        openPlayBox();
+        break;
+    case command::Bucket:
+        play::ui::openBucket(m_app);
         break;
     case command::DefaultWindows:
         if (m_profileCommands.defaultWindows(this))
@@ -132,6 +145,18 @@ void GameBox::runCommand(int commandId)
     default:
         break;
     }
+}
+
+void GameBox::openPlayBox()
+{
+    play::ui::PlayBox::Hooks hooks;
+    hooks.setBusy = [this](bool closing) { setBusy(closing); };
+    hooks.activateGameBox = [this] {
+        raise();
+        activateWindow();
+    };
+    hooks.listFont = [this] { return list()->font(); };
+    play::ui::PlayBox::open(m_app, std::move(hooks), m_options.playBox);
 }
 
 void GameBox::switchInfoBlock(bool on)

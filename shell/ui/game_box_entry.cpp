@@ -34,6 +34,16 @@ void GameBox::runEntryCommand(int commandId)
     update();
 }
 
+void GameBox::runCsvCommand(int commandId)
+{
+    const bool shown =
+        commandId == command::ImportCsv ? m_csvCommands.importCsv() : m_csvCommands.updateFromCsv();
+    if (!shown)
+        return;
+    refreshHintOnPaint();
+    update();
+}
+
 void GameBox::gameLoaded()
 {
     m_app.analysis.gameLoaded();

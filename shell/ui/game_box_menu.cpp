@@ -16,6 +16,8 @@ const QList<MenuEntry>& gameBoxMenu()
         {E::Item, SaveAs, "Save~As"},
         {E::Separator},
         {E::Item, Import, "~Import"},
+        {E::Item, ImportCsv, "Import ~CSV…"},
+        {E::Item, UpdateFromCsv, "~Update from CSV…"},
         {E::Item, Export, "~Export\tCtrl+E", "Ctrl+E"},
         {E::Separator},
         {E::Item, Exit, "E~xit\tF3", "F3"},

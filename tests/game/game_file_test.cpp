@@ -1,6 +1,9 @@
 #include "game/game_file.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace karvo;
 using namespace karvo::game;
@@ -111,4 +114,49 @@ TEST(ValidateDraws, AsksTheRangeQuestionOnceAndStillChecksDates)
     game.setDraw(5, dayZero);
     const Validation later = validateDraws(game, true, nullptr);
     EXPECT_EQ(later.status.failure().title, "Invalid Game File");
+}
+
+// One spoiled draw among many (the 6 of 1-49 slots and an unused slot 7), and what validation makes of it.
+TEST(ValidateDraws, EdgesOfTheNumbersAndDates)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(DrawRecord&)> spoil;
+        int questionDraw; // 0: no question asked
+        int invalidDraw;  // 0: the game passes
+    };
+    const std::vector<Case> cases{
+        {"lowest and highest numbers, day 31, month 12",
+         [](DrawRecord& d) { d.numbers[0] = 1, d.numbers[5] = 49, d.day = 31, d.month = 12; }, 0, 0},
+        {"anything in an unused slot", [](DrawRecord& d) { d.numbers[6] = 250; }, 0, 0},
+        {"one above the range", [](DrawRecord& d) { d.numbers[5] = 50; }, 70, 0},
+        {"one below the range", [](DrawRecord& d) { d.numbers[0] = 0; }, 70, 0},
+        {"the highest valid number", [](DrawRecord& d) { d.numbers[2] = 99; }, 70, 0},
+        {"beyond the valid numbers", [](DrawRecord& d) { d.numbers[2] = 100; }, 0, 70},
+        {"out of range, then beyond", [](DrawRecord& d) { d.numbers[1] = 60, d.numbers[4] = 200; }, 70, 70},
+        {"year 0", [](DrawRecord& d) { d.year = 0; }, 0, 70},
+        {"day 0", [](DrawRecord& d) { d.day = 0; }, 0, 70},
+        {"day 32", [](DrawRecord& d) { d.day = 32; }, 0, 70},
+        {"month 0", [](DrawRecord& d) { d.month = 0; }, 0, 70},
+        {"month 13", [](DrawRecord& d) { d.month = 13; }, 0, 70},
+    };
+    for (const Case& c : cases) {
+        GameBlock game = sixOfFortyNine(100);
+        DrawRecord draw = game.draw(69);
+        c.spoil(draw);
+        game.setDraw(69, draw);
+        std::vector<std::string> asked;
+        const Validation v = validateDraws(game, false, [&](const Question& q) {
+            asked.push_back(q.text.substr(0, q.text.find(',')));
+            return true;
+        });
+        EXPECT_EQ(asked, c.questionDraw ? std::vector<std::string>{"Draw = " + std::to_string(c.questionDraw)}
+                                        : std::vector<std::string>{})
+            << c.what;
+        if (c.invalidDraw == 0)
+            EXPECT_TRUE(v.status.ok()) << c.what;
+        else
+            EXPECT_EQ(v.status.failure(), invalidDrawFailure(static_cast<unsigned>(c.invalidDraw))) << c.what;
+    }
 }

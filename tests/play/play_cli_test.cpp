@@ -135,3 +135,24 @@ TEST_F(PlayCommands, UsageErrors)
         EXPECT_NE(run.err.find("usage: karvo"), std::string::npos) << words.back();
     }
 }
+
+TEST_F(PlayCommands, CheckWithTooManyWinsGivesTheirNumber)
+{
+    // Every pair wins: one more ticket than the listed wins leave room for.
+    constexpr std::size_t kDraws = 65535;
+    constexpr std::size_t kTickets = 257;
+    GameBlock game = makeGame("GAME.KRV", {SetRecord{1, 6, 1, 49, 6, 6}}, kDraws);
+    for (std::size_t d = 0; d < kDraws; ++d)
+        setDraw(game, d, {1, 2, 3, 4, 5, 6});
+    writeFile(m_gamePath, std::string(game.image().begin(), game.image().end()));
+    karvo::play::TicketBlock tickets = ticketsFor(game, kTickets);
+    for (std::size_t t = 0; t < kTickets; ++t)
+        tickets.append(ticketOf({{1, 2, 3, 7, 8, 9}}));
+    writeFile(m_ticketPath, std::string(tickets.image().begin(), tickets.image().end()));
+
+    const KarvoRun run = runKarvo({"check", m_ticketPath, m_gamePath, "--start", "1", "--min", "2"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Check Tickets: " + std::to_string(kDraws * kTickets) +
+                           " wins: too many to list; raise the minimum hits or narrow the draws.\n");
+    EXPECT_EQ(run.out, "");
+}

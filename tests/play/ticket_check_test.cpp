@@ -1,5 +1,7 @@
+#include "play/checked_wins.h"
 #include "play/reference_check.h"
 #include "play/ticket_check.h"
+#include "play/winners.h"
 #include "play_games.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,14 @@ std::vector<Ticket> randomTickets(const GameHeader& game, std::size_t count, std
     return tickets;
 }
 
+std::vector<WinnerRecord> listedWins(const TicketsView& tickets, const GameView& game,
+                                     const CheckRequest& request, const CheckOptions& options = {})
+{
+    const CheckOutcome outcome = play::checkTickets(tickets, game, request, options);
+    EXPECT_TRUE(outcome.listed());
+    return outcome.wins;
+}
+
 } // namespace
 
 TEST(CheckTickets, EveryModeOnEveryShape)
@@ -114,7 +124,7 @@ TEST(CheckTickets, EveryModeOnEveryShape)
         const GameView game = GameView::of(c.game);
         for (std::size_t m = 0; m < 6; ++m) {
             const CheckRequest request{0, 1, 1, kModes[m]};
-            const std::vector<WinnerRecord> fast = checkTickets(TicketsView::of(block), game, request);
+            const std::vector<WinnerRecord> fast = listedWins(TicketsView::of(block), game, request);
             const std::vector<WinnerRecord> plain = referenceCheck(TicketsView::of(block), game, request);
             ASSERT_EQ(fast.size(), c.tickets.size()) << c.shape;
             for (std::size_t t = 0; t < c.tickets.size(); ++t) {
@@ -138,14 +148,14 @@ TEST(CheckTickets, MinimumHitsOrderAndSpan)
                        ticketOf({{10, 11, 12, 1, 2, 3}})});
     const GameView view = GameView::of(game);
     const TicketsView tickets = TicketsView::of(block);
-    EXPECT_EQ(checkTickets(tickets, view, {3, 1, 4, kMainNumbers}),
+    EXPECT_EQ(listedWins(tickets, view, {3, 1, 4, kMainNumbers}),
               (std::vector<WinnerRecord>{{1, 1, 6}, {1, 2, 3}, {1, 4, 4}, {3, 1, 3}, {3, 2, 6}, {3, 4, 3}}));
-    EXPECT_EQ(checkTickets(tickets, view, {4, 2, 4, kMainNumbers}),
+    EXPECT_EQ(listedWins(tickets, view, {4, 2, 4, kMainNumbers}),
               (std::vector<WinnerRecord>{{1, 4, 4}, {3, 2, 6}}));
     // An end beyond the draws is cut to them; a start after the end or an unknown mode compares nothing.
-    EXPECT_EQ(checkTickets(tickets, view, {6, 1, 900, kMainNumbers}).size(), 2u);
-    EXPECT_TRUE(checkTickets(tickets, view, {0, 3, 2, kMainNumbers}).empty());
-    EXPECT_TRUE(checkTickets(tickets, view, {0, 1, 4, 0x1003}).empty());
+    EXPECT_EQ(listedWins(tickets, view, {6, 1, 900, kMainNumbers}).size(), 2u);
+    EXPECT_TRUE(listedWins(tickets, view, {0, 3, 2, kMainNumbers}).empty());
+    EXPECT_TRUE(listedWins(tickets, view, {0, 1, 4, 0x1003}).empty());
 
     // Never more records than the buffer holds: the first ones, in order.
     const TicketChecker checker(tickets, view, {3, 1, 4, kMainNumbers});
@@ -170,9 +180,10 @@ TEST(CheckTickets, ProductionEqualsReferenceOnRandomSets)
         {"one cage with a bonus set", lottoWithBonus(200)},
         {"two cages 5+1", fivePlusOne(200)},
         {"one cage 6 of 49", lotto(200)},
-        // 95 (cage, number) pairs: two words per mask; a last group of fewer tickets.
         {"two cages 5+1, clean tickets", fivePlusOne(200), true, 117},
-        // More (cage, number) pairs than two 64-bit words hold.
+        // Three blocks of tickets, the last one short.
+        {"one cage 6 of 49, many tickets", lotto(200), false, 600},
+        // More (cage, number) pairs than 128.
         {"two cages of 0 ... 99",
          makeGame("WIDE.KRV", {SetRecord{1, 8, 0, 99, 1, 8}, SetRecord{2, 8, 0, 99, 1, 8}}, 200)}};
     std::mt19937 random(20240601);
@@ -180,15 +191,67 @@ TEST(CheckTickets, ProductionEqualsReferenceOnRandomSets)
         randomDraws(shape.game, random);
         const TicketBlock block =
             blockOf(shape.game, randomTickets(shape.game.header(), shape.tickets, random, shape.clean));
+        const TicketsView tickets = TicketsView::of(block);
         const GameView game = GameView::of(shape.game);
         for (unsigned mode : kModes)
             for (unsigned minHits : {0u, 2u, 3u})
                 for (auto [start, end] : {std::pair{1u, 200u}, std::pair{17u, 150u}, std::pair{200u, 900u}}) {
                     const CheckRequest request{minHits, start, end, mode};
-                    EXPECT_EQ(checkTickets(TicketsView::of(block), game, request),
-                              referenceCheck(TicketsView::of(block), game, request))
-                        << shape.name << ", mode " << mode << ", min " << minHits << ", draws " << start
-                        << "-" << end;
+                    const std::vector<WinnerRecord> expected = referenceCheck(tickets, game, request);
+                    const auto where = ::testing::Message() << shape.name << ", mode " << mode << ", min "
+                                                            << minHits << ", draws " << start << "-" << end;
+                    // Threads share blocks of tickets and, with small runs, the draws of one block.
+                    for (unsigned threads : {1u, 2u, 3u, 8u})
+                        EXPECT_EQ(listedWins(tickets, game, request, {threads, kWinsLimit, 16}), expected)
+                            << where << ", " << threads << " threads";
+                    // The companion library's call: one thread, into a buffer that holds every pair.
+                    const TicketChecker checker(tickets, game, request);
+                    std::vector<WinnerRecord> buffer(checker.capacity());
+                    buffer.resize(checker.checkAll(buffer));
+                    EXPECT_EQ(buffer, expected) << where << ", into a buffer";
                 }
     }
+}
+
+TEST(CheckTickets, TooManyWinsAreCountedNotListed)
+{
+    GameBlock game = lotto(300);
+    std::mt19937 random(7);
+    randomDraws(game, random);
+    const TicketBlock block = blockOf(game, randomTickets(game.header(), 700, random, true));
+    const TicketsView tickets = TicketsView::of(block);
+    const GameView view = GameView::of(game);
+    const CheckRequest request{1, 1, 300, kMainNumbers};
+    const std::uint64_t all = referenceCheck(tickets, view, request).size();
+    ASSERT_GT(all, 1000u);
+    struct Case
+    {
+        std::uint64_t limit;
+        bool listed;
+    };
+    for (const Case c : {Case{all, true}, Case{all - 1, false}, Case{10, false}, Case{0, false}})
+        for (unsigned threads : {1u, 3u, 8u}) {
+            const CheckOutcome outcome = play::checkTickets(tickets, view, request, {threads, c.limit, 16});
+            EXPECT_EQ(outcome.winCount, all) << "limit " << c.limit << ", " << threads << " threads";
+            EXPECT_EQ(outcome.listed(), c.listed) << "limit " << c.limit << ", " << threads << " threads";
+            EXPECT_EQ(outcome.wins.size(), c.listed ? all : 0u);
+        }
+
+    const auto refused = checkResults(tickets, view, request, {2, 10, 16});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().title, "Check Tickets");
+    EXPECT_EQ(refused.failure().text,
+              std::to_string(all) + " wins: too many to list; raise the minimum hits or narrow the draws.");
+}
+
+TEST(CheckTickets, StoppedCheckListsNothing)
+{
+    GameBlock game = lotto(50);
+    const TicketBlock block = blockOf(game, {ticketOf({{1, 2, 3, 4, 5, 6}})});
+    const std::atomic<bool> stop{true};
+    const CheckOutcome outcome = play::checkTickets(TicketsView::of(block), GameView::of(game),
+                                                    {0, 1, 50, kMainNumbers}, {2, kWinsLimit, 16, &stop});
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.listed());
+    EXPECT_TRUE(outcome.wins.empty());
 }

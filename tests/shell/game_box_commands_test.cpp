@@ -97,21 +97,14 @@ class GameBoxCommandsTest : public QObject
             QCOMPARE(box->focusWidget(), b);
     }
 
-    void commandsOfLaterWindowsStayDisabled()
+    void everyQuickButtonServesAGameOfTenDraws()
     {
         test::ShellFixture f;
         auto box = shell::startProgram(
             f.app,
             game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 30).toStdString()}));
-        for (int id : {command::PlayBox}) {
-            QVERIFY(!box->action(id)->isEnabled());
-            box->runCommand(id);
-            QCOMPARE(f.app.state.currentCommand, 0);
-        }
-        for (int id : {402, 406, 414, 424, 426, 428, 418, 420, 412})
+        for (int id : {402, 406, 414, 416, 424, 426, 428, 418, 420, 412})
             QVERIFY(box->band()->button(id)->isEnabled());
-        for (int id : {416})
-            QVERIFY(!box->band()->button(id)->isEnabled());
     }
 
     void helpMenuAndQuickButtonHelp()
@@ -246,7 +239,8 @@ class GameBoxCommandsTest : public QObject
     {
         test::ShellFixture f;
         auto box = openBox(f);
-        const QList<int> locked = {1200, 1100, 1300, 2200, 2300, 2400, 3451, 3452};
+        // The CSV commands (1310, 1320) replace or change the game as Import does: they are locked too.
+        const QList<int> locked = {1200, 1100, 1300, 1310, 1320, 2200, 2300, 2400, 3451, 3452};
         const QList<int> lockedButtons = {402, 406};
         const auto enabledItems = [&box] {
             QSet<int> enabled;

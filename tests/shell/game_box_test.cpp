@@ -181,16 +181,15 @@ class GameBoxTest : public QObject
             QVERIFY(box.band()->button(id)->isEnabled());
     }
 
-    void commandsOfLaterWindowsStayDisabled()
+    void theWindowsCommandsServeAGame()
     {
         test::ShellFixture f;
         auto box = start(f, {test::writeGame(f.path("G.KRV"), 30).toStdString()});
         using namespace shell::command;
-        for (int id : {PlayBox})
-            QVERIFY(!box->action(id)->isEnabled());
-        for (int id : {Open, NewGame, Import, SaveAs, Export, Exit, AddDraw, AlterDraw, EraseDraw,
-                       ViewGameInformation, ChangeGameInformation, DefaultWindows, ClosingMessage,
-                       InformationBlockSetting, HelpIndex, ProductInformation})
+        for (int id :
+             {GeneralStatistics, PlayBox, Bucket, Open, NewGame, Import, SaveAs, Export, Exit, AddDraw,
+              AlterDraw, EraseDraw, ViewGameInformation, ChangeGameInformation, DefaultWindows,
+              ClosingMessage, InformationBlockSetting, HelpIndex, ProductInformation})
             QVERIFY(box->action(id)->isEnabled());
     }
 
@@ -388,7 +387,8 @@ class GameBoxTest : public QObject
         for (QAction* a : top[0]->menu()->actions())
             file << (a->isSeparator() ? QString("-") : a->text());
         QCOMPARE(file, QStringList({"&Open\tCtrl+O", "Create &New Game", "-", "Save&As", "-", "&Import",
-                                    "&Export\tCtrl+E", "-", "E&xit\tF3"}));
+                                    "Import &CSV\u2026", "&Update from CSV\u2026", "&Export\tCtrl+E", "-",
+                                    "E&xit\tF3"}));
         QCOMPARE(box->action(shell::command::AddDraw)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
         QCOMPARE(box->action(shell::command::EraseDraw)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
         QCOMPARE(box->action(shell::command::DefaultWindows)->shortcut(),
@@ -399,7 +399,7 @@ class GameBoxTest : public QObject
         int items = 0;
         for (const shell::MenuEntry& e : shell::gameBoxMenu())
             items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
-        QCOMPARE(items, 34);
+        QCOMPARE(items, 36); // the menu of the table, and Import CSV and Update from CSV
 
         // Ctrl+O in either case opens.
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));

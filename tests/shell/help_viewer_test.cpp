@@ -194,7 +194,7 @@ class HelpViewerTest : public QObject
         QCOMPARE(subtablePanel(1400), 2250);
         QCOMPARE(subtablePanel(9036), 3096);
         QCOMPARE(subtablePanel(402), 0);
-        QCOMPARE(gameBoxSubtable().size(), 61);
+        QCOMPARE(gameBoxSubtable().size(), 63);
     }
 
     void productInformation()

@@ -3,43 +3,16 @@
 #include "shell/ui/command_ids.h"
 #include "shell/ui/game_box.h"
 #include "support/game_files.h"
+#include "support/mounts.h"
 #include "support/shell_fixture.h"
 
 #include <QProcess>
 #include <QTest>
-#include <sys/mount.h>
 
 using namespace karvo;
 using platform::Answer;
 
 namespace {
-
-// A folder mounted for one test and unmounted at its end.
-struct Mount
-{
-    explicit Mount(QString where) : path(std::move(where)) {}
-    ~Mount()
-    {
-        if (mounted)
-            ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
-    }
-    bool tmpfs(const char* options)
-    {
-        mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) == 0;
-        return mounted;
-    }
-    // The folder again over itself, read-only.
-    bool readOnlyBind()
-    {
-        const QByteArray p = QFile::encodeName(path);
-        if (::mount(p.constData(), p.constData(), nullptr, MS_BIND, nullptr) != 0)
-            return false;
-        mounted = true;
-        return ::mount(nullptr, p.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    QString path;
-    bool mounted = false;
-};
 
 std::unique_ptr<shell::GameBox> startOn(test::ShellFixture& f, const QString& game)
 {
@@ -75,7 +48,7 @@ class SaveSafetyTest : public QObject
     void aFullDiskLeavesTheOldFileAndSaysSo()
     {
         test::ShellFixture f;
-        Mount disk(f.path("small"));
+        test::Mount disk(f.path("small"));
         QVERIFY(QDir().mkpath(disk.path));
         if (!disk.tmpfs("size=256k"))
             QSKIP("a tmpfs cannot be mounted here");
@@ -97,7 +70,7 @@ class SaveSafetyTest : public QObject
     void aReadOnlyFolderLeavesTheOldFileAndSaysSo()
     {
         test::ShellFixture f;
-        Mount folder(f.path("locked"));
+        test::Mount folder(f.path("locked"));
         QVERIFY(QDir().mkpath(folder.path));
         const QString target = folder.path + "/LOTTO.KRV";
         const QByteArray old = test::bytesOf(test::makeGame(100));

@@ -19,7 +19,7 @@ struct ShownBox
     const QString& title() const { return message.title; }
 };
 
-// Records every box and answers from a script; a box beyond the script gets its default (first) button.
+// Records every box and answers from a script; a box beyond the script gets its default button.
 class FakeMessageService final : public platform::MessageService
 {
   public:
@@ -30,7 +30,7 @@ class FakeMessageService final : public platform::MessageService
         if (onShow)
             onShow(message);
         if (m_script.isEmpty())
-            return platform::defaultAnswer(message.buttons);
+            return platform::defaultAnswer(message);
         return m_script.takeFirst();
     }
     bool scriptUsedUp() const { return m_script.isEmpty(); }

@@ -1,0 +1,167 @@
+#include "csv_commands.h"
+
+#include "base/file_read.h"
+#include "csv_preview_dialog.h"
+#include "file_context.h"
+#include "file_services.h"
+#include "game_entry_commands.h"
+#include "game_saving.h"
+#include "game_view.h"
+#include "platform/message_service.h"
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace karvo::game {
+namespace {
+
+const QString kImportTitle = QStringLiteral("Import CSV");
+const QString kUpdateTitle = QStringLiteral("Update from CSV");
+const QString kCsvMask = QStringLiteral("*.CSV");
+
+Failure readFailure(const char* text)
+{
+    return Failure{kCsvTitle, text};
+}
+
+QByteArray imageOf(const GameBlock& game)
+{
+    const auto image = game.image();
+    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+}
+
+} // namespace
+
+CsvCommands::CsvCommands(GameDialogServices services, platform::ProfileStore& profile,
+                         GameEntryCommands& entry, DialogRunner runModal)
+    : m_services(services), m_profile(profile), m_entry(entry), m_runModal(std::move(runModal))
+{}
+
+int CsvCommands::run(QDialog& dialog)
+{
+    return m_runModal ? m_runModal(dialog) : dialog.exec();
+}
+
+bool CsvCommands::chooseFile(const QString& title, QString& path)
+{
+    // The chooser starts in the folder of the current game, showing CSV files.
+    const QString& game = m_services.files.gameFileName;
+    const qsizetype slash = game.lastIndexOf(QLatin1Char('/'));
+    path = slash < 0 ? kCsvMask : game.left(slash + 1) + kCsvMask;
+    return m_services.fileServices.showFileDialog(
+        m_services.view.ownerWindow(), title, QStringLiteral("~Open"), path, platform::FileDialogMode::Open);
+}
+
+std::optional<CsvFile> CsvCommands::readFile(const QString& path)
+{
+    QWidget* owner = m_services.view.ownerWindow();
+    auto bytes =
+        readWholeFile(QFile::encodeName(path).toStdString(), kImportTextLimit,
+                      {readFailure("Cannot open input file."), readFailure("Cannot get file information."),
+                       readFailure("Cannot allocate memory"), readFailure("Cannot read file")});
+    if (!bytes) {
+        showFailure(m_services, owner, bytes.failure());
+        return std::nullopt;
+    }
+    auto file = understandCsv(bytes.value().bytes);
+    if (!file) {
+        showFailure(m_services, owner, file.failure());
+        return std::nullopt;
+    }
+    return std::move(file).value();
+}
+
+void CsvCommands::keepMapping(const std::string& gameName, const std::string& mapping)
+{
+    if (gameName.empty())
+        return;
+    m_profile.write(QString::fromLatin1(platform::setting::kCsvMappingApplication),
+                    QString::fromStdString(gameName), QByteArray::fromStdString(mapping));
+}
+
+std::optional<std::string> CsvCommands::keptMapping(const std::string& gameName)
+{
+    if (gameName.empty())
+        return std::nullopt;
+    const auto stored = m_profile.query(QString::fromLatin1(platform::setting::kCsvMappingApplication),
+                                        QString::fromStdString(gameName), platform::setting::kCsvMappingSize);
+    if (!stored)
+        return std::nullopt;
+    return stored->toStdString();
+}
+
+bool CsvCommands::importCsv()
+{
+    QString path;
+    if (!chooseFile(kImportTitle, path))
+        return false;
+    const std::optional<CsvFile> file = readFile(path);
+    if (!file)
+        return false;
+    QWidget* owner = m_services.view.ownerWindow();
+    CsvPreviewDialog preview(m_services, *file, CsvPreviewMode::import, QFileInfo(path).fileName(),
+                             std::nullopt, owner);
+    if (run(preview) != QDialog::Accepted || !preview.importPlan().game)
+        return false;
+    GameBlock game = *preview.importPlan().game;
+    const std::string mapping = formatMapping(preview.mapping());
+
+    m_services.view.closeGame();
+    if (!m_entry.adoptImportedGame(std::move(game), path, kImportTitle))
+        return false;
+    keepMapping(fieldText(m_services.files.game->header().gameName), mapping);
+    return true;
+}
+
+bool CsvCommands::updateFromCsv()
+{
+    FileContext& files = m_services.files;
+    if (!files.game)
+        return false;
+    QString path;
+    if (!chooseFile(kUpdateTitle, path))
+        return false;
+    const std::optional<CsvFile> file = readFile(path);
+    if (!file)
+        return false;
+
+    // The mapping this game was read with last time, when it still fits the file.
+    const std::string gameName = fieldText(files.game->header().gameName);
+    std::optional<CsvMapping> initial;
+    if (const auto kept = keptMapping(gameName)) {
+        auto mapping = parseMapping(*kept);
+        if (mapping && chooseMapping(*file, mapping.value()))
+            initial = std::move(mapping).value();
+    }
+    QWidget* owner = m_services.view.ownerWindow();
+    CsvPreviewDialog preview(m_services, *file, CsvPreviewMode::update, QFileInfo(path).fileName(), initial,
+                             owner);
+    if (run(preview) != QDialog::Accepted || !files.game || preview.updatePlan().added.empty())
+        return false;
+
+    auto updated = withDraws(*files.game, preview.updatePlan().added);
+    if (!updated) {
+        showFailure(m_services, owner, updated.failure());
+        return false;
+    }
+    if (files.gameFileName.isEmpty()) {
+        // A game never saved takes a name first; the game in memory is put back when that fails.
+        GameBlock kept = std::move(*files.game);
+        files.game = std::move(updated).value();
+        if (!saveGameAs(m_services, owner, kUpdateTitle, withGameMask(files.gameFileName))) {
+            files.game = std::move(kept);
+            return false;
+        }
+    } else {
+        if (!m_services.fileServices.writeFileBuffer(owner, imageOf(updated.value()), files.gameFileName))
+            return false;
+        files.game = std::move(updated).value();
+    }
+    keepMapping(fieldText(files.game->header().gameName), formatMapping(preview.mapping()));
+    m_services.view.showGame();
+    return true;
+}
+
+} // namespace karvo::game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/csv_import.h"
+#include "game_dialog_services.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QDialog;
+
+namespace karvo::platform {
+class ProfileStore;
+}
+
+namespace karvo::game {
+
+class GameEntryCommands;
+
+// The File menu's commands on the CSV files of draw histories: Import CSV makes a new game of one, Update
+// from CSV appends the draws the file holds after the game's last one. Both show the preview first and
+// write nothing until the user agrees. The mapping the user accepted is kept in the profile under the
+// game's name, so that the next update of that game starts from it.
+class CsvCommands
+{
+  public:
+    using DialogRunner = std::function<int(QDialog&)>;
+
+    CsvCommands(GameDialogServices services, platform::ProfileStore& profile, GameEntryCommands& entry,
+                DialogRunner runModal = {});
+
+    // Asks for a CSV file, previews it and, when the user agrees, closes the current game and goes on as
+    // every import does: the game information dialog in its import mode, Save As, the check of the draws.
+    // Cancelling the file dialog or the preview leaves the current game as it was.
+    bool importCsv();
+    // Asks for a CSV file, previews what it adds to the current game and, when the user agrees, appends the
+    // new draws and saves the game file. A failed save leaves both the file and the game in memory as they
+    // were.
+    bool updateFromCsv();
+
+  private:
+    int run(QDialog& dialog);
+    bool chooseFile(const QString& title, QString& path);
+    std::optional<CsvFile> readFile(const QString& path);
+    void keepMapping(const std::string& gameName, const std::string& mapping);
+    std::optional<std::string> keptMapping(const std::string& gameName);
+
+    GameDialogServices m_services;
+    platform::ProfileStore& m_profile;
+    GameEntryCommands& m_entry;
+    DialogRunner m_runModal;
+};
+
+} // namespace karvo::game

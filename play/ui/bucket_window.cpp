@@ -1,0 +1,577 @@
+#include "bucket_window.h"
+
+#include "bucket_ids.h"
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/button_flash.h"
+#include "platform/controls.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/hover_watcher.h"
+#include "platform/menu_help.h"
+#include "platform/message_service.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/spin_button.h"
+#include "platform/window_error.h"
+#include "play_box.h"
+#include "shell/application.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace karvo::play::ui {
+
+using namespace bucket;
+
+namespace {
+
+constexpr std::array<int, 8> kButtonIds = {EmptyButton, FillButton,   CopyButton,   QuitButton,
+                                           HelpButton,  AppendButton, RemoveButton, RandomButton};
+constexpr int kPoolLines = 7;
+
+const char* buttonName(int id)
+{
+    switch (id) {
+    case EmptyButton:
+        return "emptyButton";
+    case FillButton:
+        return "fillButton";
+    case CopyButton:
+        return "copyButton";
+    case QuitButton:
+        return "quitButton";
+    case HelpButton:
+        return "helpButton";
+    case AppendButton:
+        return "appendButton";
+    case RemoveButton:
+        return "removeButton";
+    default:
+        return "randomButton";
+    }
+}
+
+game::SetRecord setOf(const game::GameHeader& game, unsigned cage)
+{
+    const std::size_t index = std::clamp<std::size_t>(cage, 1, game.sets.size()) - 1;
+    return game.sets[index];
+}
+
+void tag(QWidget& control, int id, const char* name)
+{
+    control.setObjectName(QString::fromLatin1(name));
+    platform::setControlId(&control, id);
+}
+
+} // namespace
+
+BucketWindow* bucketWindow(const shell::Application& app)
+{
+    return qobject_cast<BucketWindow*>(app.windows.bucket.data());
+}
+
+BucketWindow* openBucket(shell::Application& app)
+{
+    if (!app.files.game)
+        return nullptr;
+    BucketWindow* window = bucketWindow(app);
+    if (window == nullptr) {
+        window = platform::makeWindowOrReport<BucketWindow>(app.services.messages, app.services.speaker,
+                                                            app.windows.gameBox,
+                                                            [&] { return new BucketWindow(app); });
+        if (window == nullptr)
+            return nullptr;
+        window->fill();
+    }
+    window->present();
+    return window;
+}
+
+void destroyBucket(shell::Application& app)
+{
+    delete app.windows.bucket.data();
+    app.bucket.selectedCage = 0;
+    app.bucket.currentNumber = 0;
+    app.bucket.randomCount = 0;
+}
+
+AppendResult appendToBucket(shell::Application& app, unsigned cage, unsigned number)
+{
+    if (!app.files.game)
+        return AppendResult::present;
+    const AppendResult result = appendNumber(app.bucket, app.files.game->header(), cage, number);
+    if (BucketWindow* window = bucketWindow(app); window && cage == app.bucket.selectedCage)
+        window->showCage(cage);
+    return result;
+}
+
+RemoveResult removeFromBucket(shell::Application& app, unsigned cage, unsigned number)
+{
+    const RemoveResult result = removeNumber(app.bucket, cage, number);
+    if (BucketWindow* window = bucketWindow(app); window && cage == app.bucket.selectedCage)
+        window->showCage(cage);
+    return result;
+}
+
+BucketWindow::BucketWindow(shell::Application& app)
+    : ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_state(app.bucket), m_flash(new platform::ButtonFlash(this))
+{
+    setObjectName(QStringLiteral("bucket"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    // A fixed-size tool window of the desktop with a title bar and a menu, but no system menu.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), bucketMenu());
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        if (!it.value()->menu())
+            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
+    }
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setData(static_cast<int>(HelpButton));
+    connect(help, &QAction::triggered, this, [this] { runCommand(HelpButton); });
+    new platform::MenuHelp(*menuBar(), [this](int id) {
+        const int panel = bucketItemPanel(id);
+        m_app.services.help.showPanel(panel != 0 ? panel : kBucketExtendedPanel, this);
+    });
+
+    buildControls();
+    connectNotices();
+
+    const auto shortcut = [this](Qt::Key key, auto slot) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
+    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
+    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+
+    const int clientHeight = kPoolLines * fontMetrics().lineSpacing() + 140;
+    centralWidget()->setFixedSize(kWidth, clientHeight);
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kBucketPlacement,
+                                    app.screen.height())) {
+        platform::Placement defaults;
+        defaults.x = kDefaultX;
+        defaults.y = kDefaultY;
+        defaults.width = width();
+        defaults.height = height();
+        platform::applyPlacement(*this, defaults, app.screen.height());
+    }
+    app.windows.bucket = this;
+}
+
+BucketWindow::~BucketWindow() = default;
+
+void BucketWindow::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("bucketClient"));
+    setCentralWidget(client);
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, QColor(0, 0, 128));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    QPalette labels = client->palette();
+    labels.setColor(QPalette::WindowText, Qt::white);
+
+    const int clientHeight = kPoolLines * fontMetrics().lineSpacing() + 140;
+    const int middleRow = clientHeight - 2 * kButtonSize - 6;
+    const int bottomRow = clientHeight - kButtonSize - 3;
+
+    auto* cageLabel = new QLabel(QStringLiteral("Cage->"), client);
+    tag(*cageLabel, CageLabel, "cageLabel");
+    cageLabel->setPalette(labels);
+    cageLabel->setGeometry(4, 4, 46, 26);
+    m_cageSpin = new platform::SpinButton(client);
+    tag(*m_cageSpin, CageSpin, "cageSpin");
+    m_cageSpin->setAlignment(Qt::AlignCenter);
+    m_cageSpin->setGeometry(50, 4, 50, 26);
+    m_restrict = new QCheckBox(QStringLiteral("Restrict"), client);
+    tag(*m_restrict, RestrictBox, "restrictBox");
+    m_restrict->setPalette(labels);
+    m_restrict->setGeometry(108, 4, 84, 26);
+    m_total = new QLineEdit(client);
+    tag(*m_total, TotalField, "bucketTotal");
+    m_total->setReadOnly(true);
+    m_total->setGeometry(194, 4, kWidth - 198, 26);
+
+    m_pool = new QPlainTextEdit(client);
+    tag(*m_pool, PoolView, "poolView");
+    m_pool->setReadOnly(true);
+    m_pool->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_pool->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_pool->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette pool = m_pool->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pool.setColor(group, QPalette::Base, QColor(0, 0, 204));
+        pool.setColor(group, QPalette::Text, QColor(255, 255, 0));
+    }
+    m_pool->setPalette(pool);
+    m_pool->setGeometry(3, 34, kWidth - 6, middleRow - 38);
+
+    auto spinColumn = [&](int labelId, const char* labelName, const QString& text,
+                          platform::SpinButton*& spin, int spinId, const char* spinName, int x) {
+        auto* label = new QLabel(text, client);
+        tag(*label, labelId, labelName);
+        label->setPalette(labels);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(x, middleRow, 58, 22);
+        spin = new platform::SpinButton(client);
+        tag(*spin, spinId, spinName);
+        spin->setAlignment(Qt::AlignCenter);
+        spin->setGeometry(x, middleRow + 24, 58, 26);
+    };
+    spinColumn(NumberLabel, "numberLabel", QStringLiteral("Number"), m_numberSpin, NumberSpin, "numberSpin",
+               106);
+    spinColumn(RandomLabel, "randomLabel", QStringLiteral("Random"), m_randomSpin, RandomSpin, "randomSpin",
+               kWidth - 61);
+
+    const QHash<int, QPoint> places = {{AppendButton, {3, middleRow}},   {RemoveButton, {53, middleRow}},
+                                       {RandomButton, {168, middleRow}}, {EmptyButton, {3, bottomRow}},
+                                       {FillButton, {53, bottomRow}},    {CopyButton, {103, bottomRow}},
+                                       {QuitButton, {153, bottomRow}},   {HelpButton, {203, bottomRow}}};
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        const int id = kButtonIds[i];
+        auto* button = new QPushButton(client);
+        tag(*button, id, buttonName(id));
+        button->setGeometry(QRect(places.value(id), QSize(kButtonSize, kButtonSize)));
+        button->setIcon(library::icon(id));
+        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+        m_buttons[i] = button;
+    }
+
+    m_restrict->setChecked(true);
+    m_state.restrictRandom = true;
+    QWidget* previous = nullptr;
+    for (QWidget* stop : focusStops()) {
+        if (previous != nullptr)
+            setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+QList<QWidget*> BucketWindow::focusStops() const
+{
+    return {m_cageSpin,
+            m_total,
+            m_pool,
+            m_numberSpin,
+            m_randomSpin,
+            button(AppendButton),
+            button(RemoveButton),
+            button(RandomButton),
+            m_restrict,
+            button(EmptyButton),
+            button(FillButton),
+            button(CopyButton),
+            button(QuitButton),
+            button(HelpButton)};
+}
+
+QPushButton* BucketWindow::button(int id) const
+{
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        if (kButtonIds[i] == id)
+            return m_buttons[i];
+    }
+    return nullptr;
+}
+
+void BucketWindow::connectNotices()
+{
+    connect(m_cageSpin, &platform::SpinButton::changed, this, [this] { cageChanged(); });
+    connect(m_numberSpin, &platform::SpinButton::changed, this, [this] { numberChanged(); });
+    connect(m_randomSpin, &platform::SpinButton::changed, this, [this] { randomChanged(); });
+    connect(m_restrict, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_busy)
+            return;
+        m_state.restrictRandom = on;
+        showHint(bucketHint(RestrictBox, on));
+    });
+}
+
+void BucketWindow::fill()
+{
+    const platform::BusyGuard busy(m_busy);
+    const game::GameHeader& game = m_app.files.game->header();
+    const game::SetRecord& first = game.sets[0];
+    m_cageSpin->setLimits(1, static_cast<int>(std::max(1u, m_state.cageCount)));
+    m_cageSpin->setValue(static_cast<int>(m_state.selectedCage));
+    m_numberSpin->setLimits(first.lowNumber, first.highNumber);
+    m_numberSpin->setValue(static_cast<int>(m_state.currentNumber));
+    m_randomSpin->setLimits(1, static_cast<int>(std::max(1u, cageRangeSize(game, 1))));
+    m_randomSpin->setValue(static_cast<int>(m_state.randomCount));
+    m_restrict->setChecked(m_state.restrictRandom);
+    m_shownCage = 0;
+    showCage(1);
+}
+
+void BucketWindow::present()
+{
+    if (!isVisible()) {
+        show();
+        showCage(std::max(1u, m_state.selectedCage));
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    m_randomSpin->setFocus(Qt::OtherFocusReason);
+    showHint(bucketHint(RandomSpin, m_state.restrictRandom));
+}
+
+void BucketWindow::showCage(unsigned cage)
+{
+    if (cage < 1 || cage > kPoolCount)
+        return;
+    const BucketCage& pool = m_state.pools[cage - 1];
+    m_shownCage = cage;
+    m_pool->setPlainText(QString::fromStdString(poolText(pool)));
+    m_total->setText(QString::fromStdString(poolTotalText(pool)));
+}
+
+void BucketWindow::readCage()
+{
+    m_state.selectedCage = static_cast<unsigned>(
+        std::clamp(m_cageSpin->value(), 1, static_cast<int>(std::max(1u, m_state.cageCount))));
+}
+
+void BucketWindow::runCommand(int commandId)
+{
+    if (!m_app.files.game)
+        return;
+    switch (bucketMenuCommand(commandId)) {
+    case Empty:
+        empty();
+        break;
+    case Fill:
+        fillCommand();
+        break;
+    case Append:
+        append();
+        break;
+    case Remove:
+        remove();
+        break;
+    case Random:
+        random();
+        break;
+    case Copy:
+        m_pool->copy();
+        break;
+    case Quit:
+        quit();
+        break;
+    case HelpButton:
+        m_app.services.help.showPanel(kBucketExtendedPanel, this);
+        break;
+    default:
+        break;
+    }
+}
+
+bool BucketWindow::ask(const QString& text)
+{
+    platform::Message question{text, QStringLiteral("Bucket Modification!"), platform::MessageIcon::Warning,
+                               platform::MessageButtons::YesNo};
+    question.defaultButton = platform::Answer::No; // the pool is kept unless the user says otherwise
+    return m_app.services.messages.show(centralWidget(), question) == platform::Answer::Yes;
+}
+
+void BucketWindow::inform(const std::optional<Failure>& message)
+{
+    if (message)
+        m_app.services.messages.information(centralWidget(), QString::fromStdString(message->title),
+                                            QString::fromStdString(message->text));
+}
+
+void BucketWindow::empty()
+{
+    readCage();
+    const unsigned cage = m_state.selectedCage;
+    if (m_state.pools[cage - 1].count == 0)
+        return;
+    if (!ask(QStringLiteral("The bucket contents for the current cage will be cleared of all numbers! "
+                            "\n\nContinue Processing?\n ")))
+        return;
+    emptyCage(m_state, cage);
+    showCage(cage);
+}
+
+void BucketWindow::fillCommand()
+{
+    readCage();
+    const unsigned cage = m_state.selectedCage;
+    if (m_state.pools[cage - 1].count != 0 &&
+        !ask(QStringLiteral("The bucket contents will be cleared, then filled with sequential "
+                            "numbers!\n\nContinue Processing?\n ")))
+        return;
+    fillCage(m_state, m_app.files.game->header(), cage);
+    showCage(cage);
+}
+
+void BucketWindow::append()
+{
+    readCage();
+    numberChanged();
+    m_state.currentNumber = static_cast<unsigned>(std::max(0, m_numberSpin->value()));
+    const AppendResult result =
+        appendNumber(m_state, m_app.files.game->header(), m_state.selectedCage, m_state.currentNumber);
+    showCage(m_state.selectedCage);
+    inform(appendMessage(result));
+}
+
+void BucketWindow::remove()
+{
+    readCage();
+    numberChanged();
+    m_state.currentNumber = static_cast<unsigned>(std::max(0, m_numberSpin->value()));
+    const RemoveResult result = removeNumber(m_state, m_state.selectedCage, m_state.currentNumber);
+    showCage(m_state.selectedCage);
+    inform(removeMessage(result));
+}
+
+void BucketWindow::random()
+{
+    readCage();
+    randomChanged();
+    m_state.randomCount = static_cast<unsigned>(std::max(1, m_randomSpin->value()));
+    const RandomAddOutcome outcome =
+        randomAdd(m_state, m_app.files.game->header(), m_state.selectedCage, millisecondCounter());
+    showCage(m_state.selectedCage);
+    inform(outcome.message);
+}
+
+void BucketWindow::cageChanged()
+{
+    if (m_busy)
+        return;
+    const platform::BusyGuard busy(m_busy);
+    const int cages = static_cast<int>(std::max(1u, m_state.cageCount));
+    if (m_cageSpin->value() > cages)
+        m_cageSpin->setValue(cages);
+    else if (m_cageSpin->value() < 1)
+        m_cageSpin->setValue(1);
+    readCage();
+    showCage(m_state.selectedCage);
+}
+
+void BucketWindow::numberChanged()
+{
+    if (m_busy || !m_app.files.game)
+        return;
+    const platform::BusyGuard busy(m_busy);
+    // The limits stay those of set 1; the selected cage's own range is kept here.
+    const game::SetRecord set = setOf(m_app.files.game->header(), std::max(1u, m_state.selectedCage));
+    if (m_numberSpin->value() > set.highNumber)
+        m_numberSpin->setValue(set.highNumber);
+    else if (m_numberSpin->value() < 0)
+        m_numberSpin->setValue(set.lowNumber);
+    m_state.currentNumber = static_cast<unsigned>(m_numberSpin->value());
+}
+
+void BucketWindow::randomChanged()
+{
+    if (m_busy || !m_app.files.game)
+        return;
+    const platform::BusyGuard busy(m_busy);
+    const int range = static_cast<int>(
+        std::max(1u, cageRangeSize(m_app.files.game->header(), std::max(1u, m_state.selectedCage))));
+    if (m_randomSpin->value() > range)
+        m_randomSpin->setValue(range);
+    else if (m_randomSpin->value() < 1)
+        m_randomSpin->setValue(1);
+    m_state.randomCount = static_cast<unsigned>(m_randomSpin->value());
+}
+
+void BucketWindow::quit()
+{
+    if (!isMinimized() && !isMaximized())
+        platform::savePlacement(*this, m_app.services.profile, platform::setting::kBucketPlacement,
+                                m_app.screen.height());
+    hide();
+    if (auto* playBox = qobject_cast<PlayBox*>(m_app.windows.playBox.data())) {
+        playBox->activateWindow();
+        playBox->focusComment();
+    } else if (QWidget* gameBox = m_app.windows.gameBox) {
+        gameBox->activateWindow();
+    }
+}
+
+void BucketWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing through the frame hides the Bucket as Quit does; it goes only with the game.
+    event->ignore();
+    quit();
+}
+
+void BucketWindow::showHint(const QString& text)
+{
+    m_app.services.hints.showHint(text);
+}
+
+QString BucketWindow::hintFor(int controlId) const
+{
+    return bucketHint(controlId, m_state.restrictRandom);
+}
+
+void BucketWindow::showFocusHelp()
+{
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    m_app.services.help.showPanel(bucketFocusPanel(id), this);
+}
+
+void BucketWindow::stepFocus(int direction)
+{
+    const QList<QWidget*> stops = focusStops();
+    const int count = static_cast<int>(stops.size());
+    int index = static_cast<int>(stops.indexOf(focusWidget()));
+    if (index < 0 && focusWidget() != nullptr) {
+        // The line edit inside a spin button has the focus for the spin.
+        for (int i = 0; i < count; ++i) {
+            if (stops[i]->isAncestorOf(focusWidget()))
+                index = i;
+        }
+    }
+    for (int tries = 0; tries < count; ++tries) {
+        index = ((index < 0 ? (direction > 0 ? -1 : 0) : index) + direction + count) % count;
+        if (stops[index]->isEnabled())
+            break;
+    }
+    QWidget* next = stops[index];
+    next->setFocus(Qt::TabFocusReason);
+    if (auto* pushButton = qobject_cast<QPushButton*>(next))
+        m_flash->flash(pushButton);
+    showHint(bucketHint(platform::controlIdOf(next), m_state.restrictRandom));
+}
+
+bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runCommand(platform::controlIdOf(qobject_cast<QWidget*>(watched)));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace karvo::play::ui

@@ -1,0 +1,505 @@
+#include "play_box.h"
+
+#include "bucket_window.h"
+#include "comment_field.h"
+#include "game/ui/window_title.h"
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/button_flash.h"
+#include "platform/controls.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/hover_watcher.h"
+#include "platform/menu_help.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/window_error.h"
+#include "play_box_client.h"
+#include "play_box_ids.h"
+#include "resources/program_images.h"
+#include "shell/application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+
+namespace karvo::play::ui {
+
+using namespace playbox;
+
+namespace {
+
+constexpr int kSavedPointerMs = 500;
+
+PlayBoxClient::Images clientImages()
+{
+    PlayBoxClient::Images images;
+    images.icon = [](int id) { return library::icon(id); };
+    images.banner = [](QSize size) { return programBitmap(bitmap::kLogo, size); };
+    images.background = [](QSize size) { return programBitmap(bitmap::kBackground, size); };
+    return images;
+}
+
+bool inEditMenu(int id)
+{
+    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment;
+}
+
+QString totalText(std::size_t count)
+{
+    return QStringLiteral("Total Tickets [%1]").arg(count);
+}
+
+} // namespace
+
+QSet<int> PlayBox::builtCommands()
+{
+    return {FileMenu,    Open,         New,          Save,         SaveAs,         Import,
+            Export,      Exit,         EditMenu,     ClearTickets, PasteToComment, ViewMenu,
+            Bucket,      GameBox,      HelpMenu,     HelpIndex,    GeneralHelp,    KeysHelp,
+            UsingHelp,   OpenButton,   NewButton,    BucketButton, SaveButton,     ClearButton,
+            PasteButton, ImportButton, ExportButton, ExitButton,   HelpButton};
+}
+
+PlayBox* PlayBox::open(shell::Application& app, Hooks hooks)
+{
+    return open(app, std::move(hooks), Options{});
+}
+
+PlayBox* PlayBox::open(shell::Application& app, Hooks hooks, Options options)
+{
+    if (auto* box = qobject_cast<PlayBox*>(app.windows.playBox.data())) {
+        if (box->isMinimized())
+            box->showNormal();
+        box->raise();
+        box->activateWindow();
+        box->focusComment();
+        return box;
+    }
+    if (!app.files.game)
+        return nullptr;
+    auto* box = platform::makeWindowOrReport<PlayBox>(
+        app.services.messages, app.services.speaker, app.windows.gameBox,
+        [&] { return new PlayBox(app, std::move(hooks), std::move(options)); });
+    if (box != nullptr)
+        box->create();
+    return box;
+}
+
+PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
+    : ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_hooks(std::move(hooks)), m_options(std::move(options)),
+      m_client(new PlayBoxClient(clientImages(), this)),
+      m_commands(TicketFiles{app.tickets, app.files, app.fileServices, app.services.messages}, *this),
+      m_flash(new platform::ButtonFlash(this))
+{
+    setObjectName(QStringLiteral("playBox"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(programIcon(icon::kPlayBox));
+    setCentralWidget(m_client);
+
+    m_actions = platform::buildMenu(*menuBar(), playBoxMenu());
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (!it.value()->menu())
+            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
+    }
+    new platform::MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
+    connect(m_client, &PlayBoxClient::buttonPressed, this, &PlayBox::runCommand);
+    for (int id : kPlayBoxButtons)
+        m_client->button(id)->installEventFilter(this);
+
+    const auto shortcut = [this](Qt::Key key, auto slot) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
+    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
+    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    app.windows.playBox = this;
+}
+
+PlayBox::~PlayBox() = default;
+
+void PlayBox::create()
+{
+    m_creating = true;
+    if (m_hooks.setBusy)
+        m_hooks.setBusy(false);
+    setTicketTitle(QString());
+    if (!platform::restorePlacement(*this, m_app.services.profile, platform::setting::kPlayBoxPlacement,
+                                    m_app.screen.height())) {
+        platform::Placement defaults;
+        defaults.x = kDefaultX;
+        defaults.y = kDefaultY;
+        defaults.width = kDefaultWidth;
+        defaults.height = kDefaultHeight;
+        platform::applyPlacement(*this, defaults, m_app.screen.height());
+    }
+    show();
+    activateWindow();
+    setEnabledIds({SaveButton, ExportButton, TicketBuilderButton, WinnersCircleButton, ClearButton,
+                   PasteButton, EditMenu},
+                  false);
+    if (m_app.tickets.path().empty())
+        m_app.tickets.setPath(QFile::encodeName(m_app.files.gameFileName).toStdString());
+    if (m_commands.newFile())
+        rebuildFields(Rebuild::other);
+    m_app.tickets.saved();
+    focusComment();
+    showHint(playBoxHint(CommentControl));
+    m_creating = false;
+}
+
+QWidget* PlayBox::ownerWindow()
+{
+    return m_client;
+}
+
+void PlayBox::setTicketTitle(const QString& name)
+{
+    game::setWindowTitle(*this, m_app.files, QString::fromLatin1(kTitlePrefix), name);
+}
+
+QString PlayBox::commentText() const
+{
+    return m_client->comment()->toPlainText();
+}
+
+bool PlayBox::fieldsChanged() const
+{
+    return m_client->fieldsShown() &&
+           (m_client->comment()->document()->isModified() || m_client->list()->document()->isModified());
+}
+
+void PlayBox::markFieldsUnchanged()
+{
+    m_client->comment()->document()->setModified(false);
+    m_client->list()->document()->setModified(false);
+}
+
+void PlayBox::removeFields()
+{
+    m_client->showFields(false);
+    m_client->comment()->clear();
+    m_client->list()->clear();
+    m_client->total()->clear();
+    markFieldsUnchanged();
+}
+
+void PlayBox::enableFileCommands(bool enabled)
+{
+    setEnabledIds({Save, SaveAs, Export, EditMenu, TicketBuilder, WinnersCircle, SaveButton, ExportButton,
+                   TicketBuilderButton, ClearButton, WinnersCircleButton},
+                  enabled);
+    if (enabled)
+        setEnabledIds({PasteButton}, true);
+}
+
+void PlayBox::ticketsPresent(bool present)
+{
+    // The Winners Circle's own item follows only while that window is open.
+    setEnabledIds({TicketBuilder, WinnersCircleButton}, present);
+    if (!present)
+        setEnabledIds({WinnersCircle}, false);
+}
+
+void PlayBox::ticketsCleared()
+{
+    m_client->total()->setText(totalText(0));
+    m_client->list()->clear();
+}
+
+void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
+{
+    for (int id : ids)
+        m_enabled.insert(id, enabled);
+    updateCommands();
+}
+
+bool PlayBox::commandEnabled(int commandId) const
+{
+    if (!m_options.availableCommands.contains(commandId) || !m_enabled.value(commandId, true))
+        return false;
+    return !inEditMenu(commandId) || m_enabled.value(EditMenu, true);
+}
+
+void PlayBox::updateCommands()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(commandEnabled(it.key()));
+    for (int id : kPlayBoxButtons)
+        m_client->button(id)->setEnabled(commandEnabled(id));
+}
+
+void PlayBox::runCommand(int commandId)
+{
+    if (!commandEnabled(commandId))
+        return;
+    switch (playBoxMenuCommand(commandId)) {
+    case Open:
+        openCommand(false);
+        break;
+    case Import:
+        openCommand(true);
+        break;
+    case New:
+        if (m_commands.newFile())
+            rebuildFields(Rebuild::other);
+        break;
+    case Save:
+        saveCommand(commandId);
+        break;
+    case SaveAs:
+        if (m_commands.saveAs())
+            showHint(kPlayBoxDefaultHint);
+        break;
+    case Export:
+        m_commands.exportTickets();
+        break;
+    case Exit:
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case ClearTickets:
+        m_commands.clear();
+        break;
+    case PasteToComment:
+        m_client->comment()->paste();
+        break;
+    case Bucket:
+        openBucket(m_app);
+        break;
+    case GameBox:
+        if (m_hooks.activateGameBox)
+            m_hooks.activateGameBox();
+        break;
+    case HelpIndex:
+        m_app.services.help.showIndex(this);
+        break;
+    case GeneralHelp:
+        m_app.services.help.showGeneralHelp(this, kPlayBoxExtendedPanel);
+        break;
+    case KeysHelp:
+        m_app.services.help.showKeysHelp(this);
+        break;
+    case UsingHelp:
+        m_app.services.help.showUsingHelp(this);
+        break;
+    case HelpButton:
+        m_app.services.help.showPanel(kPlayBoxButtonsPanel, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayBox::openCommand(bool import)
+{
+    bool done = import ? m_commands.importTickets() : m_commands.open();
+    if (!done && !m_app.files.fileDialogCancelled)
+        done = m_commands.newFile();
+    if (done)
+        rebuildFields(import ? Rebuild::import : Rebuild::open);
+}
+
+void PlayBox::saveCommand(int commandId)
+{
+    if (!m_commands.save())
+        return;
+    if (commandId != SaveButton) {
+        showHint(kPlayBoxDefaultHint);
+        return;
+    }
+    showHint(kTicketFileSavedHint);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(kSavedPointerMs, qApp, [] { QApplication::restoreOverrideCursor(); });
+}
+
+void PlayBox::rebuildFields(Rebuild reason)
+{
+    QPlainTextEdit* comment = m_client->comment();
+    QPlainTextEdit* list = m_client->list();
+    const bool keepPlace = reason == Rebuild::edit && m_client->fieldsShown();
+    const int commentLine = keepPlace ? comment->verticalScrollBar()->value() : 0;
+    const int listLine = keepPlace ? list->verticalScrollBar()->value() : 0;
+    if (m_hooks.listFont)
+        m_client->setFieldFont(m_hooks.listFont());
+
+    const TicketSet& tickets = m_app.tickets;
+    comment->setPlainText(TicketFileCommands::shownComment(tickets.block().comment()));
+    if (reason != Rebuild::other && tickets.exists())
+        list->setPlainText(QString::fromLatin1(tickets.listText().data(),
+                                               static_cast<qsizetype>(tickets.listText().size())));
+    else
+        list->clear();
+    markFieldsUnchanged();
+    showTotal();
+    m_client->showFields(true);
+    comment->verticalScrollBar()->setValue(commentLine);
+    list->verticalScrollBar()->setValue(listLine);
+    focusComment();
+    m_app.files.fileDialogCancelled = false;
+}
+
+void PlayBox::showTotal()
+{
+    m_client->total()->setText(totalText(m_app.tickets.block().ticketCount()));
+}
+
+void PlayBox::focusComment()
+{
+    if (m_client->fieldsShown())
+        m_client->comment()->setFocus(Qt::OtherFocusReason);
+}
+
+void PlayBox::showHint(const QString& text)
+{
+    m_app.services.hints.showHint(text);
+}
+
+QString PlayBox::hintFor(int controlId) const
+{
+    return playBoxHint(controlId);
+}
+
+void PlayBox::showFocusHelp()
+{
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    m_app.services.help.showPanel(playBoxFocusPanel(id), this);
+}
+
+void PlayBox::showItemHelp(int itemId)
+{
+    const int panel = playBoxItemPanel(itemId);
+    m_app.services.help.showPanel(panel != 0 ? panel : kPlayBoxExtendedPanel, this);
+}
+
+void PlayBox::stepFocus(int direction)
+{
+    QWidget* stops[] = {m_client->button(kPlayBoxButtons[static_cast<std::size_t>(m_focusedButton)]),
+                        m_client->comment(), m_client->list(), m_client->total()};
+    int current = -1;
+    QWidget* focused = focusWidget();
+    for (int i = 0; i < 4; ++i) {
+        if (focused == stops[i])
+            current = i;
+    }
+    if (current < 0)
+        current = kPlayBoxButtons.end() != std::find(kPlayBoxButtons.begin(), kPlayBoxButtons.end(),
+                                                     platform::controlIdOf(focused))
+                      ? 0
+                      : (direction > 0 ? 3 : 1);
+    const int next = (current + direction + 4) % 4;
+    if (next == 0) {
+        focusButton(m_focusedButton);
+        return;
+    }
+    if (!m_client->fieldsShown())
+        return;
+    stops[next]->setFocus(Qt::TabFocusReason);
+    showHint(playBoxHint(platform::controlIdOf(stops[next])));
+}
+
+void PlayBox::stepButton(int direction)
+{
+    const int count = static_cast<int>(kPlayBoxButtons.size());
+    int index = m_focusedButton;
+    // Disabled buttons cannot take the focus: they are passed over.
+    for (int tries = 0; tries < count; ++tries) {
+        index = (index + direction + count) % count;
+        if (m_client->button(kPlayBoxButtons[static_cast<std::size_t>(index)])->isEnabled())
+            break;
+    }
+    focusButton(index);
+}
+
+void PlayBox::focusButton(int index)
+{
+    const int count = static_cast<int>(kPlayBoxButtons.size());
+    // The remembered button may have been disabled since: the next enabled one takes its place.
+    for (int tries = 0; tries < count; ++tries) {
+        if (m_client->button(kPlayBoxButtons[static_cast<std::size_t>(index)])->isEnabled())
+            break;
+        index = (index + 1) % count;
+    }
+    m_focusedButton = index;
+    const int id = kPlayBoxButtons[static_cast<std::size_t>(index)];
+    QPushButton* button = m_client->button(id);
+    button->setFocus(Qt::TabFocusReason);
+    m_flash->flash(button);
+    showHint(playBoxHint(id));
+}
+
+bool PlayBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const int id = platform::controlIdOf(button);
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+            stepButton(-1);
+            return true;
+        case Qt::Key_Right:
+            stepButton(1);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            runCommand(id);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PlayBox::savePlacement()
+{
+    if (m_creating || isMinimized() || isMaximized())
+        return;
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kPlayBoxPlacement,
+                            m_app.screen.height());
+}
+
+void PlayBox::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    savePlacement();
+}
+
+void PlayBox::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    savePlacement();
+}
+
+void PlayBox::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (!m_commands.querySave()) {
+        event->ignore();
+        return;
+    }
+    m_commands.close();
+    savePlacement();
+    m_closed = true;
+    if (m_hooks.setBusy)
+        m_hooks.setBusy(true);
+    event->accept();
+}
+
+} // namespace karvo::play::ui

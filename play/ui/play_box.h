@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/control_hints.h"
+#include "ticket_file_commands.h"
+#include "ticket_view.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+#include <functional>
+
+class QAction;
+
+namespace karvo::shell {
+class Application;
+}
+namespace karvo::platform {
+class ButtonFlash;
+}
+
+namespace karvo::play::ui {
+
+class PlayBoxClient;
+
+// The window of the ticket set: its comment, the list of its tickets and their total, the ticket file
+// commands, and the way to the Bucket and the other Play windows. At most one exists; while it does, it
+// holds the GameBox's editing lock.
+class PlayBox : public QMainWindow, public TicketView, public platform::ControlHints
+{
+    Q_OBJECT
+
+  public:
+    // What the PlayBox asks of the GameBox.
+    struct Hooks
+    {
+        std::function<void(bool closing)> setBusy; // the editing lock: taken (false) and given back (true)
+        std::function<void()> activateGameBox;
+        std::function<QFont()> listFont; // the GameBox's list font, which the fields take
+    };
+    struct Options
+    {
+        QSet<int> availableCommands = builtCommands();
+    };
+    // Why the fields are rebuilt: the list keeps its scroll position only after an edit of the tickets.
+    enum class Rebuild
+    {
+        open,
+        import,
+        edit,
+        other,
+    };
+
+    static constexpr char kTitlePrefix[] = "The PlayBox";
+    // The default place, in screen coordinates counted from the bottom left.
+    static constexpr int kDefaultX = 28;
+    static constexpr int kDefaultY = 75;
+    static constexpr int kDefaultWidth = 608;
+    static constexpr int kDefaultHeight = 280;
+
+    // The commands this build carries out; the others stay disabled.
+    static QSet<int> builtCommands();
+
+    // Opens the PlayBox for the current game with a new untitled ticket set, or, when it is open, puts the
+    // focus on its comment field. Null when it cannot be made (the program then ends, after telling why).
+    static PlayBox* open(shell::Application& app, Hooks hooks);
+    static PlayBox* open(shell::Application& app, Hooks hooks, Options options);
+
+    PlayBox(shell::Application& app, Hooks hooks, Options options);
+    ~PlayBox() override;
+
+    // Carries out a command of the menu, a key or a push button.
+    void runCommand(int commandId);
+    // Rebuilds the comment, list and total fields from the ticket set.
+    void rebuildFields(Rebuild reason);
+    void focusComment();
+    // F1: the help panel of the control that has the focus.
+    void showFocusHelp();
+
+    TicketFileCommands& fileCommands() { return m_commands; }
+    PlayBoxClient* client() const { return m_client; }
+    QAction* action(int commandId) const { return m_actions.value(commandId); }
+    bool commandEnabled(int commandId) const;
+
+    // TicketView.
+    QWidget* ownerWindow() override;
+    void setTicketTitle(const QString& name) override;
+    QString commentText() const override;
+    bool fieldsChanged() const override;
+    void markFieldsUnchanged() override;
+    void removeFields() override;
+    void enableFileCommands(bool enabled) override;
+    void ticketsPresent(bool present) override;
+    void ticketsCleared() override;
+
+    // ControlHints.
+    QString hintFor(int controlId) const override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void create();
+    void setEnabledIds(std::initializer_list<int> ids, bool enabled);
+    void updateCommands();
+    void saveCommand(int commandId);
+    void openCommand(bool import);
+    void showHint(const QString& text);
+    void showItemHelp(int itemId);
+    void showTotal();
+    void savePlacement();
+    // F8 and F7: the next or previous of the four stops (the remembered button, comment, list, total).
+    void stepFocus(int direction);
+    void stepButton(int direction);
+    void focusButton(int index);
+
+    shell::Application& m_app;
+    Hooks m_hooks;
+    Options m_options;
+    PlayBoxClient* m_client;
+    QHash<int, QAction*> m_actions;
+    QHash<int, bool> m_enabled; // the state each command was last given
+    TicketFileCommands m_commands;
+    platform::ButtonFlash* m_flash;
+    int m_focusedButton = 0;
+    bool m_creating = true;
+    bool m_closed = false;
+};
+
+} // namespace karvo::play::ui

@@ -1,0 +1,23 @@
+# Windows of the play subsystem: the PlayBox with the ticket file commands, and the Bucket.
+add_library(karvo_play_ui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
+  ${CMAKE_CURRENT_LIST_DIR}/bucket_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/play_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_client.h
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_ids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_ids.h
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.h
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
+)
+# The windows read the application object's members (shell/application.h) and use nothing compiled there.
+target_include_directories(karvo_play_ui PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(karvo_play_ui PUBLIC karvo_play karvo_game_ui karvo_platform karvo karvo_program_resources
+                                           Qt6::Widgets)
+karvo_warnings(karvo_play_ui)
