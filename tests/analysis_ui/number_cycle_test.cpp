@@ -12,6 +12,7 @@
 #include "platform/hover_watcher.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "play/ui/bucket_window.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -234,9 +235,11 @@ class NumberCycleTest : public QObject
         platform::HoverWatcher::hover(o.cycles->view());
         QCOMPARE(f.hints.texts.last(),
                  QStringLiteral("Number Cycle Object Window - Graphical View of the Cold Rankings"));
-        // Until the Bucket has a window, nothing goes there from here.
+        // The Bucket opens from here; numbers do not go into it from here yet.
         QVERIFY(!o.cycles->action(W::ToBucket)->isEnabled());
-        QVERIFY(!o.cycles->button(W::BucketButton)->isEnabled());
+        QVERIFY(o.cycles->button(W::BucketButton)->isEnabled());
+        o.cycles->button(W::BucketButton)->click();
+        QVERIFY(play::ui::bucketWindow(f.app) != nullptr);
         // The Range Selector opens from its button.
         o.cycles->button(W::RangeButton)->click();
         QVERIFY(f.box->rangeSelector().dialog() != nullptr);
