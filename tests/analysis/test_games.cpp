@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace karvo::testing {
+namespace karvo::test {
 
 game::GameBlock makeGame(const std::vector<SetSpec>& sets, const std::vector<std::vector<unsigned>>& draws,
                          const std::string& name, const std::string& description)
@@ -128,4 +128,4 @@ game::GameBlock randomGame(Shape shape, unsigned draws, std::uint32_t seed)
     return makeGame(sets, numbers);
 }
 
-} // namespace karvo::testing
+} // namespace karvo::test

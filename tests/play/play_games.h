@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace play_test {
+namespace karvo::test {
 
 using karvo::game::GameBlock;
 using karvo::game::GameHeader;
@@ -117,4 +117,4 @@ inline karvo::play::TicketBlock ticketsFor(const GameBlock& game, std::size_t ca
         karvo::play::roomFor(karvo::play::kTicketHeaderSize, 0, capacityTickets));
 }
 
-} // namespace play_test
+} // namespace karvo::test
