@@ -1,5 +1,6 @@
 #include "game/command_line.h"
 #include "game/draw_list.h"
+#include "support/game_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,10 @@ namespace {
 
 GameBlock fivePlusOne(std::size_t draws)
 {
-    GameBlock block(imageSize(draws));
-    GameHeader h;
-    h.setCount = 2;
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    h.sets[0] = SetRecord{1, 5, 1, 49, 5, 5};
-    h.sets[1] = SetRecord{2, 1, 1, 20, 1, 1};
-    writeSignature(h);
-    block.setHeader(h);
-    return block;
+    return karvo::test::GameBuilder()
+        .sets({SetRecord{1, 5, 1, 49, 5, 5}, SetRecord{2, 1, 1, 20, 1, 1}})
+        .draws(draws, [](std::size_t) { return DrawRecord{}; })
+        .build();
 }
 
 std::string lineText(const GameBlock& game, std::size_t index)
