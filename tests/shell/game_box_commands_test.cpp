@@ -12,6 +12,7 @@
 #include "shell/ui/product_information.h"
 #include "shell/ui/quick_button_band.h"
 #include "shell/ui/title_buttons.h"
+#include "support/every_command.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
 
@@ -31,22 +32,10 @@ namespace command = shell::command;
 
 namespace {
 
-QSet<int> everyCommand()
-{
-    QSet<int> all;
-    for (const shell::MenuEntry& e : shell::gameBoxMenu())
-        all.insert(e.id);
-    for (int id : shell::QuickButtonBand::kButtonIds)
-        all.insert(id);
-    all.insert(command::CreateInformationBlock);
-    all.insert(command::RemoveInformationBlock);
-    return all;
-}
-
 // A GameBox that can carry out every command, with a game of `draws` draws.
 std::unique_ptr<GameBox> openBox(test::ShellFixture& f, GameBox::Options options, int draws = 30)
 {
-    options.availableCommands = everyCommand();
+    options.availableCommands = test::everyCommand();
     // The dialogs of the draw and game information commands are left at once.
     if (!options.runDialog)
         options.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
