@@ -55,9 +55,9 @@ void listFieldText(benchmark::State& state)
 {
     FullPlayBox box;
     const std::string& text = box.fixture.app.tickets.listText();
-    QPlainTextEdit* list = box.fixture.listField();
+    play::ui::TicketListView* list = box.fixture.listField();
     for (auto _ : state) {
-        list->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        list->setText(text);
         list->viewport()->repaint();
     }
 }

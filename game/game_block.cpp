@@ -136,12 +136,16 @@ void GameBlock::setDrawCount(std::uint16_t count)
 
 DrawRecord GameBlock::draw(std::size_t index) const
 {
+    if (index >= heldDraws())
+        return {};
     return decodeDraw(std::span<const std::uint8_t, kDrawRecordSize>(
         m_bytes.data() + kHeaderSize + kDrawRecordSize * index, kDrawRecordSize));
 }
 
 void GameBlock::setDraw(std::size_t index, const DrawRecord& draw)
 {
+    if (!holds(index + 1))
+        return;
     encodeDraw(draw, std::span<std::uint8_t, kDrawRecordSize>(
                          m_bytes.data() + kHeaderSize + kDrawRecordSize * index, kDrawRecordSize));
 }

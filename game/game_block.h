@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "game_header.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -57,11 +58,17 @@ class GameBlock
     // Whether the block has room for `count` draw records.
     bool holds(std::size_t count) const { return imageSize(count) <= capacity(); }
 
+    // The draw at a 0-based index. Every read of a draw goes through here: an index at or past the draws
+    // the block holds (heldDraws) reads as a blank record, never as bytes the game does not hold.
     DrawRecord draw(std::size_t index) const;
+    // Writes a record anywhere the block has room for it (a new draw is written before drawCount counts it).
     void setDraw(std::size_t index, const DrawRecord& draw);
-    // The 20 number slots of a draw, read in place (the hot path of the statistics).
+    // The 20 number slots of a draw, read in place (the hot path of the statistics); a record the block
+    // has no room for reads as 20 zeros.
     std::span<const std::uint8_t, kSlotCount> numbers(std::size_t index) const
     {
+        if (!holds(index + 1))
+            return kNoNumbers;
         return std::span<const std::uint8_t, kSlotCount>(
             m_bytes.data() + kHeaderSize + kDrawRecordSize * index + offset::drawNumbers, kSlotCount);
     }
@@ -72,6 +79,7 @@ class GameBlock
     Status grow(std::size_t newCapacity, std::size_t keep);
 
   private:
+    static constexpr std::array<std::uint8_t, kSlotCount> kNoNumbers{};
     // A default block holds no bytes; writing a header field gives it one.
     void ensureHeader();
 

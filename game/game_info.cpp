@@ -1,5 +1,7 @@
 #include "game_info.h"
 
+#include "draw_entry.h"
+
 #include <algorithm>
 
 namespace karvo::game {
@@ -81,8 +83,8 @@ GameInfoEditor::GameInfoEditor(GameBlock& game, InfoMode mode) : m_game(game), m
     m_form.description = creating ? std::string(kNewGameDescription) : fieldText(header.description);
     m_form.drawDays = static_cast<std::uint16_t>(header.drawDays & 0xFEu);
     m_form.startDate = kNewGameStartDate;
-    if (!creating && game.drawCount() > 0 && game.holds(1))
-        m_form.startDate = Date{game.draw(0).year, game.draw(0).month, game.draw(0).day};
+    if (!creating && game.drawCount() > 0)
+        m_form.startDate = drawDate(game.draw(0));
     m_form.setCount = setCountOf(header);
     m_form.shownSet = 1;
     m_form.set = fieldsOf(header.sets[0]);
@@ -307,7 +309,8 @@ Outcome GameInfoEditor::storeForm(bool withMessages, const AnswerFn& answer)
         m_game.setHeader(header);
         return incorrectData("At least one day of the week must be checked.");
     }
-    if (withMessages && (header.drawDays & dayBit(static_cast<unsigned>(m_form.startWeekday()))) == 0) {
+    if (withMessages && hasStartDate() &&
+        (header.drawDays & dayBit(static_cast<unsigned>(m_form.startWeekday()))) == 0) {
         m_game.setHeader(header);
         if (!answer || !answer(startingDateQuestion()))
             return Outcome::declinedByUser();

@@ -112,6 +112,9 @@ class GameInfoEditor
     const InfoForm& form() const { return m_form; }
     unsigned cageCount() const { return m_cageCount; }
     bool storeEnabled() const { return m_storeEnabled; }
+    // Whether the form's starting date is a draw's: a new game's first draw, or draw 1 of a game that has
+    // one. A game without draws has no starting date: the date is not shown and never asked about.
+    bool hasStartDate() const { return m_mode == InfoMode::create || m_game.drawCount() > 0; }
     bool eraseEnabled() const { return m_eraseEnabled; }
 
     Limits setCountLimits() const; // 328

@@ -4,6 +4,7 @@
 #include "analysis_services.h"
 #include "game/ui/file_context.h"
 #include "general_statistics_dialog.h"
+#include "number_cycle_window.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "range_selector.h"
@@ -23,6 +24,33 @@ GeneralStatisticsWindow::~GeneralStatisticsWindow()
 GeneralStatisticsDialog* GeneralStatisticsWindow::dialog() const
 {
     return m_dialog;
+}
+
+NumberCycleWindow* GeneralStatisticsWindow::cycleWindow() const
+{
+    return m_cycle;
+}
+
+void GeneralStatisticsWindow::openCycles()
+{
+    if (m_dialog == nullptr)
+        return;
+    if (m_cycle != nullptr) {
+        m_cycle->focusLastButton();
+        return;
+    }
+    auto* cycle = new NumberCycleWindow(m_services, *m_dialog, m_cycleFocus);
+    cycle->setAttribute(Qt::WA_DeleteOnClose);
+    m_cycle = cycle;
+    GeneralStatisticsDialog* dialog = m_dialog;
+    connect(dialog, &GeneralStatisticsDialog::statisticsChanged, cycle, &NumberCycleWindow::controlNotice);
+    connect(cycle, &NumberCycleWindow::graphChanged, dialog, &GeneralStatisticsDialog::setGraphShown);
+    connect(cycle, &NumberCycleWindow::rangeSelectorRequested, &m_rangeSelector, &RangeSelector::open);
+    connect(cycle, &NumberCycleWindow::closed, this, [this] { m_cycle = nullptr; });
+    dialog->setGraphShown(cycle->graph());
+    cycle->show();
+    cycle->raise();
+    cycle->focusLastButton();
 }
 
 void GeneralStatisticsWindow::open()
@@ -52,6 +80,7 @@ void GeneralStatisticsWindow::open()
                            [dialog](int controlId) { dialog->rangeChanged(controlId); });
     connect(dialog, &GeneralStatisticsDialog::closeAllRequested, this, &GeneralStatisticsWindow::closeAll);
     connect(dialog, &GeneralStatisticsDialog::rangeSelectorRequested, &m_rangeSelector, &RangeSelector::open);
+    connect(dialog, &GeneralStatisticsDialog::cycleRequested, this, &GeneralStatisticsWindow::openCycles);
     const bool placed = platform::restorePlacement(
         *dialog, m_services.profile, platform::setting::kGeneralStatisticsPlacement, m_services.screenHeight);
     dialog->show();
@@ -67,6 +96,10 @@ void GeneralStatisticsWindow::closeAll()
     if (dialog == nullptr)
         return;
     dialog->closeList();
+    if (m_cycle != nullptr)
+        m_cycle->close();
+    m_cycle = nullptr;
+
     m_rangeSelector.stopListening(RangeSelector::RangeListener::generalStatistics);
     if (m_services.setBusy)
         m_services.setBusy(true);

@@ -8,10 +8,14 @@ add_library(karvo_analysis_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/analysis_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/cycle_graph_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cycle_graph_view.h
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics.h
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/number_cycle_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_cycle_window.h
   ${CMAKE_CURRENT_LIST_DIR}/range_selector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/range_selector.h
   ${CMAKE_CURRENT_LIST_DIR}/range_selector_dialog.cpp
@@ -23,5 +27,5 @@ add_library(karvo_analysis_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.h
 )
-target_link_libraries(karvo_analysis_ui PUBLIC karvo_analysis karvo_game_ui karvo_platform karvo Qt6::Widgets)
+target_link_libraries(karvo_analysis_ui PUBLIC karvo_analysis karvo_game_ui karvo_platform karvo karvo_program_resources Qt6::Widgets)
 karvo_warnings(karvo_analysis_ui)

@@ -37,6 +37,9 @@ DrawDialog::DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* own
     DrawPanel* panel = form->findChild<DrawPanel*>();
     if (!m_action || !m_save || !m_cancel || !m_help || !panel || !services.files.game)
         return;
+    // Alter and erase show a draw of the game: without one there is nothing to show.
+    if (mode != DrawMode::add && services.files.game->drawCount() == 0)
+        return;
     m_panel = panel;
     connect(m_action, &QPushButton::clicked, this, &DrawDialog::pressAction);
     connect(m_save, &QPushButton::clicked, this, &DrawDialog::saveAndExit);

@@ -36,7 +36,8 @@ class DrawDialog : public QDialog, public platform::ControlHints
     DrawDialog(GameDialogServices& services, DrawMode mode, QWidget* owner);
     ~DrawDialog() override;
 
-    // False when the dialog's template could not be loaded: the dialog is then empty and must not run.
+    // False when the template could not be loaded, or when alter or erase mode finds no draw in the game:
+    // the dialog is then empty and must not run.
     bool loaded() const { return m_panel != nullptr; }
     DrawMode mode() const { return m_mode; }
     bool creatingGame() const { return m_creating; }

@@ -250,12 +250,15 @@ void GameInfoDialog::showForm()
         m_description->setText(description);
     for (int day = 0; day < 7; ++day)
         m_dayBoxes[static_cast<std::size_t>(day)]->setChecked((form.drawDays & dayBit(day)) != 0);
+    // A game without draws has no starting date to show.
+    const bool dated = m_editor->hasStartDate();
     for (int i = 0; i < 3; ++i) {
         const auto field = static_cast<DateField>(i);
         showValue(m_dateSpins[static_cast<std::size_t>(i)], m_editor->dateLimits(field),
                   dateValue(form.startDate, field));
+        m_dateSpins[static_cast<std::size_t>(i)]->setEnabled(dated);
     }
-    m_weekday->setText(QString::fromLatin1(weekdayName(form.startWeekday())));
+    m_weekday->setText(dated ? QString::fromLatin1(weekdayName(form.startWeekday())) : QString());
     showValue(m_setCount, m_editor->setCountLimits(), static_cast<int>(form.setCount));
     showValue(m_shownSet, m_editor->shownSetLimits(), static_cast<int>(form.shownSet));
     for (int i = 0; i < 6; ++i) {

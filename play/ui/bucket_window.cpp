@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,7 @@ void BucketWindow::buildControls()
         pool.setColor(group, QPalette::Text, QColor(255, 255, 0));
     }
     m_pool->setPalette(pool);
+    m_pool->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)); // the numbers line up in columns
     m_pool->setGeometry(3, 34, kWidth - 6, middleRow - 38);
 
     auto spinColumn = [&](int labelId, const char* labelName, const QString& text,

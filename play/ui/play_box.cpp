@@ -18,6 +18,7 @@
 #include "play_box_ids.h"
 #include "resources/program_images.h"
 #include "shell/application.h"
+#include "ticket_list_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,21 +177,20 @@ QString PlayBox::commentText() const
 
 bool PlayBox::fieldsChanged() const
 {
-    return m_client->fieldsShown() &&
-           (m_client->comment()->document()->isModified() || m_client->list()->document()->isModified());
+    // The list cannot be edited: only the comment can change.
+    return m_client->fieldsShown() && m_client->comment()->document()->isModified();
 }
 
 void PlayBox::markFieldsUnchanged()
 {
     m_client->comment()->document()->setModified(false);
-    m_client->list()->document()->setModified(false);
 }
 
 void PlayBox::removeFields()
 {
     m_client->showFields(false);
     m_client->comment()->clear();
-    m_client->list()->clear();
+    m_client->list()->setText({});
     m_client->total()->clear();
     markFieldsUnchanged();
 }
@@ -215,7 +215,7 @@ void PlayBox::ticketsPresent(bool present)
 void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
-    m_client->list()->clear();
+    m_client->list()->setText({});
 }
 
 void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
@@ -326,25 +326,21 @@ void PlayBox::saveCommand(int commandId)
 void PlayBox::rebuildFields(Rebuild reason)
 {
     QPlainTextEdit* comment = m_client->comment();
-    QPlainTextEdit* list = m_client->list();
+    TicketListView* list = m_client->list();
     const bool keepPlace = reason == Rebuild::edit && m_client->fieldsShown();
     const int commentLine = keepPlace ? comment->verticalScrollBar()->value() : 0;
-    const int listLine = keepPlace ? list->verticalScrollBar()->value() : 0;
+    const int listLine = keepPlace ? list->firstLine() : 0;
     if (m_hooks.listFont)
         m_client->setFieldFont(m_hooks.listFont());
 
     const TicketSet& tickets = m_app.tickets;
     comment->setPlainText(TicketFileCommands::shownComment(tickets.block().comment()));
-    if (reason != Rebuild::other && tickets.exists())
-        list->setPlainText(QString::fromLatin1(tickets.listText().data(),
-                                               static_cast<qsizetype>(tickets.listText().size())));
-    else
-        list->clear();
+    list->setText(reason != Rebuild::other && tickets.exists() ? tickets.listText() : std::string());
     markFieldsUnchanged();
     showTotal();
     m_client->showFields(true);
     comment->verticalScrollBar()->setValue(commentLine);
-    list->verticalScrollBar()->setValue(listLine);
+    list->setFirstLine(listLine);
     focusComment();
     m_app.files.fileDialogCancelled = false;
 }

@@ -3,6 +3,7 @@
 #include "comment_field.h"
 #include "platform/controls.h"
 #include "play_box_ids.h"
+#include "ticket_list_view.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -55,7 +56,7 @@ void colour(QWidget& field, const QColor& background, const QColor& text)
 } // namespace
 
 PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
-    : QWidget(parent), m_images(images), m_comment(new CommentField(this)), m_list(new QPlainTextEdit(this)),
+    : QWidget(parent), m_images(images), m_comment(new CommentField(this)), m_list(new TicketListView(this)),
       m_total(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("playBoxClient"));
@@ -79,16 +80,11 @@ PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
     platform::setControlId(m_comment, playbox::CommentControl);
     m_comment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    colour(*m_comment, QColor(255, 175, 175), QColor(255, 255, 0));
+    colour(*m_comment, QColor(170, 0, 120),
+           QColor(255, 255, 0)); // a deep pink, so the yellow text reads well
 
     m_list->setObjectName(QStringLiteral("ticketList"));
     platform::setControlId(m_list, playbox::ListControl);
-    m_list->setReadOnly(true);
-    m_list->setUndoRedoEnabled(false);
-    m_list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Read-only, yet the keyboard can reach it to scroll and mark text for copying.
-    m_list->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     colour(*m_list, QColor(204, 0, 0), QColor(255, 255, 255));
 
     m_total->setObjectName(QStringLiteral("ticketTotal"));

@@ -6,12 +6,12 @@
 #include <functional>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace karvo::play::ui {
 
 class CommentField;
+class TicketListView;
 
 // The PlayBox's client area: the row of twelve 50 x 50 push buttons, the banner right of 600 pixels, and
 // below them the comment field, the ticket list and the ticket total, or the background picture while no
@@ -36,7 +36,7 @@ class PlayBoxClient : public QWidget
 
     QPushButton* button(int id) const;
     CommentField* comment() const { return m_comment; }
-    QPlainTextEdit* list() const { return m_list; }
+    TicketListView* list() const { return m_list; }
     QLineEdit* total() const { return m_total; }
 
     // The fields are shown while a ticket set is open.
@@ -59,7 +59,7 @@ class PlayBoxClient : public QWidget
     Images m_images;
     std::array<QPushButton*, 12> m_buttons{};
     CommentField* m_comment;
-    QPlainTextEdit* m_list;
+    TicketListView* m_list;
     QLineEdit* m_total;
     bool m_fieldsShown = false;
     QPixmap m_banner;

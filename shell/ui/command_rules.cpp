@@ -15,9 +15,11 @@ bool stateAllows(int id, const CommandState& state)
     switch (id) {
     case AddDraw:
     case AddDrawButton:
+        return state.hasGame;
+    // These need a draw to show.
     case AlterDraw:
     case EraseDraw:
-        return state.hasGame;
+        return state.hasGame && state.drawCount > 0;
     // These need a game.
     case EditMenu:
     case PlayBox:

@@ -79,8 +79,7 @@ class GeneralStatisticsTest : public QObject
         QCOMPARE(figure(d, D::LastSkipText), QString::number(cold[c - 1].lastSkip));
         QCOMPARE(d->spin(D::NumberSpin)->highLimit(), 49);
         QCOMPARE(d->spin(D::HotSpin)->highLimit(), 49);
-        // The Bucket does not exist yet: its button waits for it.
-        QVERIFY(!d->button(D::BucketButton)->isEnabled());
+        QVERIFY(d->button(D::BucketButton)->isEnabled());
         QVERIFY(d->button(D::CycleButton)->isEnabled());
     }
 

@@ -42,8 +42,32 @@ TEST(GameBlock, DrawRecordsFollowTheHeader)
     EXPECT_EQ(b[186], 3);
     EXPECT_EQ(b[187], 7);
     EXPECT_EQ(b[188], 4);
+    // A record is a draw once drawCount counts it.
+    EXPECT_EQ(block.draw(1), DrawRecord{});
+    block.setDrawCount(2);
     EXPECT_EQ(block.draw(1), d);
     EXPECT_EQ(block.numbers(1)[5], 12);
+}
+
+// A game without draws, in a block exactly as long as its file: no read of a draw leaves the block.
+TEST(GameBlock, ReadsNoDrawTheGameDoesNotHold)
+{
+    GameBlock empty(kHeaderSize);
+    ASSERT_EQ(empty.capacity(), kHeaderSize);
+    EXPECT_EQ(empty.draw(0), DrawRecord{});
+    for (std::uint8_t n : empty.numbers(0))
+        EXPECT_EQ(n, 0);
+    empty.setDraw(0, DrawRecord{2024, 1, 1, {9}}); // no room: nothing is written
+    EXPECT_EQ(empty.capacity(), kHeaderSize);
+
+    // A count that claims more draws than the bytes hold reads the missing ones as blank.
+    GameBlock shortOne(imageSize(1));
+    shortOne.setDraw(0, DrawRecord{2024, 1, 1, {9}});
+    shortOne.setDrawCount(3);
+    EXPECT_EQ(shortOne.heldDraws(), 1u);
+    EXPECT_EQ(shortOne.draw(0).numbers[0], 9);
+    EXPECT_EQ(shortOne.draw(2), DrawRecord{});
+    EXPECT_EQ(shortOne.numbers(2)[0], 0);
 }
 
 TEST(GameBlock, GrowingKeepsTheImageAndZeroesTheRest)

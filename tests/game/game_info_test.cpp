@@ -135,6 +135,28 @@ TEST(StoreInfo, AsksWhenTheStartingDateFallsOnNoCheckedDay)
     EXPECT_EQ(lotto.drawCount(), 1);
 }
 
+// A game without draws has no draw 1: no starting date is shown as its own, none is asked about, and no
+// draw is written.
+TEST(StoreInfo, AGameWithoutDrawsHasNoStartingDate)
+{
+    GameBlock game = gameOf({set(1, 6)});
+    game.setDrawCount(0);
+    GameInfoEditor editor(game, InfoMode::change);
+    EXPECT_FALSE(editor.hasStartDate());
+    EXPECT_EQ(editor.form().startDate, kNewGameStartDate);
+    editor.setDrawDays(kWednesday); // 1960/1/9 is a Saturday
+    bool asked = false;
+    const Outcome stored = editor.store([&](const Question&) { return asked = true; });
+    EXPECT_TRUE(stored.ok());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(game.drawCount(), 0);
+    EXPECT_EQ(game.header().drawDays, kWednesday);
+
+    EXPECT_TRUE(GameInfoEditor(game, InfoMode::create).hasStartDate());
+    GameBlock dated = gameOf({set(1, 6)});
+    EXPECT_TRUE(GameInfoEditor(dated, InfoMode::change).hasStartDate());
+}
+
 TEST(StoreInfo, RefusesRulesThatCannotBe)
 {
     struct Case

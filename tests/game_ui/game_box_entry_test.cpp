@@ -1,4 +1,5 @@
 // The GameBox's commands of the draw and game information dialogs, carried out from its menu and buttons.
+#include "dialog_fixture.h"
 #include "game/game_info.h"
 #include "game/ui/draw_dialog.h"
 #include "game/ui/draw_panel.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -199,6 +201,49 @@ class GameBoxEntryTest : public QObject
         b.box->runCommand(command::EraseDraw);
         QCOMPARE(b.titles.mid(1), QStringList({"Alter a Draw (Select Draw Number)", "Erase Last Draw"}));
         QCOMPARE(b.box->list()->lineCount(), 13);
+    }
+
+    // A game file without draws opens; there is no draw to alter or erase, and Change shows no starting
+    // date and asks nothing about one.
+    void aGameWithoutDrawsHasNoDrawToShow()
+    {
+        Box b;
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("NONE.KRV"), 0));
+        QVERIFY(b.f.app.files.game);
+        QCOMPARE(b.game().drawCount(), 0);
+        QVERIFY(b.box->action(command::AddDraw)->isEnabled());
+        QVERIFY(!b.box->action(command::AlterDraw)->isEnabled());
+        QVERIFY(!b.box->action(command::EraseDraw)->isEnabled());
+        test::FakeGameWindow view(b.f.app.files);
+        game::GameDialogServices services{b.f.app.files, b.f.app.fileServices, view,
+                                          b.f.messages,  b.f.speaker,          b.f.hints,
+                                          b.f.help,      *b.f.app.clock};
+        for (auto mode : {game::DrawMode::alter, game::DrawMode::erase})
+            QVERIFY(!DrawDialog(services, mode, nullptr).loaded());
+
+        b.scripts.push_back([](QDialog& d) {
+            GameInfoDialog& dialog = info(d);
+            for (auto field : {game::DateField::month, game::DateField::day, game::DateField::year})
+                QVERIFY(!dialog.dateSpin(field)->isEnabled());
+            QCOMPARE(dialog.weekdayText()->text(), QString());
+            // Wednesday only, where the game drew on Tuesdays and Saturdays: the date not shown, 1960/1/9,
+            // is a Saturday.
+            dialog.dayBox(2)->click();
+            dialog.dayBox(6)->click();
+            dialog.dayBox(3)->click();
+            dialog.saveButton()->click();
+        });
+        QVERIFY(b.box->action(command::ChangeGameInformation)->isEnabled());
+        b.f.messages.script({platform::Answer::Yes});
+        b.box->action(command::ChangeGameInformation)->trigger();
+        QCOMPARE(b.titles.last(), QString("Game Information (Change Entry)"));
+        // The warning before a change is the only question.
+        QCOMPARE(b.f.messages.shown.size(), 1);
+        QCOMPARE(b.f.messages.shown[0].text(),
+                 QString("Changing game parameters may cause wild results later.\n Continue with Change?"));
+        QCOMPARE(b.game().drawCount(), 0);
+        QCOMPARE(b.game().header().drawDays, std::uint16_t(0x10));
+        QCOMPARE(test::readBytes(b.f.app.files.gameFileName), test::bytesOf(b.game()));
     }
 
     void theViewHoldsTheEditingLockWhileItIsOpen()

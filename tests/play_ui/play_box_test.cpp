@@ -41,7 +41,7 @@ class PlayBoxTest : public QObject
             QVERIFY(!box->action(id)->isEnabled());
         QVERIFY(box->client()->button(pb::PasteButton)->isEnabled());
         QVERIFY(!box->client()->button(pb::TicketBuilderButton)->isEnabled());
-        QVERIFY(box->client()->list()->isReadOnly());
+        QCOMPARE(box->client()->list()->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(f.hints.texts.last(), QString("Ticket File Comments Field"));
 
         box->close();
@@ -74,7 +74,7 @@ class PlayBoxTest : public QObject
         f.playBox()->runCommand(pb::OpenButton);
         QCOMPARE(f.app.tickets.block().ticketCount(), 3u);
         QVERIFY(f.app.tickets.ticketsChanged());
-        QCOMPARE(f.listField()->toPlainText().count('\n'), 3);
+        QCOMPARE(f.listText().count('\n'), 3);
         QCOMPARE(f.chooser.requests.last().title, QString("Open"));
         QCOMPARE(f.chooser.requests.last().initialPath, f.path("*.PLA"));
     }
@@ -172,7 +172,21 @@ class PlayBoxTest : public QObject
         box->runCommand(pb::Open);
         QCOMPARE(f.app.tickets.block().ticketCount(), 205u);
         QCOMPARE(f.listField()->verticalScrollBar()->value(), 0);
-        QVERIFY(f.listField()->toPlainText().startsWith("  1)  1  8 15 22 29 36\n"));
+        QVERIFY(f.listText().startsWith("  1)  1  8 15 22 29 36\n"));
+    }
+
+    void markedTicketsCanBeCopied()
+    {
+        test::PlayFixture f;
+        f.openPlayBox();
+        f.addLottoTickets(3);
+        auto* list = f.listField();
+        list->setFocus();
+        list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
+        list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("  1)  1  8 15 22 29 36\n  3)  3 10 17 24 31 38\n"));
     }
 
     void theBannerStripNeedsMoreThan600Pixels()
@@ -283,7 +297,7 @@ class PlayBoxTest : public QObject
         box->runCommand(pb::ClearButton);
         QCOMPARE(f.app.tickets.block().ticketCount(), 0u);
         QCOMPARE(box->client()->total()->text(), QString("Total Tickets [0]"));
-        QVERIFY(f.listField()->toPlainText().isEmpty());
+        QVERIFY(f.listText().isEmpty());
         QVERIFY(!f.app.tickets.ticketsChanged());
         QVERIFY(box->close()); // nothing asks
         QVERIFY(f.messages.count("The Ticket File was changed!") == 0);

@@ -10,6 +10,7 @@
 #include "play/ui/comment_field.h"
 #include "play/ui/play_box.h"
 #include "play/ui/play_box_client.h"
+#include "play/ui/ticket_list_view.h"
 #include "shell/startup.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/game_box.h"
@@ -97,7 +98,8 @@ struct PlayFixture : ShellFixture
     }
 
     QPlainTextEdit* commentField() const { return playBox()->client()->comment(); }
-    QPlainTextEdit* listField() const { return playBox()->client()->list(); }
+    play::ui::TicketListView* listField() const { return playBox()->client()->list(); }
+    QString listText() const { return QString::fromStdString(listField()->text()); }
 
     QString gamePath;
     std::unique_ptr<shell::GameBox> box;

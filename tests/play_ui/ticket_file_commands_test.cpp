@@ -112,7 +112,7 @@ class TicketFileCommandsTest : public QObject
         QCOMPARE(f.app.tickets.block().ticketCount(), 3u);
         QVERIFY(f.app.tickets.isUntitled() && f.app.tickets.ticketsChanged() && !f.app.tickets.isNewFile());
         QCOMPARE(f.playBox()->windowTitle(), QString("The PlayBox - Untitled"));
-        QVERIFY(f.listField()->toPlainText().startsWith("  1)  1  2  3  4  5  6\n  2)  7  8"));
+        QVERIFY(f.listText().startsWith("  1)  1  2  3  4  5  6\n  2)  7  8"));
         // Saving asks for a name, proposing the imported file's name with the ticket extension.
         f.chooser.cancel();
         f.playBox()->runCommand(pb::Save);
