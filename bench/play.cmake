@@ -1,5 +1,9 @@
 karvo_benchmark(play_bench ${CMAKE_CURRENT_LIST_DIR}/play_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
 target_link_libraries(play_bench PRIVATE karvo_play)
+karvo_benchmark(wheel_bench ${CMAKE_CURRENT_LIST_DIR}/wheel_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
+target_link_libraries(wheel_bench PRIVATE karvo_play)
+karvo_benchmark(wheel_search_bench ${CMAKE_CURRENT_LIST_DIR}/wheel_search_bench.cpp)
+target_link_libraries(wheel_search_bench PRIVATE karvo_play)
 
 # The PlayBox's list of 20,000 tickets: building its text, showing it, and scrolling it. Runs offscreen.
 if(KARVO_BUILD_UI)

@@ -4,6 +4,7 @@
 #include "analysis/combinations_text.h"
 #include "analysis/cycle_bars.h"
 #include "analysis/draw_figures.h"
+#include "analysis/draw_range.h"
 #include "analysis/rank_history.h"
 #include "analysis/set_numbers.h"
 #include "analysis/statistics_list.h"
@@ -28,10 +29,17 @@ Result<RangedGame> loadRanged(const ParsedArguments& parsed, Console& console)
     if (!loaded)
         return loaded.failure();
     RangedGame ranged{std::move(loaded).value(), {}};
-    const DrawSpan span = drawSpan(parsed, ranged.game.drawCount());
-    ranged.range.lastDraw = static_cast<std::int32_t>(span.lastDraw);
-    ranged.range.rangeSize = static_cast<std::int32_t>(span.rangeSize);
-    ranged.range.minimumSize = std::min<std::int32_t>(ranged.range.rangeSize, 25);
+    // The range the program sets when the game is loaded, with what the options change, kept inside the
+    // draws as the Range Selector keeps it.
+    const std::uint32_t count = ranged.game.drawCount();
+    ranged.range = analysis::defaultRange(count);
+    auto option = [&](const OptionSpec& spec, std::int32_t fallback) {
+        const long long value = parsed.integer(spec.name).value_or(fallback);
+        return static_cast<std::int32_t>(std::clamp<long long>(value, 0, count));
+    };
+    ranged.range.lastDraw = option(kLastOption, ranged.range.lastDraw);
+    ranged.range.rangeSize = option(kSizeOption, ranged.range.rangeSize);
+    ranged.range = analysis::clampToDraws(ranged.range, count);
     return ranged;
 }
 

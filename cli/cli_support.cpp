@@ -125,17 +125,6 @@ long long parseInteger(const std::string& text, std::string_view what, long long
     return *number;
 }
 
-DrawSpan drawSpan(const ParsedArguments& arguments, std::size_t drawCount)
-{
-    if (drawCount == 0)
-        return {};
-    const long long count = static_cast<long long>(drawCount);
-    const long long last = std::clamp(arguments.integer(kLastOption.name).value_or(count), 1LL, count);
-    const long long size =
-        std::clamp(arguments.integer(kSizeOption.name).value_or(std::min(count, 100LL)), 1LL, last);
-    return {static_cast<unsigned>(last), static_cast<unsigned>(size)};
-}
-
 AnswerFn answerYes(Console& console)
 {
     return [&console](const Question& question) {

@@ -23,7 +23,7 @@ namespace karvo::cli {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // a failure the program would show in a message box
-inline constexpr int kExitUsage = 2;   // wrong arguments, --help, or a command that is not built
+inline constexpr int kExitUsage = 2;   // wrong arguments or --help
 
 using Arguments = std::vector<std::string>;
 
@@ -84,17 +84,8 @@ long long parseInteger(const std::string& text, std::string_view what, long long
 
 // The draws a statistic covers: lastDraw - rangeSize + 1 ... lastDraw (1-based). Both are 0 for a game
 // without draws.
-struct DrawSpan
-{
-    unsigned lastDraw = 0;
-    unsigned rangeSize = 0;
-    unsigned firstDraw() const { return lastDraw - rangeSize + 1; }
-};
-
-// The range options "--last L" and "--size N" (pass them to ParsedArguments with rangeOptions below).
-// L defaults to the draw count and N to the draw count but at most 100; values are clamped to
-// 1 ... draw count and 1 ... L.
-DrawSpan drawSpan(const ParsedArguments& arguments, std::size_t drawCount);
+// The range options "--last L" and "--size N" (pass them to ParsedArguments); the statistics commands take
+// the analysis range's defaults and limits for them.
 inline constexpr OptionSpec kLastOption{"last", true};
 inline constexpr OptionSpec kSizeOption{"size", true};
 

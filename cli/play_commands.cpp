@@ -73,13 +73,13 @@ int listTickets(const ParsedArguments& parsed, Console& console)
     return printText(console, play::buildListText(loaded.value().tickets, cages));
 }
 
-unsigned sortOrder(const ParsedArguments& parsed)
+play::SortOrder sortOrder(const ParsedArguments& parsed)
 {
     const std::string sort = parsed.value("sort").value_or("ticket");
     if (sort == "ticket")
-        return play::kByTicket;
+        return play::SortOrder::byTicket;
     if (sort == "draw")
-        return play::kByDraw;
+        return play::SortOrder::byDraw;
     throw UsageError("option --sort must be ticket or draw, not \"" + sort + "\"");
 }
 
@@ -113,7 +113,7 @@ int ticketsCommand(const Arguments& arguments, Console& console)
 int checkCommand(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}}, 2, 2);
-    const unsigned sortBy = sortOrder(parsed);
+    const play::SortOrder sortBy = sortOrder(parsed);
     // A number that no option takes is a usage error before any file is opened.
     for (const char* option : {"start", "end", "min", "mode"})
         parsed.integer(option);
@@ -123,29 +123,27 @@ int checkCommand(const Arguments& arguments, Console& console)
     const game::GameBlock& game = loaded.value().game;
     const play::TicketBlock& tickets = loaded.value().tickets;
 
-    // As the Winners Circle opens for the game, then corrected as it corrects what is typed.
-    const play::WinnersSettings settings = play::winnersDefaults(game.header());
-    const unsigned mode = compareMode(parsed, settings.compareMode);
+    // As the Winners Circle opens for the game, with what the options change, corrected as it corrects what
+    // is typed.
+    play::WinnersSettings values = play::winnersDefaults(game.header());
+    values.compareMode = compareMode(parsed, values.compareMode);
     constexpr long long kHigh = 1'000'000'000;
-    auto start = static_cast<unsigned>(parsed.integer("start", 0, kHigh, settings.startDraw));
-    auto end = static_cast<unsigned>(parsed.integer("end", 0, kHigh, settings.endDraw));
-    play::correctDrawSpan(start, end, game.drawCount());
-    const play::HitLimits limits = play::minHitLimits(settings, mode);
-    const auto asked = static_cast<unsigned>(parsed.integer("min", 0, kHigh, settings.minHits));
-    const unsigned minHits = std::max(limits.low, std::min(asked, limits.high));
+    values.startDraw = static_cast<unsigned>(parsed.integer("start", 0, kHigh, values.startDraw));
+    values.endDraw = static_cast<unsigned>(parsed.integer("end", 0, kHigh, values.endDraw));
+    values.minHits = static_cast<unsigned>(parsed.integer("min", 0, kHigh, values.minHits));
+    const play::CheckRequest request = play::checkRequestFor(values, game.drawCount());
 
-    auto wins = play::checkResults(play::TicketsView::of(tickets), play::GameView::of(game),
-                                   {minHits, start, end, mode});
+    auto wins = play::checkResults(play::TicketsView::of(tickets), play::GameView::of(game), request);
     if (!wins)
         return reportFailure(console, wins.failure());
-    if (sortBy == play::kByDraw)
+    if (sortBy == play::SortOrder::byDraw)
         play::sortByDraw(wins.value());
     const play::WinnersReport report{game::fieldText(game.header().gameName),
                                      parsed.positional(0),
-                                     start,
-                                     end,
+                                     request.startDraw,
+                                     request.endDraw,
                                      static_cast<unsigned>(tickets.ticketCount()),
-                                     minHits,
+                                     request.minHits,
                                      sortBy};
     return printText(console, play::winnersText(report, wins.value()));
 }

@@ -44,18 +44,18 @@ struct CheckRequest
 };
 
 // The draws compared, as 0-based indexes [first, last): the request's span within the game's draws.
-struct DrawSpan
+struct ComparedDraws
 {
     std::size_t first = 0;
     std::size_t last = 0;
     std::size_t size() const { return last - first; }
 };
 
-constexpr DrawSpan comparedDraws(const CheckRequest& request, std::size_t drawCount)
+constexpr ComparedDraws comparedDraws(const CheckRequest& request, std::size_t drawCount)
 {
     const std::size_t first = std::max<std::size_t>(request.startDraw, 1) - 1;
     const std::size_t last = std::min<std::size_t>(request.endDraw, drawCount);
-    return first < last ? DrawSpan{first, last} : DrawSpan{0, 0};
+    return first < last ? ComparedDraws{first, last} : ComparedDraws{0, 0};
 }
 
 } // namespace karvo::play

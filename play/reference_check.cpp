@@ -120,7 +120,7 @@ std::vector<WinnerRecord> referenceCheck(const TicketsView& tickets, const GameV
     std::vector<WinnerRecord> wins;
     if (!isCompareMode(request.compareMode))
         return wins;
-    const DrawSpan draws = comparedDraws(request, game.drawCount);
+    const ComparedDraws draws = comparedDraws(request, game.drawCount);
     const unsigned cages = game::cageCount(game.header);
     for (std::size_t t = 0; t < tickets.count; ++t) {
         const TicketParts ticket = partsOf(tickets.ticket(t), cages);

@@ -76,7 +76,7 @@ class TicketChecker
 
   private:
     std::size_t m_ticketCount = 0;
-    DrawSpan m_draws;
+    ComparedDraws m_draws;
     unsigned m_minHits = 0;
     std::size_t m_keyCount = 0;                // keys; key m_keyCount is held by no ticket
     std::size_t m_keysPerDraw = 0;             // every draw lists as many, padded with the empty key

@@ -132,6 +132,36 @@ void WheelCoverage::swap(std::size_t i, unsigned out, unsigned in)
     m_tickets[i] = (m_tickets[i] & ~bitOf(out)) | bitOf(in);
 }
 
+void WheelCoverage::enableWeights()
+{
+    m_weight.assign(m_count.size(), 1);
+}
+
+void WheelCoverage::raiseUncoveredWeights()
+{
+    constexpr std::uint32_t kHalveAbove = 1u << 30;
+    bool high = false;
+    for (std::uint32_t r : m_uncovered)
+        high = ++m_weight[r] > kHalveAbove || high;
+    if (high)
+        for (std::uint32_t& w : m_weight)
+            w = (w + 1) / 2;
+}
+
+long long WheelCoverage::weightedSwapDelta(std::size_t i, unsigned out, unsigned in) const
+{
+    long long delta = 0;
+    forEachSwapped(m_tickets[i], out, in, [&](NumberMask lost, NumberMask gained) {
+        const std::uint64_t l = subsetRank(lost, m_c);
+        const std::uint64_t g = subsetRank(gained, m_c);
+        if (m_count[l] == 1)
+            delta += m_weight[l];
+        if (m_count[g] == 0)
+            delta -= m_weight[g];
+    });
+    return delta;
+}
+
 std::uint64_t WheelCoverage::gainOfAdding(NumberMask partial, unsigned in) const
 {
     std::uint64_t gain = 0;

@@ -12,7 +12,7 @@
 
 namespace karvo::play {
 
-// The most m-subsets a search keeps counts for (6 bytes each).
+// The most m-subsets a search keeps counts for (22 bytes each and thread).
 inline constexpr std::uint64_t kMaxSearchSubsets = 8'000'000;
 
 class WheelCoverage
@@ -39,6 +39,12 @@ class WheelCoverage
     long long swapDelta(std::size_t i, unsigned out, unsigned in) const;
     void swap(std::size_t i, unsigned out, unsigned in);
 
+    // Weights for the weighted search: every subset starts at 1; raising adds 1 to each uncovered one, so
+    // subsets that stay uncovered count more and more. weightedSwapDelta is swapDelta with weights.
+    void enableWeights();
+    void raiseUncoveredWeights();
+    long long weightedSwapDelta(std::size_t i, unsigned out, unsigned in) const;
+
     // How many still uncovered subsets holding `in` would reach t numbers of `partial` plus `in`: what
     // adding `in` to a ticket being built would newly cover.
     std::uint64_t gainOfAdding(NumberMask partial, unsigned in) const;
@@ -51,7 +57,7 @@ class WheelCoverage
     void decrement(NumberMask subset);
 
     Guarantee m_g;
-    unsigned m_k;
+    [[maybe_unused]] unsigned m_k;
     NumberMask m_all;
     const Binomials& m_c;
     std::vector<NumberMask> m_tickets;
@@ -59,6 +65,7 @@ class WheelCoverage
     std::vector<std::uint32_t> m_position;    // per subset rank: its place in m_uncovered, or kCovered
     std::vector<std::uint32_t> m_uncovered;   // ranks of the uncovered subsets
     std::vector<NumberMask> m_uncoveredMasks; // the same subsets as masks
+    std::vector<std::uint32_t> m_weight;      // per subset rank, once enabled
 };
 
 } // namespace karvo::play

@@ -16,7 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Bytes a search keeps per m-subset and thread; the threads together stay within kSearchMemory.
-constexpr std::uint64_t kBytesPerSubset = 18;
+constexpr std::uint64_t kBytesPerSubset = 22;
 constexpr std::uint64_t kSearchMemory = 1'500'000'000;
 
 // Annealing schedule: the temperature falls by kCooling every kStepMoves moves and starts again at
@@ -28,8 +28,11 @@ constexpr std::uint64_t kStepMoves = 5000;
 // Threads anneal at different heights of the same schedule, so that together they cover more of the
 // temperatures that suit one problem or another.
 constexpr std::array<double, 4> kThreadHeat{1.0, 0.7, 1.3, 0.5};
-// How often a thread looks at the clock and the cancel flag.
+// How often a thread looks at the clock and the cancel flag (a weighted step costs as much as many moves).
 constexpr std::uint64_t kCheckMoves = 512;
+constexpr std::uint64_t kCheckSteps = 16;
+// A number a weighted step brought into a ticket stays there for this many steps.
+constexpr std::uint64_t kTabuSteps = 3;
 
 NumberMask lowestMembers(NumberMask set, unsigned count)
 {
@@ -167,6 +170,80 @@ ThreadOutcome anneal(const Guarantee& g, unsigned k, const std::vector<NumberMas
     return outcome;
 }
 
+// Weighted search: each step takes an uncovered subset and makes, of all the moves that would cover it, the
+// one that loses the least weight (even when it loses more than it gains), then raises the weight of every
+// subset still uncovered. Subsets that resist gain weight until the search gives them priority.
+ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberMask>& start,
+                       std::uint64_t seed, const Stop& stop)
+{
+    WheelCoverage coverage(g, k);
+    coverage.enableWeights();
+    for (NumberMask ticket : start)
+        coverage.addTicket(ticket);
+    ThreadOutcome outcome{start, 0};
+    Generator random(seed);
+    const std::size_t floor = std::max<std::size_t>(stop.options.stopAt, 1);
+    // Per ticket and number: the step until which the number may not leave the ticket.
+    std::vector<std::uint64_t> keepUntil(start.size() * kMaxWheelNumbers, 0);
+
+    for (std::uint64_t& steps = outcome.moves;; ++steps) {
+        while (coverage.uncoveredCount() == 0 && coverage.tickets().size() > floor) {
+            if (coverage.tickets().size() < outcome.best.size()) {
+                outcome.best = coverage.tickets();
+                publishSize(stop.control, outcome.best.size());
+            }
+            coverage.removeTicket(ticketToDrop(coverage, random));
+            std::fill(keepUntil.begin(), keepUntil.end(), 0);
+        }
+        if (coverage.uncoveredCount() == 0) {
+            if (coverage.tickets().size() < outcome.best.size())
+                outcome.best = coverage.tickets();
+            publishSize(stop.control, outcome.best.size());
+            break;
+        }
+        if (steps % kCheckSteps == 0 && stop.now(steps))
+            break;
+
+        const NumberMask hole = coverage.uncovered(random.below(coverage.uncoveredCount()));
+        const auto& tickets = coverage.tickets();
+        long long best = 0;
+        std::size_t chosen = SIZE_MAX;
+        unsigned chosenOut = 0;
+        unsigned chosenIn = 0;
+        std::uint64_t ties = 0;
+        for (std::size_t i = 0; i < tickets.size(); ++i) {
+            if (static_cast<unsigned>(std::popcount(tickets[i] & hole)) + 1 != g.hits)
+                continue;
+            for (NumberMask outs = tickets[i] & ~hole; outs != 0; outs &= outs - 1) {
+                const auto out = static_cast<unsigned>(std::countr_zero(outs));
+                if (keepUntil[i * kMaxWheelNumbers + out] > steps)
+                    continue;
+                for (NumberMask ins = hole & ~tickets[i]; ins != 0; ins &= ins - 1) {
+                    const auto in = static_cast<unsigned>(std::countr_zero(ins));
+                    const long long delta = coverage.weightedSwapDelta(i, out, in);
+                    if (chosen == SIZE_MAX || delta < best) {
+                        best = delta;
+                        ties = 1;
+                    } else if (delta > best || random.below(++ties) != 0) {
+                        continue;
+                    }
+                    chosen = i;
+                    chosenOut = out;
+                    chosenIn = in;
+                }
+            }
+        }
+        if (chosen == SIZE_MAX)
+            continue;
+        coverage.swap(chosen, chosenOut, chosenIn);
+        keepUntil[chosen * kMaxWheelNumbers + chosenIn] = steps + kTabuSteps;
+        coverage.raiseUncoveredWeights();
+    }
+    if (stop.control)
+        stop.control->moves.fetch_add(outcome.moves, std::memory_order_relaxed);
+    return outcome;
+}
+
 } // namespace
 
 Status checkWheelShape(const Guarantee& g, unsigned ticketSize)
@@ -244,7 +321,10 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
     auto run = [&](unsigned index) {
         // Seeds far apart for neighbouring threads.
         const std::uint64_t seed = options.seed * 0x9E3779B97F4A7C15ull + index * 0xD1B54A32D192ED03ull;
-        outcomes[index] = anneal(g, k, start.value(), seed, kThreadHeat[index % kThreadHeat.size()], stop);
+        // Even threads anneal, odd ones run the weighted search: each wins on other problems.
+        outcomes[index] = index % 2 == 0 ? anneal(g, k, start.value(), seed,
+                                                  kThreadHeat[index / 2 % kThreadHeat.size()], stop)
+                                         : reweight(g, k, start.value(), seed, stop);
     };
     {
         std::vector<std::jthread> workers;

@@ -63,6 +63,18 @@ void correctDrawSpan(unsigned& startDraw, unsigned& endDraw, unsigned drawCount)
         startDraw = endDraw;
 }
 
+CheckRequest checkRequestFor(const WinnersSettings& values, unsigned drawCount)
+{
+    CheckRequest request;
+    request.compareMode = values.compareMode;
+    request.startDraw = values.startDraw;
+    request.endDraw = values.endDraw;
+    correctDrawSpan(request.startDraw, request.endDraw, drawCount);
+    const HitLimits limits = minHitLimits(values, values.compareMode);
+    request.minHits = std::max(limits.low, std::min(values.minHits, limits.high));
+    return request;
+}
+
 Result<std::vector<WinnerRecord>> checkResults(const TicketsView& tickets, const GameView& game,
                                                const CheckRequest& request, const CheckOptions& options)
 {
@@ -109,7 +121,8 @@ std::string winnersText(const WinnersReport& report, const std::vector<WinnerRec
     text += line;
     std::snprintf(line, sizeof line, "  Minimum Hits = %u, Total Wins = %zu,  ", report.minHits, n);
     text += line;
-    text += report.sortBy == kByTicket ? "Sorted by TICKET Number\n\n" : "Sorted by DRAW Number\n\n";
+    text +=
+        report.sortBy == SortOrder::byTicket ? "Sorted by TICKET Number\n\n" : "Sorted by DRAW Number\n\n";
     text += n > 1 ? "  Ticket#  Draw#  Hits     Ticket#  Draw#  Hits\n" : "  Ticket#  Draw#  Hits\n";
     text.reserve(text.size() + n * 32);
     const std::size_t half = (n + 1) / 2;

@@ -12,11 +12,11 @@
 
 namespace karvo::play {
 
-// Order of the listed wins: the Winners Circle's radio button ids.
-enum SortOrder : unsigned
+// Order of the listed wins.
+enum class SortOrder
 {
-    kByTicket = 288,
-    kByDraw = 289
+    byTicket,
+    byDraw,
 };
 
 // What the Winners Circle starts from for a game.
@@ -31,7 +31,7 @@ struct WinnersSettings
     unsigned compareMode = kMainNumbers;
     unsigned startDraw = 0;
     unsigned endDraw = 0;
-    unsigned sortBy = kByTicket;
+    SortOrder sortBy = SortOrder::byTicket;
 };
 WinnersSettings winnersDefaults(const game::GameHeader& game);
 
@@ -47,6 +47,11 @@ HitLimits minHitLimits(const WinnersSettings& settings, unsigned compareMode);
 
 // The start and end draws corrected as the Winners Circle corrects them before a comparison.
 void correctDrawSpan(unsigned& startDraw, unsigned& endDraw, unsigned drawCount);
+
+// The comparison the Winners Circle's values ask for in a game of `drawCount` draws: their compare mode,
+// the draw span corrected, the minimum hits kept within the mode's limits. The command line and the window
+// both make their request here.
+CheckRequest checkRequestFor(const WinnersSettings& values, unsigned drawCount);
 
 // Room for every pair compared, computed wide: (draws compared) * tickets.
 constexpr std::uint64_t resultCapacity(std::uint64_t drawsCompared, std::uint64_t tickets)
@@ -74,7 +79,7 @@ struct WinnersReport
     unsigned endDraw = 0;
     unsigned ticketCount = 0;
     unsigned minHits = 0;
-    unsigned sortBy = kByTicket;
+    SortOrder sortBy = SortOrder::byTicket;
 };
 // The Save Winners text: the heading, then the wins in two columns (the first half on the left), lines
 // ending in LF; with an odd number of wins the last line has no right-hand part and no line end.

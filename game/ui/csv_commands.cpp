@@ -6,7 +6,7 @@
 #include "file_services.h"
 #include "game_entry_commands.h"
 #include "game_saving.h"
-#include "game_view.h"
+#include "game_window.h"
 #include "platform/message_service.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"

@@ -5,7 +5,7 @@
 #include "file_context.h"
 #include "game_dialog_services.h"
 #include "game_saving.h"
-#include "game_view.h"
+#include "game_window.h"
 #include "platform/busy_guard.h"
 #include "platform/message_service.h"
 #include "platform/spin_button.h"

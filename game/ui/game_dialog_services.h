@@ -11,7 +11,7 @@ namespace karvo::game {
 
 class Clock;
 class FileServices;
-class GameView;
+class GameWindow;
 struct FileContext;
 
 // What the draw and game information dialogs are handed: the current game with its file, the window that
@@ -20,7 +20,7 @@ struct GameDialogServices
 {
     FileContext& files;
     FileServices& fileServices;
-    GameView& view;
+    GameWindow& view;
     platform::MessageService& messages;
     platform::Speaker& speaker;
     platform::HintService& hints;

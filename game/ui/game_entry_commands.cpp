@@ -9,7 +9,7 @@
 #include "game_dialog_services.h"
 #include "game_info_dialog.h"
 #include "game_saving.h"
-#include "game_view.h"
+#include "game_window.h"
 #include "platform/message_service.h"
 
 #include <QFile>
@@ -50,7 +50,7 @@ bool GameEntryCommands::runInformation(int mode)
 bool GameEntryCommands::newGame()
 {
     FileContext& files = m_services.files;
-    GameView& view = m_services.view;
+    GameWindow& view = m_services.view;
     view.closeGame();
     Result<GameBlock> block = newGameBlock();
     if (!block) {
@@ -79,7 +79,7 @@ bool GameEntryCommands::newGame()
 bool GameEntryCommands::importGame()
 {
     FileContext& files = m_services.files;
-    GameView& view = m_services.view;
+    GameWindow& view = m_services.view;
     QWidget* owner = view.ownerWindow();
     view.closeGame();
     files.gameFileName = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
@@ -104,7 +104,7 @@ bool GameEntryCommands::importGame()
 bool GameEntryCommands::adoptImportedGame(GameBlock game, const QString& sourcePath, const QString& saveTitle)
 {
     FileContext& files = m_services.files;
-    GameView& view = m_services.view;
+    GameWindow& view = m_services.view;
     QWidget* owner = view.ownerWindow();
     files.gameFileName = QFile::decodeName(
         QByteArray::fromStdString(proposedGameName(QFile::encodeName(sourcePath).toStdString())));

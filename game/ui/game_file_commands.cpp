@@ -7,7 +7,7 @@
 #include "game/game_text.h"
 #include "game_dialog_services.h"
 #include "game_saving.h"
-#include "game_view.h"
+#include "game_window.h"
 
 #include <QFile>
 
@@ -40,7 +40,7 @@ void GameFileCommands::openFromCommandLine(const QString& path)
 
 void GameFileCommands::openNamedFile()
 {
-    GameView& view = m_services.view;
+    GameWindow& view = m_services.view;
     if (!loadGame())
         return;
     m_services.files.firstFileDialog = false;

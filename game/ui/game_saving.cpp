@@ -5,7 +5,7 @@
 #include "game/file_names.h"
 #include "game/game_file.h"
 #include "game_dialog_services.h"
-#include "game_view.h"
+#include "game_window.h"
 #include "platform/message_service.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/ui/analysis_services.h"
-#include "analysis/ui/general_statistics.h"
 #include "analysis/ui/analysis_windows.h"
+#include "analysis/ui/general_statistics.h"
 #include "analysis/ui/range_selector.h"
 #include "command_rules.h"
 #include "editing_lock.h"
@@ -11,7 +11,7 @@
 #include "game/ui/game_entry_commands.h"
 #include "game/ui/game_file_commands.h"
 #include "game/ui/game_info_view.h"
-#include "game/ui/game_view.h"
+#include "game/ui/game_window.h"
 #include "game_box_hints.h"
 #include "info_block.h"
 #include "platform/cursors.h"
@@ -40,7 +40,7 @@ class TitleButtons;
 
 // The program's main window: the menu bar, the quick-button band, and the list of the current game's
 // draws. Closing it ends the program.
-class GameBox : public QMainWindow, public game::GameView, public platform::HintProvider
+class GameBox : public QMainWindow, public game::GameWindow, public platform::HintProvider
 {
     Q_OBJECT
 
@@ -76,7 +76,7 @@ class GameBox : public QMainWindow, public game::GameView, public platform::Hint
     // profile records a newer program (after telling the user): the program then ends.
     bool create();
 
-    // GameView.
+    // GameWindow.
     QWidget* ownerWindow() override { return this; }
     void closeGame() override;
     void showGame() override;

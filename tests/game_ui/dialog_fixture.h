@@ -5,7 +5,7 @@
 #include "game/game_file.h"
 #include "game/ui/file_context.h"
 #include "game/ui/game_dialog_services.h"
-#include "game/ui/game_view.h"
+#include "game/ui/game_window.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
 #include "support/game_files.h"
@@ -26,10 +26,10 @@ inline bool showsPointer(const QWidget* widget, int pointerId)
 
 // Records what the dialogs ask of the window that shows the game; closing the game releases it, as the
 // GameBox does.
-class FakeGameView final : public game::GameView
+class FakeGameWindow final : public game::GameWindow
 {
   public:
-    explicit FakeGameView(game::FileContext& files) : m_files(files) {}
+    explicit FakeGameWindow(game::FileContext& files) : m_files(files) {}
     QWidget* ownerWindow() override { return nullptr; }
     void closeGame() override
     {
@@ -116,7 +116,7 @@ struct DialogFixture
     QByteArray gameBytes() { return bytesOf(game()); }
 
     ShellFixture shell;
-    FakeGameView view;
+    FakeGameWindow view;
     RecordingHints hints;
     game::TestClock clock{game::Date{2030, 1, 1}};
     game::GameDialogServices services;

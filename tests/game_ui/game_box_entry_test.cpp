@@ -214,7 +214,7 @@ class GameBoxEntryTest : public QObject
         QVERIFY(b.box->action(command::AddDraw)->isEnabled());
         QVERIFY(!b.box->action(command::AlterDraw)->isEnabled());
         QVERIFY(!b.box->action(command::EraseDraw)->isEnabled());
-        test::FakeGameView view(b.f.app.files);
+        test::FakeGameWindow view(b.f.app.files);
         game::GameDialogServices services{b.f.app.files, b.f.app.fileServices, view,
                                           b.f.messages,  b.f.speaker,          b.f.hints,
                                           b.f.help,      *b.f.app.clock};

@@ -17,7 +17,7 @@ std::vector<WinnerRecord> wins(std::size_t n)
     return records;
 }
 
-const WinnersReport kReport{"LOTTO.KRV", "/home/me/play.v2/MINE.PLA", 90, 120, 7, 3, kByTicket};
+const WinnersReport kReport{"LOTTO.KRV", "/home/me/play.v2/MINE.PLA", 90, 120, 7, 3, SortOrder::byTicket};
 const std::string kHeading = "  Game File Name: LOTTO.KRV     Ticket File Name: MINE.PLA\n\n"
                              "  Start Draw = 90, End Draw = 120, Total Tickets = 7\n\n";
 
@@ -32,7 +32,7 @@ TEST(WinnersText, TwoColumnsAndTheOddLastLine)
                          "      2     102     3          5     105     3\n"
                          "      3     103     3");
     WinnersReport byDraw = kReport;
-    byDraw.sortBy = kByDraw;
+    byDraw.sortBy = SortOrder::byDraw;
     EXPECT_EQ(winnersText(byDraw, wins(1)),
               kHeading + "  Minimum Hits = 3, Total Wins = 1,  Sorted by DRAW Number\n\n"
                          "  Ticket#  Draw#  Hits\n"
@@ -107,7 +107,7 @@ TEST(Winners, DefaultsFollowTheGame)
         EXPECT_EQ(offeredModes(s), c.modes) << c.shape;
         EXPECT_EQ(s.startDraw, c.game.drawCount);
         EXPECT_EQ(s.endDraw, c.game.drawCount);
-        EXPECT_EQ(s.sortBy, kByTicket);
+        EXPECT_EQ(s.sortBy, SortOrder::byTicket);
     }
     const WinnersSettings pick = winnersDefaults(pickThree().header());
     EXPECT_EQ(minHitLimits(pick, kFrontPairExact).high, 2u);
@@ -120,6 +120,29 @@ TEST(Winners, DefaultsFollowTheGame)
     start = 130;
     correctDrawSpan(start, end, 120);
     EXPECT_EQ(start, 120u);
+}
+
+// The request the Winners Circle's values make: the mode as chosen, the span corrected, the minimum hits
+// within the mode's limits.
+TEST(Winners, CheckRequestFromTheCirclesValues)
+{
+    WinnersSettings values = winnersDefaults(pickThree().header());
+    values.compareMode = kFrontPairExact;
+    values.startDraw = 0;
+    values.endDraw = 500;
+    values.minHits = 3;
+    const CheckRequest pair = checkRequestFor(values, 120);
+    EXPECT_EQ(pair.compareMode, kFrontPairExact);
+    EXPECT_EQ(pair.startDraw, 1u);
+    EXPECT_EQ(pair.endDraw, 120u);
+    EXPECT_EQ(pair.minHits, 2u); // the pair modes fix it at 2
+
+    values.compareMode = kAnyOrder;
+    values.startDraw = 130;
+    values.minHits = 0;
+    const CheckRequest any = checkRequestFor(values, 120);
+    EXPECT_EQ(any.startDraw, 120u);
+    EXPECT_EQ(any.minHits, minHitLimits(values, kAnyOrder).low);
 }
 
 TEST(Winners, CheckResultsMessages)

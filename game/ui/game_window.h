@@ -7,10 +7,10 @@ class QWidget;
 namespace karvo::game {
 
 // What the game file commands need of the window that shows the game (the GameBox).
-class GameView
+class GameWindow
 {
   public:
-    virtual ~GameView() = default;
+    virtual ~GameWindow() = default;
     // The window that owns the commands' dialogs and messages.
     virtual QWidget* ownerWindow() = 0;
     // Back to no game: the list emptied, the game commands disabled, the game released.

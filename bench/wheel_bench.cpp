@@ -1,0 +1,87 @@
+// Wheels: the greedy construction of C(v, 6, t) for v = 10 ... 25 and t = 3, 4, and the exact proof of a
+// 1,000-ticket wheel over 30 numbers for 4 if 4, as the kernel and as the path `karvo wheel verify` runs
+// (ticket records read back into masks, then the proof). Run a Release build.
+
+#include "play/ticket_block.h"
+#include "play/wheel_bounds.h"
+#include "play/wheel_search.h"
+#include "play/wheel_tickets.h"
+#include "synthetic_games.h"
+
+#include <benchmark/benchmark.h>
+#include <bit>
+#include <random>
+
+using namespace karvo;
+using namespace karvo::play;
+
+namespace {
+
+void greedyCovering(benchmark::State& state)
+{
+    const auto v = static_cast<unsigned>(state.range(0));
+    const auto t = static_cast<unsigned>(state.range(1));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto wheel = greedyWheel({v, t, t}, 6, 65535);
+        size = wheel.value().size();
+        benchmark::DoNotOptimize(wheel);
+    }
+    state.counters["tickets"] = static_cast<double>(size);
+    state.counters["bound"] = static_cast<double>(schoenheimBound(v, 6, t));
+    if (const auto known = bestKnownSize(v, 6, t))
+        state.counters["best_known"] = *known;
+}
+BENCHMARK(greedyCovering)
+    ->ArgsProduct({benchmark::CreateDenseRange(10, 25, 1), {3, 4}})
+    ->Unit(benchmark::kMillisecond);
+
+// 1,000 random tickets of 6 of the 30 numbers.
+std::vector<NumberMask> thousandTickets()
+{
+    std::mt19937_64 random(30);
+    std::vector<NumberMask> tickets;
+    while (tickets.size() < 1000) {
+        NumberMask ticket = 0;
+        while (std::popcount(ticket) < 6)
+            ticket |= NumberMask{1} << (random() % 30);
+        tickets.push_back(ticket);
+    }
+    return tickets;
+}
+
+void proofOfThousandTickets(benchmark::State& state)
+{
+    const auto tickets = thousandTickets();
+    std::uint64_t holes = 0;
+    for (auto _ : state) {
+        auto proof = proveWheel(tickets, {30, 4, 4});
+        holes = proof.value().holeCount;
+        benchmark::DoNotOptimize(proof);
+    }
+    state.counters["holes"] = static_cast<double>(holes);
+}
+BENCHMARK(proofOfThousandTickets)->Unit(benchmark::kMillisecond);
+
+void verifyCommandPath(benchmark::State& state)
+{
+    const game::GameBlock game = bench::syntheticGame(bench::kLottoSets, 1);
+    WheelRequest request;
+    for (std::uint8_t n = 1; n <= 30; ++n)
+        request.numbers.push_back(n);
+    request.ticketSize = 6;
+    request.hits = request.drawn = 4;
+    TicketBlock block = TicketBlock::forGame(game.header(), "/games/BENCH.KRV");
+    (void)appendWheel(block, game.header(), wheelTickets(thousandTickets(), request, game.header()));
+    for (auto _ : state) {
+        const auto masks = wheelMasks(block, 1, request.numbers);
+        auto proof = proveWheel(masks, request.guarantee());
+        benchmark::DoNotOptimize(proof);
+    }
+    state.counters["tickets"] = static_cast<double>(block.ticketCount());
+}
+BENCHMARK(verifyCommandPath)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
