@@ -173,8 +173,11 @@ std::string subsetText(NumberMask subset, const std::vector<std::uint8_t>& numbe
     }
     std::sort(chosen.begin(), chosen.end());
     std::string text;
-    for (unsigned n : chosen)
-        text += (text.empty() ? "" : " ") + std::to_string(n);
+    for (unsigned n : chosen) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(n);
+    }
     return text;
 }
 
