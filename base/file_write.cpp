@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,20 +31,6 @@ Failure cannotWrite()
     return writeFailure("Cannot write to file.");
 }
 
-// The file that is really replaced: the target of a symbolic link, else the path itself.
-std::string resolvedTarget(const std::string& path)
-{
-    struct stat info
-    {
-    };
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved))
-            return resolved;
-    }
-    return path;
-}
-
 std::string folderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
@@ -53,20 +41,105 @@ std::string folderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-// A fresh temporary file beside the target; -1 when none could be created.
-int createTemporary(const std::string& target, std::string& temporaryPath)
+std::string nameOf(const std::string& path)
 {
-    std::random_device entropy;
-    const std::string folder = folderOf(target);
-    const std::string base =
-        target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporaryPath = folder + "/." + base + ".tmp" + std::to_string(entropy() % 1000000u);
-        const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that is really written: the links of the path followed one by one (a relative link is read from
+// its own folder). A link naming a file that does not exist gives that file. Nothing for a loop.
+std::optional<std::string> resolvedTarget(std::string path)
+{
+    constexpr int kMostLinks = 40; // what the system itself follows before it reports a loop
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        struct stat info
+        {
+        };
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        char named[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), named, sizeof named - 1);
+        if (length < 0)
+            return std::nullopt;
+        const std::string link(named, static_cast<std::size_t>(length));
+        path = (!link.empty() && link.front() == '/') ? link : folderOf(path) + "/" + link;
     }
-    return -1;
+    return std::nullopt;
+}
+
+// Leftover named temporaries of this writer older than a minute: a run that was killed before its rename.
+void removeStaleTemporaries(const std::string& folder)
+{
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (!isWriterTemporary(name))
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info
+        {
+        };
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > 60)
+            ::unlink(path.c_str());
+    }
+    ::closedir(entries);
+}
+
+std::string temporaryName(const std::string& target, std::random_device& entropy)
+{
+    return folderOf(target) + "/." + nameOf(target) + ".tmp" + std::to_string(entropy() % 1000000u);
+}
+
+// A new file in the target's folder to write into. It has no name where the file system allows
+// (O_TMPFILE), so that nothing is left when the program dies before the commit; else a fresh hidden name.
+struct Temporary
+{
+    int fd = -1;
+    std::string path; // empty while the file has no name
+};
+
+Temporary createTemporary(const std::string& target, const WriteSeams& seams)
+{
+    if (!seams.namedTemporary) {
+        const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return {fd, {}};
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return {};
+    }
+    removeStaleTemporaries(folderOf(target));
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string path = temporaryName(target, entropy);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return {fd, std::move(path)};
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+// Gives an unnamed temporary a hidden name beside the target, just before the rename.
+bool nameTemporary(Temporary& temporary, const std::string& target)
+{
+    const std::string handle = "/proc/self/fd/" + std::to_string(temporary.fd);
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string path = temporaryName(target, entropy);
+        if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary.path = std::move(path);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes)
@@ -114,43 +187,66 @@ void syncFolder(const std::string& folder, const WriteSeams& seams)
 
 } // namespace
 
+bool isWriterTemporary(const std::string& fileName)
+{
+    const auto mark = fileName.rfind(".tmp");
+    if (fileName.size() < 2 || fileName.front() != '.' || mark == std::string::npos || mark < 2)
+        return false;
+    const std::string digits = fileName.substr(mark + 4);
+    return !digits.empty() && digits.size() <= 6 &&
+           digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            const WriteSeams& seams)
 {
     if (path.empty())
         return cannotOpen();
-    const std::string target = resolvedTarget(path);
+    const auto resolved = resolvedTarget(path);
+    if (!resolved)
+        return cannotOpen();
+    const std::string& target = *resolved;
     struct stat existing
     {
     };
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    if (replacing && S_ISDIR(existing.st_mode))
-        return cannotOpen();
+    if (replacing && !S_ISREG(existing.st_mode))
+        return cannotOpen(); // a folder, a pipe or a device is never replaced by a file
+    // Replacing needs only the folder's permission; the file's own says whether the user may change it.
+    // (A read-only file system is found when the new file cannot be made, as for a new target.)
+    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return cannotWrite();
 
-    std::string temporary;
-    const int fd = createTemporary(target, temporary);
-    if (fd < 0)
+    Temporary temporary = createTemporary(target, seams);
+    if (temporary.fd < 0)
         return cannotOpen();
     auto abandon = [&](Failure failure) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
+        ::close(temporary.fd);
+        if (!temporary.path.empty())
+            ::unlink(temporary.path.c_str());
         return Status(std::move(failure));
     };
-    if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0)
-        return abandon(cannotOpen());
-    if (!reserveSpace(fd, bytes.size()))
+    if (replacing) {
+        if (::fchmod(temporary.fd, existing.st_mode & 07777) != 0)
+            return abandon(cannotOpen());
+        // Keeps the owner where the system lets us (it does for the owner's own group and for root).
+        [[maybe_unused]] const int kept = ::fchown(temporary.fd, existing.st_uid, existing.st_gid);
+    }
+    if (!reserveSpace(temporary.fd, bytes.size()))
         return abandon(cannotSize());
     // The data must be on the disk before the rename makes it the file.
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+    if (!writeAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
         return abandon(cannotWrite());
     if (seams.beforeCommit)
         seams.beforeCommit();
-    if (::close(fd) != 0) {
-        ::unlink(temporary.c_str());
+    if (temporary.path.empty() && !nameTemporary(temporary, target))
+        return abandon(cannotWrite());
+    if (::close(temporary.fd) != 0) {
+        ::unlink(temporary.path.c_str());
         return cannotWrite();
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.path.c_str());
         return cannotWrite();
     }
     syncFolder(folderOf(target), seams);

@@ -4,6 +4,7 @@
 #include "profile_store.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace karvo::platform {
 
@@ -43,20 +44,40 @@ std::optional<Placement> Placement::decode(const QByteArray& bytes)
     return p;
 }
 
+namespace {
+
+// No desktop addresses more than 16-bit signed coordinates, so a stored value beyond them is damage. Every
+// value is brought inside them before any arithmetic, which then cannot overflow.
+constexpr std::int64_t kCoordinateLimit = 32767;
+
+int coordinate(std::int64_t value)
+{
+    return static_cast<int>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
+}
+int extent(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kCoordinateLimit));
+}
+
+} // namespace
+
 Placement Placement::fromRect(const QRect& rect, int screenHeight, std::uint32_t flags)
 {
     Placement p;
     p.flags = flags;
-    p.x = rect.x();
-    p.width = rect.width();
-    p.height = rect.height();
-    p.y = screenHeight - (rect.y() + rect.height());
+    p.x = coordinate(rect.x());
+    p.width = extent(rect.width());
+    p.height = extent(rect.height());
+    p.y = coordinate(std::int64_t{coordinate(screenHeight)} - coordinate(rect.y()) - p.height);
     return p;
 }
 
 QRect Placement::toRect(int screenHeight) const
 {
-    return QRect(x, screenHeight - (y + height), width, height);
+    const int w = extent(width);
+    const int h = extent(height);
+    const int top = coordinate(std::int64_t{coordinate(screenHeight)} - coordinate(y) - h);
+    return QRect(coordinate(x), top, w, h);
 }
 
 // The rectangle is the window's position (its frame's top-left) with the size of its contents, the pair

@@ -57,7 +57,7 @@ class WheelCoverage
     void decrement(NumberMask subset);
 
     Guarantee m_g;
-    unsigned m_k;
+    [[maybe_unused]] unsigned m_k;
     NumberMask m_all;
     const Binomials& m_c;
     std::vector<NumberMask> m_tickets;

@@ -42,6 +42,8 @@ struct AnalysisServices
     QPointer<QWidget> mainWindow;
     // Opens the Bucket; the windows' Bucket buttons and commands stay disabled while it is empty.
     std::function<void()> openBucket;
+    // Puts a number into the pool of a cage (1-based), or takes it out; what came of it is not reported.
+    std::function<void(unsigned cage, unsigned number, bool add)> changeBucket;
 };
 
 } // namespace karvo::analysis::ui

@@ -144,9 +144,8 @@ void NumberCycleWindow::makeMenu()
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         if (!it.value()->menu())
             connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    // The Bucket's own window is not there yet: nothing goes into it or comes out of it from here.
     for (int id : {ToBucket, FromBucket})
-        m_actions.value(id)->setEnabled(false);
+        m_actions.value(id)->setEnabled(static_cast<bool>(m_services.changeBucket));
     m_actions.value(OpenBucket)->setEnabled(static_cast<bool>(m_services.openBucket));
 }
 
@@ -178,13 +177,13 @@ void NumberCycleWindow::makeButtons()
         });
         m_buttons[i] = b;
     }
-    // Nothing can go into the Bucket from here yet; the value stays easy to read all the same.
+    // Without a Bucket nothing goes there from here; the value stays easy to read all the same.
     QPushButton* value = button(ValueButton);
     QPalette palette = value->palette();
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,
                      palette.color(QPalette::Active, QPalette::ButtonText));
     value->setPalette(palette);
-    value->setEnabled(false);
+    value->setEnabled(static_cast<bool>(m_services.changeBucket));
     button(BucketButton)->setEnabled(static_cast<bool>(m_services.openBucket));
 }
 
@@ -232,6 +231,15 @@ void NumberCycleWindow::focusLastButton()
 void NumberCycleWindow::runCommand(int commandId)
 {
     switch (commandId) {
+    case ToBucket:
+    case FromBucket:
+        // The number shown, into or out of the pool of the set's cage.
+        if (m_statistics != nullptr && m_services.changeBucket)
+            m_services.changeBucket(
+                static_cast<unsigned>(m_statistics->setIndex() + 1),
+                static_cast<unsigned>(m_statistics->spin(GeneralStatisticsDialog::NumberSpin)->value()),
+                commandId == ToBucket);
+        break;
     case StepUp:
         step(+1);
         break;

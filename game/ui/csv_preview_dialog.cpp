@@ -20,7 +20,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace karvo::game {
@@ -122,10 +124,19 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     if (m_mapping.dateOrder == DateOrder::unknown)
         m_mapping.dateOrder = layout.dateOrder;
 
-    auto* top = new QVBoxLayout(this);
+    // Everything but the buttons scrolls, so that the dialog fits small and scaled screens; the buttons
+    // stay in view.
+    auto* outer = new QVBoxLayout(this);
+    auto* page = new QScrollArea(this);
+    page->setObjectName(QStringLiteral("previewPage"));
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(page);
+    auto* top = new QVBoxLayout(content);
+    top->setContentsMargins(0, 0, 0, 0);
 
     // What the file is.
-    auto* found = new QGroupBox(QStringLiteral("What the file holds"), this);
+    auto* found = new QGroupBox(QStringLiteral("What the file holds"), content);
     auto* foundLayout = new QFormLayout(found);
     m_layoutText = new QLabel(found);
     m_layoutText->setObjectName(QStringLiteral("layoutText"));
@@ -141,6 +152,13 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     facts << (layout.headerRow
                   ? QStringLiteral("the header on line %1").arg(file.table.rows[*layout.headerRow].line)
                   : QStringLiteral("no header line"));
+    if (layout.dateOrderLine != 0)
+        facts << QStringLiteral("dates %1 (line %2 shows it)")
+                     .arg(layout.dateOrder == DateOrder::dayFirst ? QStringLiteral("day first")
+                                                                  : QStringLiteral("month first"))
+                     .arg(layout.dateOrderLine);
+    else if (layout.dateOrderAsked)
+        facts << QStringLiteral("dates that can be read month first or day first");
     m_layoutText->setText(facts.join(QStringLiteral(", ")) + QLatin1Char('.'));
     foundLayout->addRow(m_layoutText);
 
@@ -158,7 +176,7 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     top->addWidget(found);
 
     // Which column holds what.
-    auto* mappingBox = new QGroupBox(QStringLiteral("Columns"), this);
+    auto* mappingBox = new QGroupBox(QStringLiteral("Columns"), content);
     auto* mappingLayout = new QVBoxLayout(mappingBox);
     auto* scroll = new QScrollArea(mappingBox);
     scroll->setWidgetResizable(true);
@@ -166,7 +184,10 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     auto* rowsArea = new QWidget(scroll);
     buildMappingRows(rowsArea);
     scroll->setWidget(rowsArea);
-    scroll->setMinimumHeight(std::min(6, static_cast<int>(layout.columns.size())) * 30 + 8);
+    const int rowHeight =
+        rowsArea->sizeHint().height() / std::max<int>(1, static_cast<int>(layout.columns.size()));
+    scroll->setMinimumHeight(rowHeight * std::min(4, static_cast<int>(layout.columns.size())) + 8);
+    scroll->setMaximumHeight(rowsArea->sizeHint().height() + 8);
     mappingLayout->addWidget(scroll);
     m_mappingText = new QLabel(mappingBox);
     m_mappingText->setObjectName(QStringLiteral("mappingText"));
@@ -190,26 +211,28 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     m_rows->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_rows->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_rows->setTabChangesFocus(true);
-    m_rows->setMinimumHeight(QFontMetrics(m_rows->font()).lineSpacing() * 8);
+    m_rows->setMinimumHeight(QFontMetrics(m_rows->font()).lineSpacing() * 6);
     platform::setControlId(m_rows, kRowsControl);
     storedLayout->addWidget(m_rows);
-    top->addWidget(storedBox, 1);
+    top->addWidget(storedBox, 2);
 
     // What is wrong.
-    m_problemsTitle = new QLabel(this);
+    m_problemsTitle = new QLabel(content);
     m_problemsTitle->setObjectName(QStringLiteral("problemsTitle"));
     top->addWidget(m_problemsTitle);
-    m_problems = new QListWidget(this);
+    m_problems = new QListWidget(content);
     m_problems->setObjectName(QStringLiteral("problemList"));
-    m_problems->setMinimumHeight(QFontMetrics(m_problems->font()).lineSpacing() * 5);
+    m_problems->setMinimumHeight(QFontMetrics(m_problems->font()).lineSpacing() * 4);
     m_problemsTitle->setBuddy(m_problems);
     platform::setControlId(m_problems, kProblemsControl);
     top->addWidget(m_problems, 1);
-    m_skipBox = new QCheckBox(QStringLiteral("&Skip the refused lines and take the others"), this);
+    m_skipBox = new QCheckBox(QStringLiteral("&Skip the refused lines and take the others"), content);
     m_skipBox->setObjectName(QStringLiteral("skipBox"));
     platform::setControlId(m_skipBox, kSkipControl);
     top->addWidget(m_skipBox);
 
+    page->setWidget(content);
+    outer->addWidget(page);
     auto* buttons = new QDialogButtonBox(this);
     m_okButton = buttons->addButton(mode == CsvPreviewMode::import ? QStringLiteral("&Import")
                                                                    : QStringLiteral("&Update"),
@@ -221,7 +244,7 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
     help->setAutoDefault(false);
     platform::setControlId(help, kHelpControl);
-    top->addWidget(buttons);
+    outer->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connectHelp(*this, *help, [this] { m_services.help.showPanel(helpPanel(), this); });
@@ -230,7 +253,13 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     connect(m_skipBox, &QCheckBox::toggled, this, [this] { showPlan(); });
     showMapping();
     recompute();
-    resize(std::max(sizeHint().width(), 720), std::max(sizeHint().height(), 640));
+    // As large as its content needs, but never beyond the screen: then the page scrolls.
+    const QSize wanted = content->sizeHint() + QSize(page->verticalScrollBar()->sizeHint().width() + 24,
+                                                     buttons->sizeHint().height() + 36);
+    QSize size(std::max(wanted.width(), 720), wanted.height());
+    if (const QScreen* shown = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void CsvPreviewDialog::buildMappingRows(QWidget* area)
@@ -356,6 +385,8 @@ void CsvPreviewDialog::showPlan()
     m_mappingText->setText(QStringLiteral("Mapping: ") + text(formatMapping(m_mapping)));
     const bool numericDates = m_file.layout.dateOrderAsked || m_file.layout.dateOrderLine != 0;
     m_orderCombo->setEnabled(numericDates);
+    m_orderCombo->setItemText(0, numericDates ? QStringLiteral("Not decided: choose one")
+                                              : QStringLiteral("Not needed: the dates show it"));
 
     const CsvReading& reading =
         m_mode == CsvPreviewMode::import ? m_importPlan.reading : m_updatePlan.reading;
@@ -443,15 +474,16 @@ void CsvPreviewDialog::showPlan()
     if (m_problems->count() > 0)
         m_problems->setCurrentRow(0);
     const int problemCount = m_problems->count();
-    m_problemsTitle->setText(problemCount == 0
-                                 ? QStringLiteral("&Problems: none.")
-                                 : QStringLiteral("&Problems: %1 line%2 refused%3.")
-                                       .arg(refused + disagreements.size())
-                                       .arg(refused + disagreements.size() == 1 ? "" : "s")
-                                       .arg(disagreements.empty() ? QString()
-                                                                  : QStringLiteral(", %1 in "
-                                                                                   "disagreement")
-                                                                        .arg(disagreements.size())));
+    QStringList counts;
+    if (refused > 0)
+        counts << QStringLiteral("%1 line%2 refused").arg(refused).arg(refused == 1 ? "" : "s");
+    if (!disagreements.empty())
+        counts << QStringLiteral("%1 draw%2 in disagreement with the game")
+                      .arg(disagreements.size())
+                      .arg(disagreements.size() == 1 ? "" : "s");
+    m_problemsTitle->setText(problemCount == 0 ? QStringLiteral("&Problems: none.")
+                                               : QStringLiteral("&Problems: ") +
+                                                     counts.join(QStringLiteral(", ")) + QLatin1Char('.'));
     m_skipBox->setEnabled(!failure && refused > 0 && disagreements.empty());
 
     const bool blocked = failure || !disagreements.empty() || (refused > 0 && !skipRefused());

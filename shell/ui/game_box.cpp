@@ -64,7 +64,13 @@ analysis::ui::AnalysisServices analysisServicesFor(Application& app, GameBox& bo
             app.screen.height(),
             [&box](bool closing) { box.setBusy(closing); },
             &box,
-            [&app] { play::ui::openBucket(app); }};
+            [&app] { play::ui::openBucket(app); },
+            [&app](unsigned cage, unsigned number, bool add) {
+                if (add)
+                    play::ui::appendToBucket(app, cage, number);
+                else
+                    play::ui::removeFromBucket(app, cage, number);
+            }};
 }
 
 std::optional<QFont> fontFromDialog(QWidget* owner, const QFont& current)

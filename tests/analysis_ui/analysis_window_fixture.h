@@ -32,6 +32,7 @@ struct AnalysisWindowFixture
                    1024,
                    [this](bool closing) { busy += closing ? -1 : 1; },
                    nullptr,
+                   {},
                    {}},
           rangeSelector(services), windows(services, rangeSelector,
                                            {[this](int tag, QWidget*) { slotTags.append(tag); },

@@ -159,7 +159,9 @@ class NumberCycleTest : public QObject
         QCOMPARE(o.statistics->spin(D::NumberSpin)->value(), 11);
         // Left from the first button wraps to the last; Enter runs the focused button.
         o.cycles->button(W::StepUpButton)->setFocus();
-        QTest::keyClick(o.cycles->button(W::StepUpButton), Qt::Key_Left); // the value button is disabled
+        QTest::keyClick(o.cycles->button(W::StepUpButton), Qt::Key_Left);
+        QCOMPARE(o.cycles->focusWidget(), o.cycles->button(W::ValueButton));
+        QTest::keyClick(o.cycles->button(W::ValueButton), Qt::Key_Left);
         QCOMPARE(o.cycles->focusWidget(), o.cycles->button(W::HelpButton));
         QTest::keyClick(o.cycles->button(W::HelpButton), Qt::Key_Return);
         QCOMPARE(f.help.shown.last(), QStringLiteral("panel 3180"));
@@ -214,6 +216,26 @@ class NumberCycleTest : public QObject
         QCOMPARE(o.statistics->spin(D::NumberSpin)->value(), 5);
     }
 
+    void insertAndDeleteChangeTheBucketOfTheSetsCage()
+    {
+        test::AnalysisFixture f(250);
+        Opened o = openCycles(f);
+        o.statistics->spin(D::SetSpin)->setValue(2);
+        o.statistics->spin(D::NumberSpin)->setValue(7);
+        o.cycles->runCommand(W::HotGraph); // whatever the graph, the number goes
+        QVERIFY(activate(o.cycles));
+        o.cycles->button(W::StepUpButton)->setFocus();
+        QTest::keyClick(o.cycles->button(W::StepUpButton), Qt::Key_Insert);
+        const play::BucketCage& second = f.app.bucket.pools[1];
+        QCOMPARE(int(second.count), 1);
+        QCOMPARE(int(second.numbers[0]), 7);
+        QCOMPARE(int(f.app.bucket.pools[0].count), 0);
+        o.cycles->button(W::ValueButton)->click(); // already there: not twice
+        QCOMPARE(int(second.count), 1);
+        QTest::keyClick(o.cycles->button(W::StepUpButton), Qt::Key_Delete);
+        QCOMPARE(int(second.count), 0);
+    }
+
     void helpAndHintsFollowTheGraph()
     {
         test::AnalysisFixture f(250);
@@ -235,8 +257,7 @@ class NumberCycleTest : public QObject
         platform::HoverWatcher::hover(o.cycles->view());
         QCOMPARE(f.hints.texts.last(),
                  QStringLiteral("Number Cycle Object Window - Graphical View of the Cold Rankings"));
-        // The Bucket opens from here; numbers do not go into it from here yet.
-        QVERIFY(!o.cycles->action(W::ToBucket)->isEnabled());
+        // The Bucket opens from here.
         QVERIFY(o.cycles->button(W::BucketButton)->isEnabled());
         o.cycles->button(W::BucketButton)->click();
         QVERIFY(play::ui::bucketWindow(f.app) != nullptr);

@@ -4,8 +4,14 @@
 #include "base/file_write.h"
 #include "karvo_runner.h"
 
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace karvo;
@@ -27,6 +33,21 @@ mode_t modeOf(const std::string& path)
     };
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
+}
+
+// Runs the write in a child process and returns its exit status. As root the child first becomes the
+// unprivileged user "nobody", so that permission checks apply as they do for a player.
+int inChild(const std::function<int()>& body, bool unprivileged)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
 }
 
 } // namespace
@@ -60,6 +81,98 @@ TEST(FileWrite, FollowsASymbolicLink)
     ASSERT_EQ(::lstat(folder.file("link.EXP").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.EXP", "real.EXP"}));
+}
+
+TEST(FileWrite, FollowsLinkChainsAndDanglingLinksAndRefusesLoops)
+{
+    TempFolder folder;
+    ::mkdir(folder.file("real").c_str(), 0755);
+    writeFile(folder.file("real/GAME.KRV"), "old");
+    ASSERT_EQ(::symlink("real/GAME.KRV", folder.file("first").c_str()), 0);
+    ASSERT_EQ(::symlink(folder.file("first").c_str(), folder.file("second").c_str()), 0); // absolute
+    ASSERT_TRUE(write(folder.file("second"), "through two").ok());
+    EXPECT_EQ(readFile(folder.file("real/GAME.KRV")), "through two");
+
+    ASSERT_EQ(::symlink("real/NEW.KRV", folder.file("dangling").c_str()), 0);
+    ASSERT_TRUE(write(folder.file("dangling"), "created").ok());
+    EXPECT_EQ(readFile(folder.file("real/NEW.KRV")), "created");
+
+    ASSERT_EQ(::symlink("gone/NEW.KRV", folder.file("nowhere").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-b", folder.file("loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", folder.file("loop-b").c_str()), 0);
+    for (const char* name : {"nowhere", "loop-a"}) {
+        const Status written = write(folder.file(name), "data");
+        ASSERT_FALSE(written.ok()) << name;
+        EXPECT_EQ(written.failure().text, "Cannot open output file") << name;
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"dangling", "first", "loop-a", "loop-b", "nowhere",
+                                                          "real", "second"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("second")));
+}
+
+TEST(FileWrite, NeverReplacesAFileTheUserMayNotWriteNorOneThatIsNoFile)
+{
+    TempFolder folder;
+    ::chmod(folder.path().c_str(), 0777); // the folder lets anyone create files
+    const std::string kept = folder.file("KEPT.KRV");
+    writeFile(kept, "read only");
+    ::chmod(kept.c_str(), 0444);
+    const std::string pipe = folder.file("PIPE.EXP");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+
+    const int status = inChild(
+        [&] {
+            const Status readOnly = write(kept, "replaced");
+            const Status fifo = write(pipe, "replaced");
+            return (!readOnly.ok() && readOnly.failure().text == "Cannot write to file." ? 0 : 1) |
+                   (!fifo.ok() && fifo.failure().text == "Cannot open output file" ? 0 : 2);
+        },
+        true);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(kept), "read only");
+    EXPECT_EQ(modeOf(kept), 0444u);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"KEPT.KRV", "PIPE.EXP"}));
+}
+
+TEST(FileWrite, AKilledSaveLeavesNoTemporaryAndStaleOnesAreSweptAway)
+{
+    for (const bool named : {false, true}) {
+        TempFolder folder;
+        const std::string path = folder.file("GAME.KRV");
+        writeFile(path, "old");
+        const int status = inChild(
+            [&] {
+                WriteSeams seams;
+                seams.namedTemporary = named;
+                seams.beforeCommit = [] { ::raise(SIGKILL); };
+                write(path, "never committed", seams);
+                return 0;
+            },
+            false);
+        ASSERT_TRUE(WIFSIGNALED(status)) << named;
+        EXPECT_EQ(readFile(path), "old") << named;
+        if (!named) {
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"GAME.KRV"});
+            continue;
+        }
+        // The named temporary stays behind; once it is over a minute old the next save removes it, but
+        // never a fresh one (another save may be writing it) nor a file that only looks similar.
+        auto entries = folder.entries();
+        ASSERT_EQ(entries.size(), 2u);
+        const std::string stale = folder.file(entries[0] == "GAME.KRV" ? entries[1] : entries[0]);
+        EXPECT_TRUE(isWriterTemporary(std::filesystem::path(stale).filename().string())) << stale;
+        const timeval twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+        ASSERT_EQ(::utimes(stale.c_str(), twoMinutesAgo), 0);
+        writeFile(folder.file(".OTHER.KRV.tmp12"), "fresh");
+        writeFile(folder.file(".notes.tmpx"), "mine");
+        ::utimes(folder.file(".notes.tmpx").c_str(), twoMinutesAgo);
+        WriteSeams seams;
+        seams.namedTemporary = true;
+        ASSERT_TRUE(write(path, "new", seams).ok());
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(folder.entries(),
+                  (std::vector<std::string>{".OTHER.KRV.tmp12", ".notes.tmpx", "GAME.KRV"}));
+    }
 }
 
 TEST(FileWrite, RefusesPathsItCannotWrite)

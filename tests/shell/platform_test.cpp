@@ -120,6 +120,29 @@ class PlatformTest : public QObject
         // y counts from the bottom of the screen.
         QCOMPARE(Placement::fromRect(QRect(20, 684, 557, 300), 1024).y, 40);
         QCOMPARE(back->toRect(1024), QRect(-20, 684, 557, 300));
+
+        // A damaged record decodes to a rectangle inside what a desktop can address, without overflow.
+        const struct
+        {
+            std::int32_t x, y, width, height;
+            QRect expected;
+        } damaged[] = {
+            {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, QRect(32767, -32767, 32767, 32767)},
+            {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, QRect(-32767, 32767, 0, 0)},
+            {10, INT32_MIN, 100, INT32_MAX, QRect(10, 1024, 100, 32767)},
+        };
+        for (const auto& d : damaged) {
+            Placement bad;
+            bad.x = d.x;
+            bad.y = d.y;
+            bad.width = d.width;
+            bad.height = d.height;
+            const auto decoded = Placement::decode(bad.encode());
+            QVERIFY(decoded);
+            QCOMPARE(decoded->toRect(1024), d.expected);
+            const Placement again = Placement::fromRect(decoded->toRect(1024), 1024);
+            QVERIFY(again.width >= 0 && again.height >= 0);
+        }
     }
 
     void placementIsNotSavedWhileMinimizedOrMaximized()

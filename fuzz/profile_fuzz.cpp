@@ -1,0 +1,85 @@
+// Drives the profile with any bytes: the input is written as the profile file and every value the program
+// keeps is read through its type (so the stored bytes reach the placement and number decoders), the
+// placements turned into window rectangles and back, and a value written and the file closed again. The
+// input's first byte instead sends the rest straight to the value decoders when it is odd, so that they
+// also see bytes no profile parser would hand them.
+
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace karvo::platform;
+
+volatile std::int64_t sink = 0;
+
+void usePlacement(const Placement& placement)
+{
+    const QRect rect = placement.toRect(1024);
+    const Placement back = Placement::fromRect(rect, 1024, placement.flags);
+    sink = sink + rect.width() + rect.height() + back.x + back.y;
+    sink = sink + back.encode().size();
+}
+
+template <class Read> void readEverySetting(Read&& read)
+{
+    using namespace setting;
+    for (const ProfileNumber& number : {kVersion, kScreenWidth, kScreenHeight, kInfoBlock, kFastGraph})
+        if (const auto value = read(number))
+            sink = sink + *value;
+    for (const ProfileBytes& bytes : {kCloseMessage, kListFont})
+        if (const auto value = read(bytes))
+            sink = sink + value->size();
+    for (const ProfilePlacement& placement :
+         {kGameBoxPlacement, kInfoBlockPlacement, kGameInfoViewPlacement, kRangeSelectorPlacement,
+          kGeneralStatisticsPlacement, kNumberCyclePlacement, kPlayBoxPlacement, kWinnersBoxPlacement})
+        if (const auto value = read(placement))
+            usePlacement(*value);
+}
+
+// In memory where the system offers it: the profile is written on every run.
+const QString& profilePath()
+{
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/karvo-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/karvo-fuzz-XXXXXX"));
+    static const QString path = folder.filePath(QString::fromLatin1(kProfileFileName));
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (size > 0 && (data[0] & 1)) {
+        const QByteArray value = bytes.mid(1);
+        if (const auto placement = ProfileCodec<Placement>::decode(value))
+            usePlacement(*placement);
+        if (value.size() >= Placement::kSize)
+            if (const auto placement = ProfileCodec<Placement>::decode(value.left(Placement::kSize)))
+                usePlacement(*placement);
+        sink = sink + decodeUInt32(value);
+        return 0;
+    }
+    {
+        QFile file(profilePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(bytes);
+    }
+    ProfileSession session(profilePath());
+    readEverySetting([&](const auto& value) { return session.read(value); });
+    session.write(setting::kFastGraph, 1u);
+    session.write(setting::kGameBoxPlacement, Placement::fromRect(QRect(10, 20, 300, 200), 1024));
+    sink = sink + (session.close() ? 1 : 0);
+    return 0;
+}

@@ -1,0 +1,306 @@
+// The CSV preview and the File menu's CSV commands through their real widgets: the fixtures of
+// tests/data/csv, the file chooser and the modal dialogs played by scripts.
+
+#include "dialog_fixture.h"
+#include "game/csv_import.h"
+#include "game/ui/csv_commands.h"
+#include "game/ui/csv_preview_dialog.h"
+#include "game/ui/game_entry_commands.h"
+#include "game/ui/game_info_dialog.h"
+#include "platform/profile_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+using namespace karvo;
+using game::CsvPreviewDialog;
+using game::CsvPreviewMode;
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(KARVO_TEST_DATA "/csv/") + QLatin1String(name);
+}
+
+game::CsvFile understood(const char* name)
+{
+    const QByteArray bytes = test::readBytes(fixture(name));
+    auto file = game::understandCsv(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    return std::move(file).value();
+}
+
+QStringList problems(const CsvPreviewDialog& dialog)
+{
+    QStringList texts;
+    for (int row = 0; row < dialog.problemList()->count(); ++row)
+        texts << dialog.problemList()->item(row)->text();
+    return texts;
+}
+
+QString mappingText(const CsvPreviewDialog& dialog)
+{
+    return QString::fromStdString(game::formatMapping(dialog.mapping()));
+}
+
+// The CSV commands over the fixture, each modal dialog played by the next script.
+struct Commands
+{
+    using Script = std::function<void(QDialog&)>;
+
+    Commands()
+        : entry(f.services, [this](QDialog& d) { return play(d); }),
+          csv(f.services, f.shell.profile, entry, [this](QDialog& d) { return play(d); })
+    {}
+
+    int play(QDialog& dialog)
+    {
+        titles.append(dialog.windowTitle());
+        if (scripts.empty())
+            return QDialog::Rejected;
+        dialog.show();
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        script(dialog);
+        return dialog.isVisible() ? QDialog::Rejected : dialog.result();
+    }
+
+    // Loads the game made of update_base.csv (15 draws up to 2024/4/20) as LOTTO.KRV.
+    void loadBaseGame()
+    {
+        auto plan = game::planCsvImport(understood("update_base.csv"),
+                                        understood("update_base.csv").layout.mapping, game::Date{2030, 1, 1});
+        game::GameHeader header = plan.game->header();
+        game::setFieldText(header.gameName, "LOTTO.KRV");
+        plan.game->setHeader(header);
+        f.load(*plan.game);
+    }
+
+    test::DialogFixture f;
+    game::GameEntryCommands entry;
+    game::CsvCommands csv;
+    std::deque<Script> scripts;
+    QStringList titles;
+};
+
+CsvPreviewDialog& preview(QDialog& d)
+{
+    return dynamic_cast<CsvPreviewDialog&>(d);
+}
+
+class CsvPreviewTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void aGoodFileShowsItsLayoutMappingAndDraws()
+    {
+        test::DialogFixture f;
+        const game::CsvFile file = understood("balls_iso.csv");
+        CsvPreviewDialog dialog(f.services, file, CsvPreviewMode::import, "balls_iso.csv", std::nullopt);
+        QCOMPARE(dialog.windowTitle(), QString("Import CSV - balls_iso.csv"));
+        QCOMPARE(dialog.layoutLabel()->text(), QString("Columns separated by \",\", the header on line 1."));
+        QCOMPARE(dialog.columnCombo(0)->currentText(), QString("the draw date"));
+        QCOMPARE(dialog.columnCombo(1)->currentText(), QString("numbers of set 1"));
+        QCOMPARE(dialog.columnCombo(7)->currentText(), QString("numbers of set 2"));
+        QCOMPARE(dialog.columnCombo(8)->currentText(), QString("not used"));
+        QVERIFY(!dialog.orderCombo()->isEnabled()); // year-first dates need no order
+        QVERIFY(dialog.rowsView()->toPlainText().contains("line 2: 2024/3/2  3 8 13 33 34 44, 29"));
+        QVERIFY(dialog.rowsView()->toPlainText().contains("line 7: 2024/3/20  2 7 26 28 29 38, 49"));
+        QVERIFY(dialog.summaryLabel()->text().startsWith("6 draws, 2024/3/2 to 2024/3/20."));
+        QVERIFY(problems(dialog).isEmpty());
+        QVERIFY(!dialog.skipBox()->isEnabled());
+        QVERIFY(dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.okButton()->text(), QString("&Import"));
+        QCOMPARE(dialog.helpPanel(), game::kCsvImportHelpPanel);
+    }
+
+    void aColumnsRoleCanBeChanged()
+    {
+        test::DialogFixture f;
+        const game::CsvFile file = understood("balls_iso.csv");
+        CsvPreviewDialog dialog(f.services, file, CsvPreviewMode::import, "balls_iso.csv", std::nullopt);
+        dialog.columnCombo(7)->setCurrentIndex(dialog.columnCombo(7)->findText("not used"));
+        QCOMPARE(mappingText(dialog), QString("date:1;set1:2,3,4,5,6,7"));
+        QVERIFY(dialog.rowsView()->toPlainText().contains("line 2: 2024/3/2  3 8 13 33 34 44\n"));
+        // No column for the dates: nothing can be read.
+        dialog.columnCombo(0)->setCurrentIndex(dialog.columnCombo(0)->findText("not used"));
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.summaryLabel()->text(),
+                 QString("Nothing can be read: No column is mapped to the draw dates."));
+        // A column of several numbers can give its last one to the next set.
+        const game::CsvFile same = understood("bonus_in_same_column.tsv");
+        CsvPreviewDialog other(f.services, same, CsvPreviewMode::import, "bonus_in_same_column.tsv",
+                               std::nullopt);
+        QCOMPARE(other.columnCombo(1)->currentText(), QString("numbers of set 1, the last one of set 2"));
+        other.columnCombo(1)->setCurrentIndex(other.columnCombo(1)->findText("numbers of set 1"));
+        QCOMPARE(mappingText(other), QString("date:1;set1:2"));
+        QVERIFY(other.rowsView()->toPlainText().contains("line 2: 2024/3/2  3 8 13 29 33 34 44"));
+    }
+
+    void anUndecidedDayMonthOrderIsAsked()
+    {
+        test::DialogFixture f;
+        const game::CsvFile file = understood("ambiguous_day_month.csv");
+        CsvPreviewDialog dialog(f.services, file, CsvPreviewMode::import, "ambiguous_day_month.csv",
+                                std::nullopt);
+        QVERIFY(dialog.orderCombo()->isEnabled());
+        QCOMPARE(dialog.orderCombo()->currentText(), QString("Not decided: choose one"));
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QVERIFY(dialog.summaryLabel()->text().contains("month first or day first"));
+        dialog.orderCombo()->setFocus();
+        QTest::keyClick(dialog.orderCombo(), Qt::Key_Down);
+        QTest::keyClick(dialog.orderCombo(), Qt::Key_Down);
+        QCOMPARE(dialog.mapping().dateOrder, game::DateOrder::dayFirst);
+        QVERIFY(dialog.okButton()->isEnabled());
+        QVERIFY(dialog.rowsView()->toPlainText().contains("line 2: 2024/3/1  2 3 7"));
+    }
+
+    void refusedLinesBlockUntilSkippedAndEscapeWritesNothing()
+    {
+        test::DialogFixture f;
+        const game::CsvFile file = understood("damaged_duplicate.csv");
+        CsvPreviewDialog dialog(f.services, file, CsvPreviewMode::import, "damaged_duplicate.csv",
+                                std::nullopt);
+        dialog.show();
+        QCOMPARE(problems(dialog), QStringList({"Line 3, column 6 (Ball 5): 19 is drawn twice in set 1."}));
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_Return); // Enter does not import while a line is refused
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.skipBox()->isEnabled());
+        QTest::keyClick(dialog.skipBox(), Qt::Key_Space);
+        QVERIFY(dialog.skipRefused());
+        QVERIFY(dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.importPlan().game->drawCount(), 5);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void importCsvGoesOnAsEveryImport()
+    {
+        Commands c;
+        c.f.load(test::makeLotto(12)); // the game that is open is kept until the preview is accepted
+        c.f.shell.chooser.choose(fixture("damaged_duplicate.csv"));
+        c.scripts.push_back([](QDialog& d) {
+            CsvPreviewDialog& dialog = preview(d);
+            dialog.skipBox()->click();
+            dialog.okButton()->click();
+        });
+        c.scripts.push_back([](QDialog& d) {
+            auto& info = dynamic_cast<game::GameInfoDialog&>(d);
+            info.saveButton()->click();
+        });
+        const QString saved = c.f.shell.path("LOTTO6.KRV");
+        c.f.shell.chooser.choose(saved);
+        QVERIFY(c.csv.importCsv());
+        QCOMPARE(c.titles, QStringList({"Import CSV - damaged_duplicate.csv", "Game Import"}));
+        QCOMPARE(c.f.shell.chooser.requests[0].title, QString("Import CSV"));
+        QVERIFY(c.f.shell.chooser.requests[0].initialPath.endsWith("/*.CSV"));
+        QCOMPARE(c.f.shell.chooser.requests[1].title, QString("Import CSV"));
+        QCOMPARE(c.f.game().drawCount(), 5);
+        QCOMPARE(c.f.files().gameFileName, saved);
+        QCOMPARE(test::readBytes(saved), c.f.gameBytes());
+        QCOMPARE(c.f.view.shown, 1);
+        // The mapping is kept under the game's name.
+        const auto kept = c.f.shell.profile.query(QString(platform::setting::kCsvMappingApplication),
+                                                  "LOTTO6.KRV", platform::setting::kCsvMappingSize);
+        QVERIFY(kept);
+        QCOMPARE(*kept, QByteArray("date:1;set1:2,3,4,5,6,7;set2:8"));
+    }
+
+    void cancellingThePreviewKeepsTheOpenGame()
+    {
+        Commands c;
+        c.f.load(test::makeLotto(12));
+        const QByteArray before = c.f.gameBytes();
+        c.f.shell.chooser.choose(fixture("balls_iso.csv"));
+        c.scripts.push_back([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        QVERIFY(!c.csv.importCsv());
+        QVERIFY(c.f.files().game);
+        QCOMPARE(c.f.gameBytes(), before);
+        QCOMPARE(c.f.view.closed, 0);
+    }
+
+    void updateAppendsTheNewDrawsAndSavesTheGame()
+    {
+        Commands c;
+        c.loadBaseGame();
+        const QString path = c.f.files().gameFileName;
+        c.f.shell.chooser.choose(fixture("update_next.csv"));
+        c.scripts.push_back([](QDialog& d) {
+            CsvPreviewDialog& dialog = preview(d);
+            QCOMPARE(dialog.okButton()->text(), QString("&Update"));
+            QCOMPARE(dialog.summaryLabel()->text(),
+                     QString("5 new draws, 2024/4/24 to 2024/5/8, will be added to the game. 10 draws of the "
+                             "file the game holds already agree."));
+            QVERIFY(dialog.rowsView()->toPlainText().startsWith("First draws:\n  line 12: 2024/4/24 "));
+            QTest::keyClick(&d, Qt::Key_Return);
+        });
+        QVERIFY(c.csv.updateFromCsv());
+        QCOMPARE(c.titles, QStringList({"Update from CSV - update_next.csv"}));
+        QCOMPARE(c.f.game().drawCount(), 20);
+        QCOMPARE(c.f.fileBytes(), c.f.gameBytes());
+        QCOMPARE(c.f.view.shown, 1);
+        QCOMPARE(c.f.files().gameFileName, path);
+
+        // The next update starts from the mapping kept for the game, and finds nothing new.
+        c.f.shell.profile.write(QString(platform::setting::kCsvMappingApplication), "LOTTO.KRV",
+                                QByteArray("date:1;set1:2,3,4,5,6,7;set2:8"));
+        c.f.shell.chooser.choose(fixture("update_next.csv"));
+        c.scripts.push_back([](QDialog& d) {
+            CsvPreviewDialog& dialog = preview(d);
+            QVERIFY(dialog.summaryLabel()->text().startsWith("The game is up to date"));
+            QVERIFY(!dialog.okButton()->isEnabled());
+            d.reject();
+        });
+        QVERIFY(!c.csv.updateFromCsv());
+        QCOMPARE(c.f.game().drawCount(), 20);
+    }
+
+    void aDisagreementCannotBeSkipped()
+    {
+        Commands c;
+        c.loadBaseGame();
+        const QByteArray before = c.f.fileBytes();
+        c.f.shell.chooser.choose(fixture("update_disagree.csv"));
+        c.scripts.push_back([](QDialog& d) {
+            CsvPreviewDialog& dialog = preview(d);
+            QCOMPARE(problems(dialog),
+                     QStringList({"Line 5: the game's draw of 2024/3/30 is 7 9 32 36 41 49, 33; "
+                                  "the file has 7 9 32 36 41 48, 33."}));
+            QVERIFY(!dialog.skipBox()->isEnabled());
+            QVERIFY(!dialog.okButton()->isEnabled());
+            d.reject();
+        });
+        QVERIFY(!c.csv.updateFromCsv());
+        QCOMPARE(c.f.fileBytes(), before);
+        QCOMPARE(c.f.game().drawCount(), 15);
+    }
+
+    void anUnreadableFileIsReported()
+    {
+        Commands c;
+        c.f.load(test::makeLotto(12));
+        const QString empty = c.f.shell.path("EMPTY.csv");
+        test::writeBytes(empty, QByteArray());
+        c.f.shell.chooser.choose(empty);
+        QVERIFY(!c.csv.updateFromCsv());
+        QCOMPARE(c.f.shell.messages.shown.size(), 1);
+        QCOMPARE(c.f.shell.messages.shown[0].title(), QString("CSV Import"));
+        QCOMPARE(c.f.shell.messages.shown[0].text(), QString("The file is empty."));
+        QVERIFY(c.titles.isEmpty());
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(CsvPreviewTest)
+#include "csv_preview_test.moc"
