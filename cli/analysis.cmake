@@ -1,4 +1,3 @@
 # karvo's statistics commands: stats, combos, toe, cycles, pair.
 list(APPEND KARVO_CLI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/analysis_commands.cpp)
 list(APPEND KARVO_CLI_LIBRARIES karvo_analysis)
-list(APPEND KARVO_CLI_DEFINITIONS KARVO_CLI_ANALYSIS=1)

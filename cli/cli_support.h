@@ -23,7 +23,7 @@ namespace karvo::cli {
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // a failure the program would show in a message box
-inline constexpr int kExitUsage = 2;   // wrong arguments, --help, or a command that is not built
+inline constexpr int kExitUsage = 2;   // wrong arguments or --help
 
 using Arguments = std::vector<std::string>;
 

@@ -3,30 +3,13 @@
 // The commands of `karvo`. Every command is a function with the signature of CommandFn, declared here and
 // listed in the dispatch table of main.cpp.
 //
-// How a family of commands plugs in: each family has its own CMake file in cli/ (game.cmake,
-// analysis.cmake, play.cmake, csv.cmake) that cli/CMakeLists.txt includes when it exists. The file appends
-//   - its sources to KARVO_CLI_SOURCES,
-//   - the model libraries it needs to KARVO_CLI_LIBRARIES,
-//   - its presence flag to KARVO_CLI_DEFINITIONS (KARVO_CLI_ANALYSIS=1, KARVO_CLI_PLAY=1 or KARVO_CLI_CSV=1).
-// While a family's flag is 0 its commands stay in the table but answer "not built yet" with exit code 2,
-// so the dispatcher never refers to a function that is not linked. Example (cli/analysis.cmake):
-//   list(APPEND KARVO_CLI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/analysis_commands.cpp)
-//   list(APPEND KARVO_CLI_LIBRARIES karvo_analysis)
-//   list(APPEND KARVO_CLI_DEFINITIONS KARVO_CLI_ANALYSIS=1)
+// Each family of commands has its own CMake file in cli/ (game.cmake, analysis.cmake, play.cmake,
+// csv.cmake), included by cli/CMakeLists.txt, that appends its sources to KARVO_CLI_SOURCES and the model
+// libraries it needs to KARVO_CLI_LIBRARIES.
 // A command reads its arguments with the helpers of cli_support.h, writes its result to console.out,
 // reports a failure with reportFailure (exit 1) and a usage error by throwing UsageError (exit 2).
 
 #include "cli_support.h"
-
-#ifndef KARVO_CLI_ANALYSIS
-#define KARVO_CLI_ANALYSIS 0
-#endif
-#ifndef KARVO_CLI_PLAY
-#define KARVO_CLI_PLAY 0
-#endif
-#ifndef KARVO_CLI_CSV
-#define KARVO_CLI_CSV 0
-#endif
 
 namespace karvo::cli {
 

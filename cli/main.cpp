@@ -14,54 +14,33 @@ struct Command
     const char* name;
     const char* synopsis; // the arguments after the name
     const char* summary;
-    CommandFn run; // null while the command's family is not built
+    CommandFn run;
 };
-
-#if KARVO_CLI_ANALYSIS
-#define KARVO_ANALYSIS_COMMAND(function) function
-#else
-#define KARVO_ANALYSIS_COMMAND(function) nullptr
-#endif
-#if KARVO_CLI_PLAY
-#define KARVO_PLAY_COMMAND(function) function
-#else
-#define KARVO_PLAY_COMMAND(function) nullptr
-#endif
-#if KARVO_CLI_CSV
-#define KARVO_CSV_COMMAND(function) function
-#else
-#define KARVO_CSV_COMMAND(function) nullptr
-#endif
 
 constexpr Command kCommands[] = {
     {"import", "ASC KRV [--description TEXT]", "make a game file from an import text", importCommand},
     {"export", "KRV EXP", "write a game's export text", exportCommand},
     {"list", "KRV", "print the draw list", listCommand},
     {"info", "KRV", "print the game's rules", infoCommand},
-    {"stats", "KRV [--set S] [--last L] [--size N]", "print the hot and cold statistics list",
-     KARVO_ANALYSIS_COMMAND(statsCommand)},
-    {"combos", "KRV --min M [--last L] [--size N]", "print the pair and triple combinations",
-     KARVO_ANALYSIS_COMMAND(combosCommand)},
-    {"toe", "KRV [--draw D] [--last L] [--size N]", "print the total, odd and even figures",
-     KARVO_ANALYSIS_COMMAND(toeCommand)},
+    {"stats", "KRV [--set S] [--last L] [--size N]", "print the hot and cold statistics list", statsCommand},
+    {"combos", "KRV --min M [--last L] [--size N]", "print the pair and triple combinations", combosCommand},
+    {"toe", "KRV [--draw D] [--last L] [--size N]", "print the total, odd and even figures", toeCommand},
     {"cycles", "KRV --graph number|hot|cold --value V [--set S] [--last L] [--size N]",
-     "print the bars of a cycle graph", KARVO_ANALYSIS_COMMAND(cyclesCommand)},
-    {"pair", "KRV A B [C] [--last L] [--size N]", "print how often a pair or triple was drawn",
-     KARVO_ANALYSIS_COMMAND(pairCommand)},
+     "print the bars of a cycle graph", cyclesCommand},
+    {"pair", "KRV A B [C] [--last L] [--size N]", "print how often a pair or triple was drawn", pairCommand},
     {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV", "import, export or list tickets",
-     KARVO_PLAY_COMMAND(ticketsCommand)},
+     ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw]",
-     "print the winning tickets", KARVO_PLAY_COMMAND(checkCommand)},
+     "print the winning tickets", checkCommand},
     {"wheel",
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
-     "build a wheel with a proven guarantee, or prove the guarantee of a ticket file",
-     KARVO_PLAY_COMMAND(wheelCommand)},
+     "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
     {"csv",
      "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
      "update KRV CSV [--mapping M] [--skip-bad]",
      "read a draw history published as CSV: show what it holds, make a game of it, or add its new draws",
-     KARVO_CSV_COMMAND(csvCommand)},
+     csvCommand},
 };
 
 void printUsage(std::ostream& out)
@@ -101,10 +80,6 @@ int run(int argc, char** argv)
     if (!command) {
         console.err << "karvo: unknown command \"" << argv[1] << "\"\n";
         printUsage(console.err);
-        return kExitUsage;
-    }
-    if (!command->run) {
-        console.err << "karvo: " << command->name << ": not built yet\n";
         return kExitUsage;
     }
     const Arguments arguments(argv + 2, argv + argc);

@@ -5,160 +5,134 @@
 // the index's order; then any page the index does not name, by its panel number. Links between pages
 // become links inside the document; the style sheet is taken in.
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <regex>
-#include <set>
-#include <sstream>
-#include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kIndexPage = "panel-2950.html";
+const QString kIndexPage = QStringLiteral("panel-2950.html");
 
-bool readText(const fs::path& path, std::string& text)
+QString readText(const QString& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-std::string anchorOf(const std::string& pageName)
+QString anchorOf(const QString& pageName)
 {
-    return pageName.substr(0, pageName.size() - std::string(".html").size());
+    return pageName.chopped(5); // without ".html"
+}
+
+int panelNumber(const QString& name)
+{
+    return name.mid(6).chopped(5).toInt(); // "panel-" <number> ".html"
 }
 
 // The short names the help bundle gives some pages ("index.html" for the index page, ...).
-std::map<std::string, std::string> aliasesIn(const std::string& bundle)
+QHash<QString, QString> aliasesIn(const QString& bundle)
 {
-    std::map<std::string, std::string> aliases;
-    const std::regex entry(R"re(<file\s+alias="([^"]+)"\s*>\s*([^<\s]+)\s*</file>)re");
-    for (std::sregex_iterator it(bundle.begin(), bundle.end(), entry), end; it != end; ++it)
-        aliases[(*it)[1]] = (*it)[2];
+    QHash<QString, QString> aliases;
+    static const QRegularExpression entry(
+        QStringLiteral(R"re(<file\s+alias="([^"]+)"\s*>\s*([^<\s]+)\s*</file>)re"));
+    for (auto it = entry.globalMatch(bundle); it.hasNext();) {
+        const auto match = it.next();
+        aliases.insert(match.captured(1), match.captured(2));
+    }
     return aliases;
 }
 
 // The body of a page without its navigation line, with links to pages turned into links to sections.
-std::string sectionBody(const std::string& page, const std::map<std::string, std::string>& aliases,
-                        const std::set<std::string>& pages)
+QString sectionBody(const QString& page, const QHash<QString, QString>& aliases, const QSet<QString>& pages)
 {
-    const auto open = page.find("<body>");
-    const auto close = page.rfind("</body>");
-    std::string body = open == std::string::npos || close == std::string::npos || close < open
-                           ? page
-                           : page.substr(open + 6, close - open - 6);
-    body = std::regex_replace(body, std::regex(R"re(<p class="nav">[\s\S]*?</p>)re"), "");
-    body = std::regex_replace(body, std::regex(R"re(<hr\s*/?>)re"), "");
+    const qsizetype open = page.indexOf(QLatin1String("<body>"));
+    const qsizetype close = page.lastIndexOf(QLatin1String("</body>"));
+    QString body = open < 0 || close < open ? page : page.mid(open + 6, close - open - 6);
+    static const QRegularExpression nav(QStringLiteral(R"re(<p class="nav">[\s\S]*?</p>)re"));
+    static const QRegularExpression rule(QStringLiteral(R"re(<hr\s*/?>)re"));
+    body.remove(nav);
+    body.remove(rule);
 
-    const std::regex link(R"re(href="([^"#:]+\.html)(#[^"]*)?")re");
-    std::string out;
-    auto last = body.cbegin();
-    for (std::sregex_iterator it(body.begin(), body.end(), link), end; it != end; ++it) {
-        out.append(last, (*it)[0].first);
-        std::string target = (*it)[1];
-        if (auto alias = aliases.find(target); alias != aliases.end())
-            target = alias->second;
-        if (pages.count(target) != 0)
-            out += "href=\"#" + anchorOf(target) + "\"";
-        else
-            out += (*it)[0].str();
-        last = (*it)[0].second;
+    static const QRegularExpression link(QStringLiteral(R"re(href="([^"#:]+\.html)(#[^"]*)?")re"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = link.globalMatch(body); it.hasNext();) {
+        const auto match = it.next();
+        out += body.mid(last, match.capturedStart() - last);
+        const QString target = aliases.value(match.captured(1), match.captured(1));
+        out +=
+            pages.contains(target) ? QStringLiteral("href=\"#%1\"").arg(anchorOf(target)) : match.captured(0);
+        last = match.capturedEnd();
     }
-    out.append(last, body.cend());
+    out += body.mid(last);
     return out;
 }
 
-int panelNumber(const std::string& name)
+int fail(const QString& what)
 {
-    return std::atoi(name.c_str() + std::string("panel-").size());
+    std::fprintf(stderr, "make_manual: %s\n", qPrintable(what));
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
         std::fprintf(stderr, "usage: make_manual <help folder> <out file>\n");
         return 2;
     }
-    const fs::path folder = argv[1];
-    std::set<std::string> pages;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("panel-") && name.ends_with(".html"))
-            pages.insert(name);
-    }
-    std::string index;
-    if (error || pages.count(kIndexPage) == 0 || !readText(folder / kIndexPage, index)) {
-        std::fprintf(stderr, "make_manual: no help index in %s\n", argv[1]);
-        return 1;
-    }
-    std::string bundle;
-    readText(folder / "help.qrc", bundle);
-    const auto aliases = aliasesIn(bundle);
-    std::string style;
-    readText(folder / "help.css", style);
+    const QDir folder(args[1]);
+    const QStringList names = folder.entryList({QStringLiteral("panel-*.html")}, QDir::Files);
+    const QSet<QString> pages(names.begin(), names.end());
+    const QString index = readText(folder.filePath(kIndexPage));
+    if (index.isEmpty())
+        return fail("no help index in " + args[1]);
+    const auto aliases = aliasesIn(readText(folder.filePath(QStringLiteral("help.qrc"))));
 
-    std::vector<std::string> order{kIndexPage};
-    const std::regex link(R"re(href="(panel-\d+\.html))re");
-    for (std::sregex_iterator it(index.begin(), index.end(), link), end; it != end; ++it) {
-        const std::string name = (*it)[1];
-        if (pages.count(name) != 0 && std::find(order.begin(), order.end(), name) == order.end())
-            order.push_back(name);
+    QStringList order{kIndexPage};
+    static const QRegularExpression link(QStringLiteral(R"re(href="(panel-\d+\.html))re"));
+    for (auto it = link.globalMatch(index); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (pages.contains(name) && !order.contains(name))
+            order << name;
     }
-    std::vector<std::string> rest;
-    for (const std::string& name : pages) {
-        if (std::find(order.begin(), order.end(), name) == order.end())
-            rest.push_back(name);
+    QStringList rest;
+    for (const QString& name : names) {
+        if (!order.contains(name))
+            rest << name;
     }
     std::sort(rest.begin(), rest.end(),
-              [](const std::string& a, const std::string& b) { return panelNumber(a) < panelNumber(b); });
-    order.insert(order.end(), rest.begin(), rest.end());
+              [](const QString& a, const QString& b) { return panelNumber(a) < panelNumber(b); });
+    order += rest;
 
-    std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>KARVO User's Manual</title>\n"
-        << "<style>\n"
-        << style
-        << "section { border-bottom: 1px solid #c9cfd4; padding-bottom: 12px; margin-bottom: 12px; }\n"
-        << "body { max-width: 60em; margin-left: auto; margin-right: auto; padding: 0 1em; }\n"
-        << "</style>\n</head>\n<body>\n";
-    for (const std::string& name : order) {
-        std::string page;
-        if (!readText(folder / name, page)) {
-            std::fprintf(stderr, "make_manual: cannot read %s\n", name.c_str());
-            return 1;
-        }
-        out << "<section id=\"" << anchorOf(name) << "\">\n"
-            << sectionBody(page, aliases, pages) << "</section>\n";
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                                 "<title>KARVO User's Manual</title>\n<style>\n");
+    out += readText(folder.filePath(QStringLiteral("help.css")));
+    out += QStringLiteral(
+        "section { border-bottom: 1px solid #c9cfd4; padding-bottom: 12px; margin-bottom: 12px; }\n"
+        "body { max-width: 60em; margin-left: auto; margin-right: auto; padding: 0 1em; }\n"
+        "</style>\n</head>\n<body>\n");
+    for (const QString& name : order) {
+        const QString page = readText(folder.filePath(name));
+        if (page.isEmpty())
+            return fail("cannot read " + name);
+        out += QStringLiteral("<section id=\"%1\">\n").arg(anchorOf(name)) +
+               sectionBody(page, aliases, pages) + QStringLiteral("</section>\n");
     }
-    out << "</body>\n</html>\n";
+    out += QStringLiteral("</body>\n</html>\n");
 
-    const std::string text = out.str();
-    const fs::path target = argv[2];
-    const fs::path temporary = target.string() + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file.flush()) {
-            std::fprintf(stderr, "make_manual: cannot write %s\n", argv[2]);
-            return 1;
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::fprintf(stderr, "make_manual: cannot write %s\n", argv[2]);
-        return 1;
-    }
+    QSaveFile file(args[2]);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit())
+        return fail("cannot write " + args[2]);
     return 0;
 }

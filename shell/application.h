@@ -30,12 +30,14 @@ namespace karvo::shell {
 struct ProgramPaths
 {
     QString programFolder;
+    // The desktop's icon setup of saved game and ticket files. Saved files get no desktop object on this
+    // desktop, so nothing reads these four; they are kept as the program's paths.
     QString gameIconPath;
     QString gameIconSetup;
     QString ticketIconPath;
     QString ticketIconSetup;
-    QString
-        ticketFolder; // the PLAY folder beside the program with a trailing "/", or empty when there is none
+    // The PLAY folder beside the program with a trailing "/", or empty when there is none.
+    QString ticketFolder;
 
     static ProgramPaths forFolder(const QString& programFolder);
 };
@@ -54,9 +56,12 @@ struct Services
 // Program-wide state that several windows read.
 struct ProgramState
 {
-    bool exiting = false;   // the main loop has ended: closing the game repaints nothing
-    int currentCommand = 0; // the GameBox command being carried out
-    int busyWindows = 0;    // open windows that lock the file and edit commands
+    bool exiting = false; // the main loop has ended: closing the game repaints nothing
+    // The GameBox command being carried out (quick buttons as the menu item they stand for). The windows
+    // get their mode as a parameter; this is what they were started by, for the windows to come that ask.
+    int currentCommand = 0;
+    int busyWindows = 0; // open windows that lock the file and edit commands
+    // The command line's switch ("-x"), kept as given: it changes nothing but which argument names the game.
     std::optional<std::string> commandSwitch;
 };
 

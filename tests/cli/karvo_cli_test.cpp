@@ -289,7 +289,7 @@ TEST(KarvoUsage, WrongArgumentsExitWithTwo)
          "",
          "option --size needs a whole number from 0"},
         {{"check", "T.PLA", "G.KRV", "--min", "99999999999999999999"}, "", "option --min needs a whole"},
-        {{"stats"}, "", ""}, // not built yet, or built and missing its game file: a usage error either way
+        {{"stats"}, "", ""}, // missing its game file: a usage error
         {{"check"}, "", ""},
     };
     for (const Case& c : cases) {
