@@ -44,6 +44,8 @@ void AnalysisDialog::makeRangeButton()
     button->setFixedSize(50, 50);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAccessibleName(QStringLiteral("View the Range Selector"));
+    // The button takes the placeholder's place in the layout and in the order of the Tab key.
+    QWidget::setTabOrder(place->previousInFocusChain(), button);
     delete place->parentWidget()->layout()->replaceWidget(place, button);
     delete place;
     m_rangeButton = button;

@@ -24,7 +24,7 @@ struct AnalysisState;
 namespace karvo::analysis::ui {
 
 // What the analysis windows are handed: the game, the program-wide analysis state, the desktop services,
-// and the GameBox hooks they call.
+// and the GameBox hooks they call (each hook may be left empty).
 struct AnalysisServices
 {
     game::FileContext& files;
@@ -37,13 +37,13 @@ struct AnalysisServices
     platform::HintService& hints;
     int screenHeight = 0;
     // The GameBox editing lock: a window that reads the game opened (false) or closed (true).
-    std::function<void(bool closing)> setBusy;
+    std::function<void(bool closing)> setBusy{};
     // The GameBox, which takes the focus when an analysis window steps aside.
-    QPointer<QWidget> mainWindow;
+    QPointer<QWidget> mainWindow{};
     // Opens the Bucket; the windows' Bucket buttons and commands stay disabled while it is empty.
-    std::function<void()> openBucket;
+    std::function<void()> openBucket{};
     // Puts a number into the pool of a cage (1-based), or takes it out; what came of it is not reported.
-    std::function<void(unsigned cage, unsigned number, bool add)> changeBucket;
+    std::function<void(unsigned cage, unsigned number, bool add)> changeBucket{};
 };
 
 } // namespace karvo::analysis::ui

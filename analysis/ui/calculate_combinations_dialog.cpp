@@ -176,6 +176,8 @@ void CalculateCombinationsDialog::searchEnded()
     m_minimum->setEnabled(true);
     m_result->setEnabled(true);
     m_save->setEnabled(true);
+    // Start went grey under the keyboard: the keyboard goes on with the results, or with the minimum.
+    (count > 0 ? m_result : m_minimum)->setFocus(Qt::OtherFocusReason);
     if (m_staleAfterSearch)
         invalidate();
     emit searchFinished();

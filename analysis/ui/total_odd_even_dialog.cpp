@@ -74,7 +74,7 @@ void TotalOddEvenDialog::fill()
         lockField(m_panel->slot(slot));
     lockField(m_panel->daySpin());
     lockField(m_panel->yearSpin());
-    lockField(m_panel->monthArrows());
+    m_panel->monthArrows()->hide(); // the month only follows the draw
     const int count = static_cast<int>(heldDraws(game()));
     platform::SpinButton* drawNumber = m_panel->drawNumberSpin();
     // A typed draw number counts once the typing ends; the arrows count at once.

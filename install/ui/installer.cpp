@@ -202,8 +202,10 @@ void Installer::cancelSetup()
 
 void Installer::showHelp()
 {
-    QWidget* owner = m_setup.frame != nullptr ? m_setup.frame : m_setupDialog.data();
-    m_setup.boxes->show(owner, {text::kHelp, text::kHelpTitle, BoxIcon::Information});
+    // Owned by the setup dialog, not the hidden frame: a box owned by a window that is never shown is
+    // placed by window managers as if it belonged to the whole program, and the setup dialog vanishes
+    // behind it.
+    m_setup.boxes->show(m_setupDialog, {text::kHelp, text::kHelpTitle, BoxIcon::Information});
 }
 
 void Installer::closeAll()

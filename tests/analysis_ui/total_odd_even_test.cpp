@@ -175,6 +175,15 @@ class TotalOddEvenTest : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F1);
         QCOMPARE(f.shell.help.shown, QList<QString>({"panel 2350"}));
+        // The keyboard walks from the draw number to the range button and the two buttons; the locked
+        // fields are passed over.
+        QCOMPARE(QApplication::focusWidget(), window->panel()->drawNumberSpin());
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, QStringList({"rangeSelectorButton", "closeButton", "helpButton", "drawNumberSpin"}));
         QPushButton* button = window->rangeButton();
         QVERIFY(button != nullptr);
         QCOMPARE(button->size(), QSize(50, 50));

@@ -481,6 +481,7 @@ class InstallerTest : public QObject
         QVERIFY(bench.boxes.shown[0].box.text.startsWith(
             "Install needs to know where to install the program.\n"));
         QVERIFY(bench.boxes.shown[0].box.text.contains("For Example: d:\\new\\path.\n\n"));
+        QCOMPARE(bench.boxes.shown[0].owner.data(), bench.installer->setupDialog());
         QVERIFY(!bench.ended);
 
         // The window's close button ends the installer at once, asking nothing and removing nothing.
