@@ -99,6 +99,15 @@ void applyPlacement(QWidget& window, const Placement& placement, int screenHeigh
     window.move(rect.topLeft());
 }
 
+void bringForward(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,
                       int screenHeight)
 {

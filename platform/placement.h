@@ -43,6 +43,9 @@ Placement placementOf(const QWidget& window, int screenHeight);
 // Asks for the window at the recorded position and size (window managers may place it elsewhere).
 void applyPlacement(QWidget& window, const Placement& placement, int screenHeight);
 
+// Shows a window that exists (restoring it when minimized), raises it and gives it the focus.
+void bringForward(QWidget& window);
+
 // The placement pattern of every window: restore on opening from its key (false when none is stored) and
 // save on closing, unless the window is minimized or maximized.
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,

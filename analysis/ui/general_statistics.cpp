@@ -56,11 +56,7 @@ void GeneralStatisticsWindow::openCycles()
 void GeneralStatisticsWindow::open()
 {
     if (m_dialog != nullptr) {
-        if (m_dialog->isMinimized())
-            m_dialog->showNormal();
-        m_dialog->show();
-        m_dialog->raise();
-        m_dialog->activateWindow();
+        platform::bringForward(*m_dialog);
         return;
     }
     if (!m_services.files.game)

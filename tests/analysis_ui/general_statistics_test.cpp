@@ -232,10 +232,11 @@ class GeneralStatisticsTest : public QObject
         const QString saved = f.path(QStringLiteral("GAME.LST"));
         QCOMPARE(f.chooser.requests.first().initialPath, saved);
         const auto expected = analysis::statisticsList(
-            *f.app.files.game, QFile::encodeName(saved).toStdString(), 1, f.app.analysis.range);
+            *f.app.files.game, QFile::encodeName(f.app.files.gameFileName).toStdString(), 1,
+            f.app.analysis.range);
         QVERIFY(expected.ok());
-        QByteArray bytes = test::readBytes(saved);
-        QCOMPARE(bytes, QByteArray::fromStdString(expected.value()).replace("GAME.LST", "GAME.KRV"));
+        const QByteArray bytes = test::readBytes(saved);
+        QCOMPARE(bytes, QByteArray::fromStdString(expected.value()));
         QVERIFY(bytes.contains("Set Number = 2"));
     }
 
