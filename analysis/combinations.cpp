@@ -155,16 +155,22 @@ class BitsetFinder
         const std::uint64_t* y = a == b ? x : m_bits.atLeast(b, 1);
         if (!x || !y)
             return false;
-        m_pairBegin = words;
-        m_pairEnd = 0;
+        // The trackers stay in locals: stores through m_pairBits could alias members, and the compiler would
+        // then keep them in memory.
+        std::size_t begin = words;
+        std::size_t end = 0;
+        std::uint64_t* bits = m_pairBits.data();
         for (std::size_t w = 0; w < words; ++w) {
-            m_pairBits[w] = x[w] & y[w];
-            if (m_pairBits[w]) {
-                m_pairBegin = std::min(m_pairBegin, w);
-                m_pairEnd = w + 1;
+            const std::uint64_t both = x[w] & y[w];
+            bits[w] = both;
+            if (both) {
+                begin = std::min(begin, w);
+                end = w + 1;
             }
         }
-        return m_pairEnd != 0;
+        m_pairBegin = begin;
+        m_pairEnd = end;
+        return end != 0;
     }
 
     // Triple (a, b, b) of a stored pair (a, b): the third number repeats the second.
@@ -218,7 +224,7 @@ CombinationSearch findCombinations(const game::GameBlock& game, const DrawRange&
     const unsigned low = header.sets[0].lowNumber, high = header.sets[0].highNumber;
     ResultTable table(slots, minimumHits, capacity, low, high);
     const unsigned numbers = high >= low ? high - low + 1 : 0;
-    const bool tally = method == CombinationMethod::drawTally   ? tallyKinds(slots, numbers) != 0
+    const bool tally = method == CombinationMethod::drawTally   ? tallyFits(slots, numbers)
                        : method == CombinationMethod::automatic ? tallyIsQuicker(slots, numbers, span.size())
                                                                 : false;
     if (tally)

@@ -9,9 +9,11 @@ namespace karvo::analysis {
 
 namespace {
 
-// The tables of pairs and triples hold numbers³ entries; kinds of draw beyond the limit are not tallied.
+// The tables hold numbers² pairs and numbers³ / 6 triples; kinds of draw beyond the limit are not tallied.
 constexpr unsigned kMaxNumbers = 24;
 constexpr std::size_t kMaxKinds = std::size_t{1} << 14;
+// Games of more numbers are tallied draw by draw, up to 100 numbers (171,700 triples).
+constexpr unsigned kMaxEachDrawNumbers = 100;
 
 // How many draws of the span hold something, and the newest of them as 1 + its offset in the span (0: none).
 struct Tally
@@ -41,13 +43,26 @@ class TallyFinder
   public:
     TallyFinder(DrawSpan span, unsigned slots, unsigned low, unsigned high, ResultTable table)
         : m_span(span), m_slots(slots), m_low(low), m_count(high - low + 1), m_table(std::move(table)),
-          m_pairs(std::size_t{m_count} * m_count), m_triples(std::size_t{m_count} * m_count * m_count)
-    {}
+          m_pairs(std::size_t{m_count} * m_count), m_tripleStart(std::size_t{m_count} * m_count)
+    {
+        // Triples a <= b <= c only, packed: the table stays small enough for the nearest caches.
+        std::size_t start = 0;
+        for (unsigned a = 0; a < m_count; ++a)
+            for (unsigned b = a; b < m_count; ++b) {
+                m_tripleStart[std::size_t{a} * m_count + b] = static_cast<std::uint32_t>(start - b);
+                start += m_count - b;
+            }
+        m_triples.resize(start);
+    }
 
     CombinationSearch run(const game::GameBlock& game)
     {
-        std::vector<Tally> kinds = tally(game);
-        spread(kinds);
+        if (tallyKinds(m_slots, m_count) != 0) {
+            std::vector<Tally> kinds = tally(game);
+            spread(kinds);
+        } else {
+            tallyEachDraw(game);
+        }
         if (offerPairs() && m_table.size() > 0)
             offerTriples();
         return m_table.take();
@@ -91,6 +106,47 @@ class TallyFinder
     }
 
     using Digits = std::array<unsigned, game::kSlotCount>;
+
+    // Too many kinds to tell apart: each draw adds its own pairs and triples.
+    void tallyEachDraw(const game::GameBlock& game)
+    {
+        for (std::uint32_t i = 0; i < m_span.size(); ++i) {
+            const auto numbers = game.numbers(DrawSpan::index(m_span.first + i));
+            Digits held;
+            unsigned size = 0;
+            for (unsigned slot = 0; slot < m_slots; ++slot) {
+                const unsigned digit = std::min(numbers[slot] - m_low, m_count); // as in tallyDraws
+                size += digit < m_count ? 1 : 0;
+                unsigned j = slot;
+                for (; j > 0 && held[j - 1] > digit; --j)
+                    held[j] = held[j - 1];
+                held[j] = digit;
+            }
+            bool repeats = false;
+            for (unsigned k = 1; k < size; ++k)
+                repeats |= held[k] == held[k - 1];
+            if (repeats)
+                addCombinations(held, size, Tally{1, i + 1});
+            else
+                addDistinct(held, size, i + 1);
+        }
+    }
+
+    // addCombinations for numbers that are all different; the draws come in order, so the newest is this.
+    void addDistinct(const Digits& held, unsigned size, std::uint32_t newest)
+    {
+        for (unsigned i = 0; i < size; ++i)
+            for (unsigned j = i + 1; j < size; ++j) {
+                Tally& p = pair(held[i], held[j]);
+                ++p.total;
+                p.newest = newest;
+                Tally* row = &triple(held[i], held[j], 0);
+                for (unsigned k = j + 1; k < size; ++k) {
+                    ++row[held[k]].total;
+                    row[held[k]].newest = newest;
+                }
+            }
+    }
 
     std::size_t kindOf(const Digits& digits) const
     {
@@ -156,9 +212,10 @@ class TallyFinder
     }
 
     Tally& pair(unsigned a, unsigned b) { return m_pairs[std::size_t{a} * m_count + b]; }
+    // a <= b <= c.
     Tally& triple(unsigned a, unsigned b, unsigned c)
     {
-        return m_triples[(std::size_t{a} * m_count + b) * m_count + c];
+        return m_triples[m_tripleStart[std::size_t{a} * m_count + b] + c];
     }
 
     BitCount countOf(const Tally& tally) const { return BitCount{tally.total, m_span.size() - tally.newest}; }
@@ -191,6 +248,7 @@ class TallyFinder
     unsigned m_count;
     ResultTable m_table;
     std::vector<Tally> m_pairs;
+    std::vector<std::uint32_t> m_tripleStart; // where the triples (a, b, c) start, less b
     std::vector<Tally> m_triples;
 };
 
@@ -209,20 +267,27 @@ std::size_t tallyKinds(unsigned slots, unsigned numbers)
     return kinds;
 }
 
+bool tallyFits(unsigned slots, unsigned numbers)
+{
+    return tallyKinds(slots, numbers) != 0 || (numbers != 0 && numbers <= kMaxEachDrawNumbers);
+}
+
 bool tallyIsQuicker(unsigned slots, unsigned numbers, std::uint32_t draws)
 {
-    const std::size_t kinds = tallyKinds(slots, numbers);
-    if (kinds == 0)
+    if (!tallyFits(slots, numbers))
         return false;
-    // Rough costs in tenths of a nanosecond, measured on three and four cages of digits: the tally reads
-    // each draw once, steps through every kind and sorts and spreads each kind drawn; the bitsets are
-    // built from every slot and then AND and count a word of 64 draws for every candidate.
+    const std::size_t kinds = tallyKinds(slots, numbers);
+    // Rough costs in tenths of a nanosecond, measured on games of digits, 6 of 49 and 20 of 80: the tally
+    // reads each draw once and either steps through every kind and sorts and spreads each kind drawn, or
+    // sorts each draw and adds its pairs and triples to the tables; the bitsets are built
+    // from every slot and then AND and count a word of 64 draws for every candidate.
     const std::size_t candidates =
         std::size_t{numbers} * (numbers + 1) / 2 + std::size_t{numbers} * (numbers + 1) * (numbers + 2) / 6;
     const std::size_t words = (std::size_t{draws} + 63) / 64;
     const std::size_t perKind = 10 * (pairsPerDraw(slots) + triplesPerDraw(slots) + slots);
-    const std::size_t tallySteps =
-        8 * std::size_t{draws} * slots + 20 * kinds + perKind * std::min<std::size_t>(draws, kinds);
+    const std::size_t tallySteps = kinds != 0 ? 8 * std::size_t{draws} * slots + 20 * kinds +
+                                                    perKind * std::min<std::size_t>(draws, kinds)
+                                              : std::size_t{draws} * perKind + 4 * candidates;
     const std::size_t bitsetSteps = 10 * std::size_t{draws} * slots + 8 * candidates * words;
     return tallySteps < bitsetSteps;
 }

@@ -55,4 +55,21 @@ CycleBars cycleBars(const game::GameBlock& game, const RankHistory& history, Cyc
     return barsOver([&](std::uint32_t d) { return history.coldRow(d); }, slots, value, span.first, lastRow);
 }
 
+Result<CycleBars> buildCycleBars(const game::GameBlock& game, CycleGraph graph, std::size_t set,
+                                 unsigned value, const DrawRange& range)
+{
+    RankHistory history;
+    if (graph == CycleGraph::drawNumber)
+        return cycleBars(game, history, graph, set, value, range);
+    // Rows a few thousand at first, more while the bars need them (a rebuild each time: at most a third more
+    // work than the rows finally built).
+    for (std::uint32_t rows = 4096;; rows *= 4) {
+        if (Status built = history.build(game, range, {0, rows}); !built)
+            return built.failure();
+        CycleBars bars = cycleBars(game, history, graph, set, value, range);
+        if (bars.bars.size() > kMaxClosedBars || history.complete())
+            return bars;
+    }
+}
+
 } // namespace karvo::analysis

@@ -34,4 +34,9 @@ struct CycleBars
 CycleBars cycleBars(const game::GameBlock& game, const RankHistory& history, CycleGraph graph,
                     std::size_t set, unsigned value, const DrawRange& range);
 
+// The same without a history at hand: the rank graphs build only as much of it as their bars read, the rows
+// up to the 401st bar. Fails as RankHistory::build does.
+Result<CycleBars> buildCycleBars(const game::GameBlock& game, CycleGraph graph, std::size_t set,
+                                 unsigned value, const DrawRange& range);
+
 } // namespace karvo::analysis

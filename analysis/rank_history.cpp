@@ -1,5 +1,6 @@
 #include "rank_history.h"
 
+#include "base/task_pool.h"
 #include "order_marks.h"
 
 #include <algorithm>
@@ -22,9 +23,95 @@ using Numbers = std::span<const std::uint8_t, game::kSlotCount>;
 // appends them in slot order.
 // The positions of a draw's numbers are found for all of them at once as the positions whose number is in
 // the draw, which also gives them sorted.
+// The numbers of a draw's set slots that lie in the set, as offsets from its lowest number, in slot order;
+// gathered once per draw for all of its uses.
+struct Drawn
+{
+    Bits128 numbers;
+    std::array<std::uint8_t, game::kSlotCount> offsets;
+    unsigned count = 0;
+    bool repeats() const { return numbers.count() != count; }
+};
+
+Drawn drawnOf(const SetNumbers& set, const std::uint8_t* draw)
+{
+    const unsigned lowest = set.lowest, n = set.count, end = set.slotRange.end;
+    Drawn drawn;
+    drawn.offsets.fill(kNoNumber);
+    for (unsigned slot = set.slotRange.begin; slot < end; ++slot) {
+        const unsigned offset = draw[slot] - lowest;
+        if (offset < n) {
+            drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
+            drawn.numbers.set(offset);
+        }
+    }
+    return drawn;
+}
+
+// What the draws taken in so far leave of one set: how often each number came up, and when last (0: never;
+// else the draw's place in the range times 32 plus the number's place among the draw's numbers). Both
+// rankings follow from it alone: the hot table holds the numbers by total, highest first, the latest to
+// reach its total first (numbers never drawn in their own order); the cold order holds the numbers never
+// drawn in their own order, then the others by last appearance, oldest first.
+struct SetState
+{
+    std::array<std::uint32_t, kTableRows> totals{};
+    std::array<std::uint64_t, kTableRows> lastSeen{};
+
+    static std::uint64_t when(std::uint32_t placeInRange, unsigned placeInDraw)
+    {
+        return (std::uint64_t{placeInRange} + 1) * 32 + placeInDraw;
+    }
+    void take(const Drawn& drawn, std::uint32_t placeInRange)
+    {
+        for (unsigned i = 0; i < drawn.count; ++i) {
+            ++totals[drawn.offsets[i]];
+            lastSeen[drawn.offsets[i]] = when(placeInRange, i);
+        }
+    }
+    // This state followed by the draws `later` took in.
+    void follow(const SetState& later)
+    {
+        for (std::size_t i = 0; i < kTableRows; ++i) {
+            totals[i] += later.totals[i];
+            if (later.lastSeen[i] != 0)
+                lastSeen[i] = later.lastSeen[i];
+        }
+    }
+};
+
+// One set's standing in both rankings, taking in one draw at a time.
+//
+// Hot: the table itself, kept sorted with the insertion moves (a number that reaches total t goes in front
+// of every row whose total is at most t), with each number's row at hand.
+// Cold: the order of last appearance, oldest first. Taking in a draw removes its numbers from the order and
+// appends them in slot order.
+// The positions of a draw's numbers are found for all of them at once as the positions whose number is in
+// the draw, which also gives them sorted.
 class RankTracker
 {
   public:
+    // The standing after the draws that left `state`.
+    RankTracker(const SetNumbers& set, const SetState& state) : RankTracker(set)
+    {
+        std::array<std::uint8_t, kTableRows> hot;
+        std::array<std::uint8_t, kTableRows> cold;
+        for (unsigned i = 0; i < m_set.count; ++i)
+            hot[i] = cold[i] = static_cast<std::uint8_t>(i);
+        std::stable_sort(hot.begin(), hot.begin() + m_set.count, [&](unsigned a, unsigned b) {
+            return state.totals[a] != state.totals[b] ? state.totals[a] > state.totals[b]
+                                                      : state.lastSeen[a] > state.lastSeen[b];
+        });
+        std::stable_sort(cold.begin(), cold.begin() + m_set.count,
+                         [&](unsigned a, unsigned b) { return state.lastSeen[a] < state.lastSeen[b]; });
+        for (unsigned row = 0; row < m_set.count; ++row) {
+            m_hotOrder[row] = hot[row];
+            m_hotRow[hot[row]] = static_cast<std::uint8_t>(row);
+            m_hotTotal[row + 1] = state.totals[hot[row]];
+            m_coldOrders[0][row] = cold[row];
+        }
+    }
+
     explicit RankTracker(const SetNumbers& set) : m_set(set)
     {
         m_hotOrder.fill(kNoNumber);
@@ -38,30 +125,7 @@ class RankTracker
         }
     }
 
-    // The numbers of a draw's set slots that lie in the set, as offsets from its lowest number, in slot
-    // order; gathered once per draw for both of its uses.
-    struct Drawn
-    {
-        Bits128 numbers;
-        std::array<std::uint8_t, game::kSlotCount> offsets;
-        unsigned count = 0;
-        bool repeats() const { return numbers.count() != count; }
-    };
-
-    Drawn drawnOf(const std::uint8_t* draw) const
-    {
-        const unsigned lowest = m_set.lowest, n = m_set.count, end = m_set.slotRange.end;
-        Drawn drawn;
-        drawn.offsets.fill(kNoNumber);
-        for (unsigned slot = m_set.slotRange.begin; slot < end; ++slot) {
-            const unsigned offset = draw[slot] - lowest;
-            if (offset < n) {
-                drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
-                drawn.numbers.set(offset);
-            }
-        }
-        return drawn;
-    }
+    const SetNumbers& set() const { return m_set; }
 
     // Takes in a draw; `coldMarks` are the cold positions of its numbers (from write()).
     void add(const Drawn& drawn, Bits128 coldMarks)
@@ -184,11 +248,44 @@ Failure historyMemoryFailure()
     return Failure{"Hot/Cold Position", "Memory Allocation Error."};
 }
 
-Status RankHistory::build(const game::GameBlock& game, const DrawRange& range)
+namespace {
+
+// Writes rows [begin, end) of both histories (row d at rows + (d - rowsFirst) * 20) with one tracker a set
+// standing as the draws before `begin` of the range left them.
+void buildRows(const game::GameBlock& game, std::vector<RankTracker> trackers, std::uint32_t begin,
+               std::uint32_t end, std::uint32_t rowsFirst, std::uint8_t* hotRows, std::uint8_t* coldRows)
+{
+    // The cold positions of the draw being taken in come from writing the row before it.
+    std::array<std::uint8_t, game::kSlotCount> scratch{};
+    std::vector<Drawn> drawnNow;
+    std::vector<Bits128> coldMarks;
+    for (RankTracker& tracker : trackers) {
+        drawnNow.push_back(drawnOf(tracker.set(), game.numbers(DrawSpan::index(begin)).data()));
+        coldMarks.push_back(tracker.write(drawnNow.back(), scratch.data(), scratch.data()));
+    }
+    for (std::uint32_t d = begin; d < end; ++d) {
+        const std::uint8_t* next = game.numbers(DrawSpan::index(d + 1)).data();
+        std::uint8_t* hotRow = hotRows + std::size_t{d - rowsFirst} * game::kSlotCount;
+        std::uint8_t* coldRow = coldRows + std::size_t{d - rowsFirst} * game::kSlotCount;
+        std::memset(hotRow, 0, game::kSlotCount);
+        std::memset(coldRow, 0, game::kSlotCount);
+        for (std::size_t t = 0; t < trackers.size(); ++t) {
+            const Drawn drawnNext = drawnOf(trackers[t].set(), next);
+            trackers[t].add(drawnNow[t], coldMarks[t]);
+            coldMarks[t] = trackers[t].write(drawnNext, hotRow, coldRow);
+            drawnNow[t] = drawnNext;
+        }
+    }
+}
+
+} // namespace
+
+Status RankHistory::build(const game::GameBlock& game, const DrawRange& range, const HistoryOptions& options)
 {
     m_built = false;
     const DrawSpan span = game.empty() ? DrawSpan{} : drawSpan(game, range);
-    const std::size_t rows = span.size() > 1 ? span.size() - 1 : 0;
+    const std::size_t allRows = span.size() > 1 ? span.size() - 1 : 0;
+    const std::size_t rows = std::min<std::size_t>(allRows, options.rowLimit);
     try {
         m_hot.resize(rows * game::kSlotCount);
         m_cold.resize(rows * game::kSlotCount);
@@ -198,34 +295,45 @@ Status RankHistory::build(const game::GameBlock& game, const DrawRange& range)
     }
     m_first = span.first;
     m_end = static_cast<std::uint32_t>(span.first + rows);
-    if (rows > 0) {
-        const game::GameHeader header = game.header();
-        std::vector<RankTracker> trackers;
-        std::array<std::uint8_t, game::kSlotCount> scratch{};
-        for (std::size_t s = 0; s < game::setsInUse(header); ++s)
-            if (const SetNumbers numbers = setNumbers(header, s); numbers.inUse())
-                trackers.emplace_back(numbers);
-        // The cold positions of the draw being taken in come from writing the row before it.
-        std::vector<RankTracker::Drawn> drawnNow;
-        std::vector<Bits128> coldMarks;
-        for (RankTracker& tracker : trackers) {
-            drawnNow.push_back(tracker.drawnOf(game.numbers(DrawSpan::index(m_first)).data()));
-            coldMarks.push_back(tracker.write(drawnNow.back(), scratch.data(), scratch.data()));
-        }
-        for (std::uint32_t d = m_first; d < m_end; ++d) {
-            const std::uint8_t* next = game.numbers(DrawSpan::index(d + 1)).data();
-            std::uint8_t* hotRow = m_hot.data() + (d - m_first) * game::kSlotCount;
-            std::uint8_t* coldRow = m_cold.data() + (d - m_first) * game::kSlotCount;
-            std::memset(hotRow, 0, game::kSlotCount);
-            std::memset(coldRow, 0, game::kSlotCount);
-            for (std::size_t t = 0; t < trackers.size(); ++t) {
-                const RankTracker::Drawn drawnNext = trackers[t].drawnOf(next);
-                trackers[t].add(drawnNow[t], coldMarks[t]);
-                coldMarks[t] = trackers[t].write(drawnNext, hotRow, coldRow);
-                drawnNow[t] = drawnNext;
-            }
-        }
+    m_complete = rows == allRows;
+    if (rows == 0) {
+        m_built = true;
+        return {};
     }
+    const game::GameHeader header = game.header();
+    std::vector<SetNumbers> sets;
+    for (std::size_t s = 0; s < game::setsInUse(header); ++s)
+        if (const SetNumbers numbers = setNumbers(header, s); numbers.inUse())
+            sets.push_back(numbers);
+
+    // Rows in chunks, one a thread: each chunk starts from the standing the draws before it leave, which
+    // their counts and last appearances fix exactly, so the chunks give the rows one pass would.
+    const unsigned threads = options.threads == 0 ? coreCount() : options.threads;
+    const std::size_t chunks =
+        std::clamp<std::size_t>(rows / std::max<std::uint32_t>(options.minChunkRows, 1), 1, threads);
+    auto chunkBegin = [&](std::size_t c) { return static_cast<std::uint32_t>(m_first + rows * c / chunks); };
+    // states[c * sets + k]: set k over the draws of chunk c, then (after the prefix) over all draws before
+    // it.
+    std::vector<SetState> states(chunks * sets.size());
+    runTasks(chunks - 1, threads, [&](std::size_t c, unsigned) {
+        for (std::uint32_t d = chunkBegin(c); d < chunkBegin(c + 1); ++d)
+            for (std::size_t k = 0; k < sets.size(); ++k)
+                states[(c + 1) * sets.size() + k].take(
+                    drawnOf(sets[k], game.numbers(DrawSpan::index(d)).data()), d - m_first);
+    });
+    for (std::size_t c = 2; c < chunks; ++c)
+        for (std::size_t k = 0; k < sets.size(); ++k) {
+            SetState before = states[(c - 1) * sets.size() + k];
+            before.follow(states[c * sets.size() + k]);
+            states[c * sets.size() + k] = before;
+        }
+    runTasks(chunks, threads, [&](std::size_t c, unsigned) {
+        std::vector<RankTracker> trackers;
+        for (std::size_t k = 0; k < sets.size(); ++k)
+            trackers.emplace_back(sets[k], states[c * sets.size() + k]);
+        buildRows(game, std::move(trackers), chunkBegin(c), chunkBegin(c + 1), m_first, m_hot.data(),
+                  m_cold.data());
+    });
     m_built = true;
     return {};
 }
@@ -237,6 +345,7 @@ void RankHistory::release()
     m_first = 0;
     m_end = 0;
     m_built = false;
+    m_complete = false;
 }
 
 RankHistory::Row RankHistory::row(const std::vector<std::uint8_t>& rows, std::uint32_t draw) const

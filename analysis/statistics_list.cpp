@@ -1,5 +1,6 @@
 #include "statistics_list.h"
 
+#include "base/task_pool.h"
 #include "set_numbers.h"
 #include "text_format.h"
 
@@ -10,9 +11,17 @@ namespace karvo::analysis {
 Status GeneralStatistics::recompute(const game::GameBlock& game, std::size_t set, const DrawRange& range)
 {
     const DrawSpan span = game.empty() ? DrawSpan{} : drawSpan(game, range);
-    rankHot(m_hot, game, set, span.first, span.last, Ranking::fresh);
-    rankCold(m_cold, game, set, span.first, span.last, Ranking::fresh);
-    if (Status built = m_history.build(game, range); !built)
+    // The tables and the history only read the draws: the tables are ranked while the history is built.
+    Status built;
+    runTasks(2, 2, [&](std::size_t task, unsigned) {
+        if (task == 0) {
+            rankHot(m_hot, game, set, span.first, span.last, Ranking::fresh);
+            rankCold(m_cold, game, set, span.first, span.last, Ranking::fresh);
+        } else {
+            built = m_history.build(game, range);
+        }
+    });
+    if (!built)
         return built;
     if (!game.empty())
         countRankHits(m_hot, m_cold, m_history, game.header(), set);
@@ -69,11 +78,11 @@ std::string statisticsListText(const game::GameBlock& game, std::string_view gam
         const ColdEntry& vc = cv ? cold[cv - 1] : none;
         appendFormat(
             text, "   %2u %c %3u    %2u %c %3u  |  %2u %c %3u    %2u %c|  %2u %c  %3u   %2u    %2u   %2u\r\n",
-            i, inSlots(hotCameUp, numbers.slotRange, i) ? 'h' : ' ', unsigned{h.hotRankTotal}, unsigned{h.number},
-            drawn(h.number), unsigned{h.drawTotal}, i, inSlots(coldCameUp, numbers.slotRange, i) ? 'c' : ' ',
-            unsigned{c.coldRankTotal}, unsigned{c.number}, drawn(c.number), v, drawn(v),
-            hv ? unsigned{hot[hv - 1].drawTotal} : 0u, unsigned{vc.averageSkip}, unsigned{vc.maximumSkip},
-            unsigned{vc.lastSkip});
+            i, inSlots(hotCameUp, numbers.slotRange, i) ? 'h' : ' ', unsigned{h.hotRankTotal},
+            unsigned{h.number}, drawn(h.number), unsigned{h.drawTotal}, i,
+            inSlots(coldCameUp, numbers.slotRange, i) ? 'c' : ' ', unsigned{c.coldRankTotal},
+            unsigned{c.number}, drawn(c.number), v, drawn(v), hv ? unsigned{hot[hv - 1].drawTotal} : 0u,
+            unsigned{vc.averageSkip}, unsigned{vc.maximumSkip}, unsigned{vc.lastSkip});
     }
     return text;
 }

@@ -184,11 +184,20 @@ void pairsAndTriplesReference(benchmark::State& state, Kind kind, std::int32_t r
         });
 }
 
+// On every core, and on one.
 void history(benchmark::State& state, Kind kind, DrawRange range)
 {
     RankHistory rankHistory;
     for (auto _ : state) {
         benchmark::DoNotOptimize(rankHistory.build(gameOf(kind), range));
+        benchmark::ClobberMemory();
+    }
+}
+void historyOneThread(benchmark::State& state, Kind kind, DrawRange range)
+{
+    RankHistory rankHistory;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rankHistory.build(gameOf(kind), range, {1}));
         benchmark::ClobberMemory();
     }
 }
@@ -272,7 +281,8 @@ BENCHMARK_CAPTURE(pairsAndTriples, pick4_full, Kind::pick4, kFull)->Apply(config
 BENCHMARK_CAPTURE(pairsAndTriples, pick4_middle, Kind::pick4, kMiddle)->Apply(configure);
 BENCHMARK_CAPTURE(pairsAndTriplesReference, pick4, Kind::pick4, 16384)->Apply(configureReference);
 
-BENCHMARK_CAPTURE(history, keno_full, Kind::keno, kFull)->Apply(configure);
+BENCHMARK_CAPTURE(history, keno_full, Kind::keno, kFull)->Apply(configure)->UseRealTime();
+BENCHMARK_CAPTURE(historyOneThread, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(history, keno_middle, Kind::keno, kMiddle)->Apply(configure);
 BENCHMARK_CAPTURE(historyReference, keno, Kind::keno, 8192)->Apply(configureReference);
 BENCHMARK_CAPTURE(history, lotto_full, Kind::lotto, kFull)->Apply(configure);

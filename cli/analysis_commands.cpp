@@ -138,16 +138,14 @@ int cyclesCommand(const Arguments& arguments, Console& console)
     const long long high = isNumber ? static_cast<long long>(numbers.highest()) : numbers.count;
     const auto value = static_cast<unsigned>(parsed.integer("value", low, std::max(low, high), low));
 
-    analysis::RankHistory history;
-    if (!isNumber)
-        if (Status built = history.build(game, range); !built)
-            return reportFailure(console, built.failure());
-    const analysis::CycleBars bars = analysis::cycleBars(game, history, graph, set, value, range);
+    const auto bars = analysis::buildCycleBars(game, graph, set, value, range);
+    if (!bars)
+        return reportFailure(console, bars.failure());
     std::string text;
-    for (std::size_t i = 0; i < bars.bars.size(); ++i) {
+    for (std::size_t i = 0; i < bars.value().bars.size(); ++i) {
         if (i)
             text += ' ';
-        text += std::to_string(bars.bars[i]);
+        text += std::to_string(bars.value().bars[i]);
     }
     return printText(console, text + '\n');
 }

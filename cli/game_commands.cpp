@@ -2,6 +2,7 @@
 
 #include "base/file_read.h"
 #include "commands.h"
+#include "game/clock.h"
 #include "game/dates.h"
 #include "game/draw_list.h"
 #include "game/file_names.h"
@@ -40,9 +41,12 @@ int importCommand(const Arguments& arguments, Console& console)
     auto text = game::readGameImportText(textPath);
     if (!text)
         return reportFailure(console, text.failure());
-    auto imported = game::importGameText(text.value().bytes);
+    unsigned leftOut = 0;
+    auto imported = game::importGameText(text.value().bytes, game::SystemClock().today(), &leftOut);
     if (!imported)
         return reportFailure(console, imported.failure());
+    if (leftOut != 0)
+        warn(console, game::leftOutLineText(leftOut));
     game::GameBlock& game = imported.value();
 
     game::GameHeader header = game.header();

@@ -1,6 +1,6 @@
 #include "checked_wins.h"
 
-#include "task_pool.h"
+#include "base/task_pool.h"
 #include "ticket_check.h"
 
 #include <algorithm>

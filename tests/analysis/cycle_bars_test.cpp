@@ -6,7 +6,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 namespace {
 
@@ -69,4 +69,27 @@ TEST(CycleBars, RankGraphsReadTheHistoryUpToTheDrawBeforeTheLast)
     const DrawRange one{3, 1, 1};
     ASSERT_TRUE(history.build(game, one).ok());
     EXPECT_EQ(cycleBars(game, history, CycleGraph::hotRank, 0, 2, one).bars, (std::vector<std::uint32_t>{0}));
+}
+
+TEST(CycleBars, BuiltOnlyAsFarAsTheBarsReadTheyMatchTheFullHistory)
+{
+    // Lotto positions come up about once in eight draws: 401 bars need some 3,200 rows of 30,000. Keno's
+    // last positions come up rarely, so their bars read further.
+    using karvo::testing::Shape;
+    for (const Shape shape : {Shape::lotto, Shape::keno}) {
+        const game::GameBlock game = karvo::testing::randomGame(shape, 30000, 5);
+        const DrawRange range{30000, 30000, 25};
+        RankHistory full;
+        ASSERT_TRUE(full.build(game, range).ok());
+        const unsigned positions = shape == Shape::lotto ? 49 : 80;
+        for (const CycleGraph graph : {CycleGraph::drawNumber, CycleGraph::hotRank, CycleGraph::coldRank})
+            for (const unsigned value : {1u, 2u, positions / 2, positions}) {
+                const auto built = buildCycleBars(game, graph, 0, value, range);
+                ASSERT_TRUE(built.ok());
+                const CycleBars expected = cycleBars(game, full, graph, 0, value, range);
+                EXPECT_EQ(built.value().bars, expected.bars)
+                    << static_cast<int>(graph) << ", value " << value;
+                EXPECT_EQ(built.value().foundInFirstRow, expected.foundInFirstRow);
+            }
+    }
 }

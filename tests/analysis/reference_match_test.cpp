@@ -10,10 +10,11 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::Shape;
+using karvo::test::Shape;
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(ReferenceMatch, CombinationSearchesAgree)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         const game::GameHeader header = game.header();
         const unsigned numbers = header.sets[0].highNumber - header.sets[0].lowNumber + 1u;
         const bool digits = c.shape == Shape::pick3 || c.shape == Shape::digitsDamaged;
@@ -115,7 +116,7 @@ TEST(ReferenceMatch, CombinationSearchesAgree)
 
 TEST(ReferenceMatch, TheFullTableStopAgreesAtEveryBoundary)
 {
-    const game::GameBlock game = karvo::testing::randomGame(Shape::lotto, 150, 21);
+    const game::GameBlock game = karvo::test::randomGame(Shape::lotto, 150, 21);
     const DrawRange range{150, 150, 1};
     const CombinationSearch all = reference::findCombinations(game, range, 1, kNoCap);
     ASSERT_TRUE(all.complete);
@@ -137,7 +138,7 @@ TEST(ReferenceMatch, TheStopAgreesAroundThePairsOfDigitGames)
     const Case cases[] = {{Shape::pick3, 300, 23}, {Shape::digitsDamaged, 200, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         const DrawRange range{static_cast<std::int32_t>(c.draws), static_cast<std::int32_t>(c.draws), 1};
         const CombinationSearch all = reference::findCombinations(game, range, 1, kNoCap);
         ASSERT_TRUE(all.complete);
@@ -167,7 +168,7 @@ TEST(ReferenceMatch, SingleCountsAgree)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         const game::GameHeader header = game.header();
         std::mt19937 rng(c.seed);
         for (int i = 0; i < 200; ++i) {
@@ -190,7 +191,7 @@ TEST(ReferenceMatch, RankingsAgreeFreshAndContinued)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         for (std::size_t set = 0; set < game.header().setCount; ++set) {
             for (const DrawRange& range : rangesOf(c.draws)) {
                 const std::uint32_t first = static_cast<std::uint32_t>(range.firstDraw());
@@ -222,17 +223,41 @@ TEST(ReferenceMatch, RankHistoriesAndHitsAgree)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         RankHistory fast;
         for (const DrawRange& range : rangesOf(c.draws)) {
-            ASSERT_TRUE(fast.build(game, range).ok());
             const reference::History plain = reference::buildRankHistory(game, range);
-            for (std::uint32_t d = 0; d <= c.draws; ++d) {
-                ASSERT_TRUE(std::equal(plain.hot[d].begin(), plain.hot[d].end(), fast.hotRow(d).begin()))
-                    << "hot row " << d;
-                ASSERT_TRUE(std::equal(plain.cold[d].begin(), plain.cold[d].end(), fast.coldRow(d).begin()))
-                    << "cold row " << d;
+            ASSERT_TRUE(fast.build(game, range).ok());
+            const std::uint32_t fullRows = fast.endRow() - fast.firstRow();
+            // One pass, and chunks of a few rows on several threads, each started from the draws before it;
+            // a row limit fills only the first rows.
+            struct Build
+            {
+                HistoryOptions options;
+                std::uint32_t rows; // rows filled at most
+            };
+            constexpr auto kAll = std::numeric_limits<std::uint32_t>::max();
+            for (const Build& b :
+                 {Build{{1, kAll, 4096}, kAll}, Build{{2, kAll, 5}, kAll}, Build{{3, kAll, 5}, kAll},
+                  Build{{8, kAll, 1}, kAll}, Build{{3, 9, 2}, 9}}) {
+                SCOPED_TRACE(::testing::Message()
+                             << b.options.threads << " threads, chunks of " << b.options.minChunkRows
+                             << ", at most " << b.rows << " rows");
+                ASSERT_TRUE(fast.build(game, range, b.options).ok());
+                const std::uint32_t end =
+                    std::min<std::uint64_t>(std::uint64_t{fast.firstRow()} + b.rows, kAll);
+                static constexpr std::array<std::uint8_t, game::kSlotCount> kUnfilled{};
+                for (std::uint32_t d = 0; d <= c.draws; ++d) {
+                    const auto& hot = d < end ? plain.hot[d] : kUnfilled;
+                    const auto& cold = d < end ? plain.cold[d] : kUnfilled;
+                    ASSERT_TRUE(std::equal(hot.begin(), hot.end(), fast.hotRow(d).begin()))
+                        << "hot row " << d;
+                    ASSERT_TRUE(std::equal(cold.begin(), cold.end(), fast.coldRow(d).begin()))
+                        << "cold row " << d;
+                }
+                EXPECT_EQ(fast.complete(), fullRows <= b.rows);
             }
+            ASSERT_TRUE(fast.build(game, range).ok());
             for (std::size_t set = 0; set < game.header().setCount; ++set) {
                 HotTable fastHot{}, plainHot{};
                 ColdTable fastCold{}, plainCold{};

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace karvo::play {
+namespace karvo {
 
 // The cores the machine offers (at least 1).
 unsigned coreCount();
@@ -13,4 +13,4 @@ unsigned coreCount();
 // exception thrown by a task stops the handing out and is thrown again here once every thread has stopped.
 void runTasks(std::size_t count, unsigned threads, const std::function<void(std::size_t, unsigned)>& work);
 
-} // namespace karvo::play
+} // namespace karvo

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace karvo::play {
+namespace karvo {
 
 unsigned coreCount()
 {
@@ -48,4 +48,4 @@ void runTasks(std::size_t count, unsigned threads, const std::function<void(std:
         std::rethrow_exception(failure);
 }
 
-} // namespace karvo::play
+} // namespace karvo
