@@ -47,20 +47,10 @@ int importCommand(const Arguments& arguments, Console& console)
         return reportFailure(console, imported.failure());
     if (leftOut != 0)
         warn(console, game::leftOutLineText(leftOut));
-    game::GameBlock& game = imported.value();
-
-    game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
-    if (const auto description = parsed.value("description"))
-        game::setFieldText(header.description, *description);
-    game.setHeader(header);
-
-    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
-        return reportFailure(console, written.failure());
-    // As after an import in the program: the saved game is checked before it is used.
-    if (const game::Validation checked = game::validateDraws(game, false, answerYes(console));
-        !checked.status)
-        return reportFailure(console, checked.status.failure());
+    if (const Status saved =
+            saveImportedGame(imported.value(), gamePath, parsed.value("description"), console);
+        !saved)
+        return reportFailure(console, saved.failure());
     return kExitSuccess;
 }
 
