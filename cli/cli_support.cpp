@@ -1,6 +1,7 @@
 #include "cli_support.h"
 
 #include "base/file_write.h"
+#include "game/file_names.h"
 #include "game/game_file.h"
 
 #include <algorithm>
@@ -133,6 +134,22 @@ AnswerFn answerYes(Console& console)
             console.err << '\n';
         return true;
     };
+}
+
+Status saveImportedGame(game::GameBlock& game, const std::string& gamePath,
+                        const std::optional<std::string>& description, Console& console)
+{
+    game::GameHeader header = game.header();
+    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
+    if (description)
+        game::setFieldText(header.description, *description);
+    game.setHeader(header);
+    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
+        return written;
+    const game::Validation checked = game::validateDraws(game, false, answerYes(console));
+    if (!checked.status)
+        return checked.status.failure();
+    return {};
 }
 
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console)

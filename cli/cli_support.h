@@ -98,6 +98,11 @@ AnswerFn answerYes(Console& console);
 // claims loads with a warning naming both counts.
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console);
 
+// Names an imported game after its file, gives it the description when there is one, writes it and checks
+// its draws as the program checks a game after an import.
+Status saveImportedGame(game::GameBlock& game, const std::string& gamePath,
+                        const std::optional<std::string>& description, Console& console);
+
 // Prints "warning: <text>" on console.err; the command goes on.
 void warn(Console& console, std::string_view text);
 

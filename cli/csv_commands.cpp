@@ -163,17 +163,9 @@ int importCsv(const ParsedArguments& parsed, Console& console)
         return reportPlanFailure(console, *plan.failure);
     if (refuse(console, plan.reading, parsed.has("skip-bad")))
         return kExitFailure;
-    game::GameBlock& game = *plan.game;
-    game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
-    if (const auto description = parsed.value("description"))
-        game::setFieldText(header.description, *description);
-    game.setHeader(header);
-    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
-        return reportFailure(console, written.failure());
-    if (const game::Validation checked = game::validateDraws(game, false, answerYes(console));
-        !checked.status)
-        return reportFailure(console, checked.status.failure());
+    if (const Status saved = saveImportedGame(*plan.game, gamePath, parsed.value("description"), console);
+        !saved)
+        return reportFailure(console, saved.failure());
     const auto& draws = plan.reading.draws;
     return printText(console, "Imported " + count(draws.size(), "draw", "draws") + ", " +
                                   game::formatDateText(draws.front().date) + " to " +

@@ -2,6 +2,7 @@
 
 #include "base/file_read.h"
 #include "commands.h"
+#include "game/clock.h"
 #include "game/dates.h"
 #include "game/draw_list.h"
 #include "game/file_names.h"
@@ -40,23 +41,16 @@ int importCommand(const Arguments& arguments, Console& console)
     auto text = game::readGameImportText(textPath);
     if (!text)
         return reportFailure(console, text.failure());
-    auto imported = game::importGameText(text.value().bytes);
+    unsigned leftOut = 0;
+    auto imported = game::importGameText(text.value().bytes, game::SystemClock().today(), &leftOut);
     if (!imported)
         return reportFailure(console, imported.failure());
-    game::GameBlock& game = imported.value();
-
-    game::GameHeader header = game.header();
-    game::setFieldText(header.gameName, game::gameNameFor(gamePath));
-    if (const auto description = parsed.value("description"))
-        game::setFieldText(header.description, *description);
-    game.setHeader(header);
-
-    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
-        return reportFailure(console, written.failure());
-    // As after an import in the program: the saved game is checked before it is used.
-    if (const game::Validation checked = game::validateDraws(game, false, answerYes(console));
-        !checked.status)
-        return reportFailure(console, checked.status.failure());
+    if (leftOut != 0)
+        warn(console, game::leftOutLineText(leftOut));
+    if (const Status saved =
+            saveImportedGame(imported.value(), gamePath, parsed.value("description"), console);
+        !saved)
+        return reportFailure(console, saved.failure());
     return kExitSuccess;
 }
 

@@ -25,10 +25,19 @@ std::string_view formatted(std::array<char, 32>& buffer, int written)
 
 } // namespace
 
-// Columns: "%4u)" draw number, month abbreviation, "%2u,%u" day and year, "*", the numbers ("%3u", with
-// "," after the last slot of every set but the last), " *", blanks to the end. A draw number or a year of
-// five digits moves the rest of the line one column on; the line holds at most 88 characters even then,
-// and is cut at its width in any case.
+std::size_t drawNumberDigits(std::size_t drawCount)
+{
+    return drawCount >= 10000 ? 5 : 4;
+}
+
+int listWideColumn(std::size_t drawCount)
+{
+    return 11 + static_cast<int>(drawNumberDigits(drawCount));
+}
+
+// Columns: the draw number right-aligned in its field and ")", month abbreviation, "%2u,%u" day and year,
+// "*", the numbers ("%3u", with "," after the last slot of every set but the last), " *", blanks to the end.
+// The line holds at most 89 characters, and is cut at its width in any case.
 std::array<char, kListLineWidth> drawListLine(const GameBlock& game, std::size_t index)
 {
     std::array<char, kListLineWidth> line;
@@ -42,8 +51,9 @@ std::array<char, kListLineWidth> drawListLine(const GameBlock& game, std::size_t
     std::array<char, 32> buffer{};
     std::size_t length = 0;
     put(line, length,
-        formatted(buffer,
-                  std::snprintf(buffer.data(), buffer.size(), "%4u)", static_cast<unsigned>(index + 1))));
+        formatted(buffer, std::snprintf(buffer.data(), buffer.size(), "%*u)",
+                                        static_cast<int>(drawNumberDigits(game.drawCount())),
+                                        static_cast<unsigned>(index + 1))));
     put(line, length, monthAbbreviation(draw.month));
     put(line, length,
         formatted(buffer, std::snprintf(buffer.data(), buffer.size(), "%2u,%u",
@@ -66,7 +76,8 @@ std::array<char, kListLineWidth> drawListLine(const GameBlock& game, std::size_t
 
 int listColumnCount(const GameHeader& header)
 {
-    return 3 * static_cast<int>(totalPicks(header)) + kListColumnsBeforeNumbers;
+    return 3 * static_cast<int>(totalPicks(header)) + kListColumnsBeforeNumbers +
+           static_cast<int>(drawNumberDigits(header.drawCount) - 4);
 }
 
 std::string trimmedDrawListLine(const GameBlock& game, std::size_t index)

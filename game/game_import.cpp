@@ -40,6 +40,7 @@ constexpr char kInvalidFormat[] = "Invalid Format found in Import File";
 constexpr char kOutOfOrder[] = "Incorrect Format or Date out of order in Import File";
 constexpr char kImportError[] = "Import File Error";
 constexpr char kInvalidNumber[] = "Invalid Number found in Import File";
+constexpr char kFutureDate[] = "Date after today found in Import File";
 constexpr std::size_t kShownDigits = 20;
 
 struct Line
@@ -90,7 +91,7 @@ Failure characterFailure(const char* title, unsigned line, std::uint8_t c)
 
 Failure tooManyNumbers()
 {
-    return Failure{kImportError, "Too many numbers. KARVO supports a maximum of 12 picks."};
+    return Failure{kImportError, "Too many numbers. KARVO supports a maximum of 20 picks."};
 }
 
 // The complete lines of the text: every byte checked, a Ctrl-Z ends the text, text after the last LF is
@@ -289,7 +290,7 @@ class GameImport
             SetRecord& set = m_header.sets[k];
             Number number;
             while (reader.read(number)) {
-                if (number.value < 0 || number.value > 255)
+                if (number.value < 0 || number.value > static_cast<long>(kHighestNumber))
                     return reader.invalidNumber(n, number);
                 if (slot == kSlotCount)
                     return tooManyNumbers();
@@ -343,10 +344,36 @@ class GameImport
     int m_previousYear = 0;
 };
 
+// The number of a last line that is not imported because no line end follows it, or 0. Blanks, CR, NUL
+// and Ctrl-Z make no line.
+unsigned unterminatedLine(std::span<const std::uint8_t> text, std::size_t completeLines)
+{
+    std::size_t pos = text.size();
+    while (pos > 0 && text[pos - 1] != '\n')
+        --pos;
+    for (std::size_t i = pos; i < text.size(); ++i) {
+        const std::uint8_t c = text[i];
+        if (c == 0x1A)
+            break;
+        if (c != ' ' && c != '\r' && c != '\t' && c != 0)
+            return static_cast<unsigned>(completeLines + 1);
+    }
+    return 0;
+}
+
 } // namespace
 
-Result<GameBlock> importGameText(std::span<const std::uint8_t> text)
+std::string leftOutLineText(unsigned line)
 {
+    return "Line " + std::to_string(line) +
+           " has no line end after it and was not imported. Add a line end to import it too.";
+}
+
+Result<GameBlock> importGameText(std::span<const std::uint8_t> text, std::optional<Date> today,
+                                 unsigned* leftOut)
+{
+    if (leftOut)
+        *leftOut = 0;
     const Failure invalidFile{"Import Game File", "Invalid File."};
     if (text.empty())
         return invalidFile;
@@ -371,7 +398,16 @@ Result<GameBlock> importGameText(std::span<const std::uint8_t> text)
             DrawRecord draw;
             if (auto failure = import.readLine(lines[i], static_cast<unsigned>(i + 1), draw))
                 return *failure;
+            // A draw from the future could never be followed by one added later.
+            if (today && Date{draw.year, draw.month, draw.day} > *today)
+                return Failure{kFutureDate, "  Line = " + std::to_string(i + 1)};
             block.setDraw(i, draw);
+        }
+        if (leftOut && !lines.empty()) {
+            // The text read ends at a Ctrl-Z; what follows it is no line.
+            const auto end = std::find(text.begin(), text.end(), std::uint8_t{0x1A});
+            *leftOut =
+                unterminatedLine(text.first(static_cast<std::size_t>(end - text.begin())), lines.size());
         }
         block.setHeader(import.finish(lines.size()));
         block.attach();

@@ -2,9 +2,11 @@
 
 #include "base/failure.h"
 #include "base/file_read.h"
+#include "dates.h"
 #include "game_block.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,7 +18,13 @@ namespace karvo::game {
 // import's message titles and texts. A text without a complete line, more than six sets, more than 20
 // numbers on a line, more than 65535 lines, or a number that does not fit its field is refused.
 // The file's own messages (cannot open, read) are the caller's.
-Result<GameBlock> importGameText(std::span<const std::uint8_t> text);
+// Numbers above 99 are refused naming their line (no game can hold them), and so is a draw dated after
+// `today` when a date is given. When `leftOut` is given it receives the number of a last line that has no
+// line end and so was not imported (0 when there is none), so that the caller can tell the user.
+Result<GameBlock> importGameText(std::span<const std::uint8_t> text, std::optional<Date> today = std::nullopt,
+                                 unsigned* leftOut = nullptr);
+// The notice for a last line left out of an import.
+std::string leftOutLineText(unsigned line);
 
 // An import text file read whole, with the import's messages (an empty file is the import's to refuse). A
 // file over the import limit is refused before it is read.

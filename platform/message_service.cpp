@@ -39,9 +39,13 @@ void MessageService::information(QWidget* owner, const QString& title, const QSt
     show(owner, Message{text, title, MessageIcon::Information, MessageButtons::Ok});
 }
 
-bool MessageService::askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon)
+bool MessageService::askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
+                              Answer defaultButton)
 {
-    return show(owner, Message{text, title, icon, MessageButtons::YesNo}) == Answer::Yes;
+    Message question{text, title, icon, MessageButtons::YesNo};
+    if (defaultButton != Answer::Yes)
+        question.defaultButton = defaultButton;
+    return show(owner, question) == Answer::Yes;
 }
 
 namespace {

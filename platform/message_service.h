@@ -59,7 +59,9 @@ class MessageService
     void error(QWidget* owner, const QString& title, const QString& text);
     void warning(QWidget* owner, const QString& title, const QString& text);
     void information(QWidget* owner, const QString& title, const QString& text);
-    bool askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon);
+    // A question that would discard work names No as its default, so that Enter keeps the work.
+    bool askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
+                  Answer defaultButton = Answer::Yes);
 };
 
 class QtMessageService final : public MessageService

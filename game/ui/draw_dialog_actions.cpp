@@ -139,7 +139,7 @@ void DrawDialog::cancelChanges()
         const Question question = cancelChangesQuestion();
         if (!m_services.messages.askYesNo(this, QString::fromStdString(question.title),
                                           QString::fromStdString(question.text),
-                                          platform::MessageIcon::Warning))
+                                          platform::MessageIcon::Warning, platform::Answer::No))
             return;
         const Status reread =
             rereadGame(game(), QFile::encodeName(m_services.files.gameFileName).toStdString());

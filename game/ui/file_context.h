@@ -22,6 +22,9 @@ struct FileContext
     bool firstFileDialog = true;      // the Open and Import dialogs start in the current folder
     bool fileDialogCancelled = false; // the last file dialog was cancelled
     bool creatingGame = false;        // Create New Game is running
+    // The game was read from a file shorter than its header claims: that file is replaced only when the
+    // user chooses it in Save As.
+    bool damagedFile = false;
 };
 
 } // namespace karvo::game

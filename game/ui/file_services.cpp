@@ -85,9 +85,12 @@ bool FileServices::saveWithDialog(const SaveRequest& request)
         }
         if (!existed)
             break;
-        const Answer answer = m_messages.show(
-            request.owner, {QStringLiteral("        Overwrite File?"), QStringLiteral("File Already Exists!"),
-                            MessageIcon::Warning, MessageButtons::YesNoCancel});
+        // Replacing the file is the answer that loses something: No (choose another name) is the default.
+        platform::Message overwrite{QStringLiteral("        Overwrite File?"),
+                                    QStringLiteral("File Already Exists!"), MessageIcon::Warning,
+                                    MessageButtons::YesNoCancel};
+        overwrite.defaultButton = Answer::No;
+        const Answer answer = m_messages.show(request.owner, overwrite);
         if (answer == Answer::Yes)
             break;
         if (answer == Answer::Cancel)

@@ -3,6 +3,7 @@
 #include "draw_dialog.h"
 #include "file_context.h"
 #include "file_services.h"
+#include "game/clock.h"
 #include "game/file_names.h"
 #include "game/game_info.h"
 #include "game/game_text.h"
@@ -58,6 +59,7 @@ bool GameEntryCommands::newGame()
         return false;
     }
     files.game = std::move(block).value();
+    files.damagedFile = false;
     files.game->attach();
     files.creatingGame = true;
     bool made = runInformation(static_cast<int>(InfoMode::create));
@@ -92,11 +94,15 @@ bool GameEntryCommands::importGame()
         showFailure(m_services, owner, text.failure());
         return false;
     }
-    Result<GameBlock> imported = importGameText(text.value().bytes);
+    unsigned leftOut = 0;
+    Result<GameBlock> imported = importGameText(text.value().bytes, m_services.clock.today(), &leftOut);
     if (!imported) {
         showFailure(m_services, owner, imported.failure());
         return false;
     }
+    if (leftOut != 0)
+        m_services.messages.information(owner, QStringLiteral("File Import"),
+                                        QString::fromStdString(leftOutLineText(leftOut)));
     // The game is proposed under the text file's name with the extension KRV.
     return adoptImportedGame(std::move(imported).value(), files.gameFileName, kImportTitle);
 }
@@ -109,6 +115,7 @@ bool GameEntryCommands::adoptImportedGame(GameBlock game, const QString& sourceP
     files.gameFileName = QFile::decodeName(
         QByteArray::fromStdString(proposedGameName(QFile::encodeName(sourcePath).toStdString())));
     files.game = std::move(game);
+    files.damagedFile = false;
     GameHeader header = files.game->header();
     setFieldText(header.gameName, gameNameFor(QFile::encodeName(files.gameFileName).toStdString()));
     files.game->setHeader(header);

@@ -8,6 +8,7 @@
 #include "game_dialog_services.h"
 #include "game_saving.h"
 #include "game_window.h"
+#include "platform/message_service.h"
 
 #include <QFile>
 
@@ -56,12 +57,26 @@ void GameFileCommands::openNamedFile()
 bool GameFileCommands::loadGame()
 {
     FileContext& files = m_services.files;
-    auto loaded = loadGameFile(QFile::encodeName(files.gameFileName).toStdString());
+    RecordShortfall shortfall;
+    auto loaded = loadGameFile(QFile::encodeName(files.gameFileName).toStdString(), &shortfall);
     if (!loaded) {
         showFailure(m_services, m_services.view.ownerWindow(), loaded.failure());
         return false;
     }
+    if (shortfall.isShort()) {
+        // A cut download or a damaged copy: the user learns what is missing before anything is shown, and
+        // the damaged file itself is never replaced without being chosen again in Save As.
+        platform::Message warning{
+            QString::fromStdString(shortGameText(shortfall)) +
+                QStringLiteral("\n\nOpen it anyway? Changes are saved through Save As."),
+            QStringLiteral("Damaged Game File"), platform::MessageIcon::Warning,
+            platform::MessageButtons::YesNo};
+        warning.defaultButton = platform::Answer::No;
+        if (m_services.messages.show(m_services.view.ownerWindow(), warning) != platform::Answer::Yes)
+            return false;
+    }
     files.game = std::move(loaded).value();
+    files.damagedFile = shortfall.isShort();
     return true;
 }
 

@@ -38,6 +38,8 @@ bool saveGame(GameDialogServices& services, QWidget* owner)
     FileContext& files = services.files;
     if (!files.game)
         return false;
+    if (files.damagedFile)
+        return saveGameAs(services, owner, QStringLiteral("SaveAs"), withGameMask(files.gameFileName));
     return services.fileServices.writeFileBuffer(owner, imageOf(*files.game), files.gameFileName);
 }
 
@@ -63,6 +65,7 @@ bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& tit
     if (!services.fileServices.saveWithDialog(request))
         return false;
     files.gameFileName = chosen;
+    files.damagedFile = false; // the file the user chose now holds the whole game
     return true;
 }
 

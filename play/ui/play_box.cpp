@@ -7,6 +7,7 @@
 #include "karvo/library.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/cursors.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <memory>
 
 namespace karvo::play::ui {
 
@@ -319,8 +321,9 @@ void PlayBox::saveCommand(int commandId)
         return;
     }
     showHint(kTicketFileSavedHint);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QTimer::singleShot(kSavedPointerMs, qApp, [] { QApplication::restoreOverrideCursor(); });
+    // The wait pointer stays for a moment, so that the hint is seen to follow the save.
+    auto wait = std::make_shared<platform::WaitPointer>();
+    QTimer::singleShot(kSavedPointerMs, qApp, [wait]() mutable { wait.reset(); });
 }
 
 void PlayBox::rebuildFields(Rebuild reason)

@@ -36,6 +36,7 @@ void DrawListView::showGame(const game::GameBlock* game)
     if (game) {
         m_lineCount = game->drawCount();
         m_columnCount = game::listColumnCount(game->header());
+        m_metrics.wideColumn = game::listWideColumn(game->drawCount());
         m_topDraw = maxTopDraw(); // the newest draws in view
     } else {
         m_lineCount = 0;
@@ -49,7 +50,9 @@ void DrawListView::showGame(const game::GameBlock* game)
 void DrawListView::setListFont(const QFont& font)
 {
     setFont(font);
+    const int wideColumn = m_metrics.wideColumn;
     m_metrics = ListMetrics::of(fontMetrics());
+    m_metrics.wideColumn = wideColumn;
     if (m_game)
         m_topDraw = std::clamp(m_topDraw, 1, maxTopDraw());
     update();
@@ -180,6 +183,12 @@ void DrawListView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Down:
         scrollByLines(1);
+        break;
+    case Qt::Key_Home:
+        setTopDraw(1);
+        break;
+    case Qt::Key_End:
+        setTopDraw(maxTopDraw());
         break;
     case Qt::Key_Left:
         scrollByColumns(-1);

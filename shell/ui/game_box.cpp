@@ -245,6 +245,7 @@ void GameBox::closeGame()
     m_rangeSelector.destroy();
     m_app.analysis.gameClosed();
     m_app.files.game.reset();
+    m_app.files.damagedFile = false;
     m_fittedLines = 0;
     updateCommands();
     if (!m_app.state.exiting)
@@ -340,8 +341,14 @@ void GameBox::updateCommands()
 {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(commandEnabled(it.key()));
-    for (int id : QuickButtonBand::kButtonIds)
-        band()->setButtonEnabled(id, commandEnabled(id));
+    for (int id : QuickButtonBand::kButtonIds) {
+        const bool enabled = commandEnabled(id);
+        // Qt would hand the focus of a button being disabled to the next one, which may be Exit: one Enter
+        // then asks to quit. The draw list takes it instead.
+        if (QPushButton* button = band()->button(id); button && !enabled && button->hasFocus())
+            list()->setFocus(Qt::OtherFocusReason);
+        band()->setButtonEnabled(id, enabled);
+    }
     m_titleButtons->createButton()->setEnabled(commandEnabled(command::CreateInformationBlock));
     m_titleButtons->removeButton()->setEnabled(commandEnabled(command::RemoveInformationBlock));
 }

@@ -193,8 +193,18 @@ bool GameBoxKeys::keyPressed(Zone zone, int key, Qt::KeyboardModifiers modifiers
         emit commandRequested(platform::controlIdOf(blockButton()));
         return true;
     }
-    if (zone != Zone::Button || (!enter && key != Qt::Key_Left && key != Qt::Key_Right))
+    if (zone != Zone::Button)
         return false; // the list scrolls by itself
+    if (!enter && key != Qt::Key_Left && key != Qt::Key_Right) {
+        // Any other key on a quick button brings the keyboard back to the button it last reached, through
+        // the list. Space still presses the button, F1 still asks for help, and a modifier alone is no key.
+        if (key == Qt::Key_Space || key == Qt::Key_F1 || key == Qt::Key_Shift || key == Qt::Key_Control ||
+            key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr)
+            return false;
+        m_list.setFocus(Qt::OtherFocusReason);
+        focusButton(idAt(m_selected));
+        return true;
+    }
     const int index = focusedButtonIndex();
     if (index < 0)
         return false;

@@ -44,13 +44,13 @@ struct FontAttributes
 // that the numbers stand one cell apart from the date.
 struct ListMetrics
 {
-    static constexpr int kWideColumn = 15;
+    int wideColumn = 15; // the game's (game::listWideColumn)
     int cellWidth = 10;
     int lineHeight = 15;
     int ascent = 12;
 
     static ListMetrics of(const QFontMetrics& metrics);
-    int columnWidth(int column) const { return column == kWideColumn ? 2 * cellWidth : cellWidth; }
+    int columnWidth(int column) const { return column == wideColumn ? 2 * cellWidth : cellWidth; }
     // The width of the columns first ... last - 1 (0-based).
     int span(int first, int last) const;
 };

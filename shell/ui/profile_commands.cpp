@@ -17,8 +17,9 @@ bool ProfileCommands::defaultWindows(QWidget* owner)
 {
     if (!m_messages.askYesNo(
             owner, QStringLiteral("KARVO Window Positions!"),
-            QStringLiteral("Are you sure you want to set ALL windows to their default positions?"),
-            MessageIcon::Warning))
+            QStringLiteral("Are you sure you want to set ALL windows to their default positions?\n\n"
+                           "The font chosen for the draw list is forgotten too."),
+            MessageIcon::Warning, platform::Answer::No))
         return false;
     m_profile.removeApplication(QString::fromLatin1(platform::kPlacementApplication));
     m_messages.information(

@@ -6,7 +6,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(FindCombinations, RepeatsInThreeCages)
 
 TEST(FindCombinations, NoNumberPairsWithItselfWhenDrawsNeverRepeat)
 {
-    const auto game = karvo::testing::randomGame(karvo::testing::Shape::lotto, 200, 5);
+    const auto game = karvo::test::randomGame(karvo::test::Shape::lotto, 200, 5);
     const CombinationSearch search = findCombinations(game, DrawRange{200, 200, 1}, 1);
     ASSERT_FALSE(search.results.empty());
     for (const CombinationRecord& r : search.results)
@@ -95,7 +95,7 @@ TEST(FindCombinations, NoNumberPairsWithItselfWhenDrawsNeverRepeat)
 
 TEST(FindCombinations, AFullTableStopsTheSearch)
 {
-    const auto game = karvo::testing::randomGame(karvo::testing::Shape::keno, 100, 3);
+    const auto game = karvo::test::randomGame(karvo::test::Shape::keno, 100, 3);
     const CombinationSearch search = findCombinations(game, DrawRange{100, 100, 25}, 1);
     EXPECT_FALSE(search.complete);
     ASSERT_EQ(search.results.size(), kCombinationTableSize);

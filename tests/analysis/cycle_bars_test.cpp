@@ -6,7 +6,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 namespace {
 
@@ -75,9 +75,9 @@ TEST(CycleBars, BuiltOnlyAsFarAsTheBarsReadTheyMatchTheFullHistory)
 {
     // Lotto positions come up about once in eight draws: 401 bars need some 3,200 rows of 30,000. Keno's
     // last positions come up rarely, so their bars read further.
-    using karvo::testing::Shape;
+    using karvo::test::Shape;
     for (const Shape shape : {Shape::lotto, Shape::keno}) {
-        const game::GameBlock game = karvo::testing::randomGame(shape, 30000, 5);
+        const game::GameBlock game = karvo::test::randomGame(shape, 30000, 5);
         const DrawRange range{30000, 30000, 25};
         RankHistory full;
         ASSERT_TRUE(full.build(game, range).ok());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 TEST(DrawFigures, OneDraw)
 {

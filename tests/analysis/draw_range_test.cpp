@@ -60,7 +60,7 @@ TEST(DrawRange, TheSelectorCorrectsTypedValues)
 
 TEST(DrawRange, SpansStayInsideTheDrawsHeld)
 {
-    const karvo::game::GameBlock game = karvo::testing::makeGame({{1, 1, 1, 10}}, {{1}, {2}, {3}});
+    const karvo::game::GameBlock game = karvo::test::makeGame({{1, 1, 1, 10}}, {{1}, {2}, {3}});
     EXPECT_EQ(heldDraws(game), 3u);
     const DrawSpan all = drawSpan(game, DrawRange{3, 3, 1});
     EXPECT_EQ(all.first, 1u);

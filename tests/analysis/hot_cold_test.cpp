@@ -8,7 +8,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST(RankHistory, EachSetsSlotsAreSorted)
 
 TEST(RankHistory, RankTotalsAddUpToTheDrawsAfterTheFirst)
 {
-    const auto game = karvo::testing::randomGame(karvo::testing::Shape::bonusCage, 100, 8);
+    const auto game = karvo::test::randomGame(karvo::test::Shape::bonusCage, 100, 8);
     GeneralStatistics statistics;
     for (std::size_t set : {0u, 1u}) {
         ASSERT_TRUE(statistics.recompute(game, set, DrawRange{100, 100, 25}).ok());
@@ -184,7 +184,7 @@ TEST(RankHistory, RankTotalsAddUpToTheDrawsAfterTheFirst)
 
 TEST(RankHistory, ARangeOfOneDrawHasNoRows)
 {
-    const auto game = karvo::testing::randomGame(karvo::testing::Shape::lotto, 30, 2);
+    const auto game = karvo::test::randomGame(karvo::test::Shape::lotto, 30, 2);
     GeneralStatistics statistics;
     ASSERT_TRUE(statistics.recompute(game, 0, DrawRange{30, 1, 1}).ok());
     EXPECT_EQ(statistics.history().firstRow(), statistics.history().endRow());
@@ -196,7 +196,7 @@ TEST(RankHistory, ARangeOfOneDrawHasNoRows)
 
 TEST(RankHistory, RecomputingGivesTheSameTables)
 {
-    const auto game = karvo::testing::randomGame(karvo::testing::Shape::keno, 150, 4);
+    const auto game = karvo::test::randomGame(karvo::test::Shape::keno, 150, 4);
     GeneralStatistics statistics;
     ASSERT_TRUE(statistics.recompute(game, 0, DrawRange{150, 100, 25}).ok());
     const HotTable hot = statistics.hot();

@@ -14,7 +14,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::Shape;
+using karvo::test::Shape;
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(ReferenceMatch, CombinationSearchesAgree)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         const game::GameHeader header = game.header();
         const unsigned numbers = header.sets[0].highNumber - header.sets[0].lowNumber + 1u;
         const bool digits = c.shape == Shape::pick3 || c.shape == Shape::digitsDamaged;
@@ -116,7 +116,7 @@ TEST(ReferenceMatch, CombinationSearchesAgree)
 
 TEST(ReferenceMatch, TheFullTableStopAgreesAtEveryBoundary)
 {
-    const game::GameBlock game = karvo::testing::randomGame(Shape::lotto, 150, 21);
+    const game::GameBlock game = karvo::test::randomGame(Shape::lotto, 150, 21);
     const DrawRange range{150, 150, 1};
     const CombinationSearch all = reference::findCombinations(game, range, 1, kNoCap);
     ASSERT_TRUE(all.complete);
@@ -138,7 +138,7 @@ TEST(ReferenceMatch, TheStopAgreesAroundThePairsOfDigitGames)
     const Case cases[] = {{Shape::pick3, 300, 23}, {Shape::digitsDamaged, 200, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         const DrawRange range{static_cast<std::int32_t>(c.draws), static_cast<std::int32_t>(c.draws), 1};
         const CombinationSearch all = reference::findCombinations(game, range, 1, kNoCap);
         ASSERT_TRUE(all.complete);
@@ -168,7 +168,7 @@ TEST(ReferenceMatch, SingleCountsAgree)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         const game::GameHeader header = game.header();
         std::mt19937 rng(c.seed);
         for (int i = 0; i < 200; ++i) {
@@ -191,7 +191,7 @@ TEST(ReferenceMatch, RankingsAgreeFreshAndContinued)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         for (std::size_t set = 0; set < game.header().setCount; ++set) {
             for (const DrawRange& range : rangesOf(c.draws)) {
                 const std::uint32_t first = static_cast<std::uint32_t>(range.firstDraw());
@@ -223,7 +223,7 @@ TEST(ReferenceMatch, RankHistoriesAndHitsAgree)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(name(c));
-        const game::GameBlock game = karvo::testing::randomGame(c.shape, c.draws, c.seed);
+        const game::GameBlock game = karvo::test::randomGame(c.shape, c.draws, c.seed);
         RankHistory fast;
         for (const DrawRange& range : rangesOf(c.draws)) {
             const reference::History plain = reference::buildRankHistory(game, range);

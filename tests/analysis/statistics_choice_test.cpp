@@ -8,7 +8,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 namespace {
 

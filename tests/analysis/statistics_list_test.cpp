@@ -6,7 +6,7 @@
 
 using namespace karvo;
 using namespace karvo::analysis;
-using karvo::testing::makeGame;
+using karvo::test::makeGame;
 
 TEST(StatisticsList, TheWholeListOfASmallSet)
 {

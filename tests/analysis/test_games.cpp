@@ -1,35 +1,29 @@
 #include "test_games.h"
 
+#include "support/game_builder.h"
+
 #include <algorithm>
 #include <numeric>
 
-namespace karvo::testing {
+namespace karvo::test {
 
 game::GameBlock makeGame(const std::vector<SetSpec>& sets, const std::vector<std::vector<unsigned>>& draws,
                          const std::string& name, const std::string& description)
 {
-    game::GameBlock block(game::imageSize(draws.size()));
-    game::GameHeader h = block.header();
-    h.setCount = static_cast<std::uint16_t>(sets.size());
-    h.drawDays = game::dayBit(3);
-    h.drawCount = static_cast<std::uint16_t>(draws.size());
-    game::setFieldText(h.gameName, name);
-    game::setFieldText(h.description, description);
-    for (std::size_t s = 0; s < sets.size(); ++s)
-        h.sets[s] = game::SetRecord{sets[s].cage, sets[s].picks, sets[s].low, sets[s].high, 1, sets[s].picks};
-    game::writeSignature(h);
-    block.setHeader(h);
-    for (std::size_t d = 0; d < draws.size(); ++d) {
+    GameBuilder game;
+    game.days(game::dayBit(3)).named(name).described(description).attached();
+    for (const SetSpec& s : sets)
+        game.set(game::SetRecord{s.cage, s.picks, s.low, s.high, 1, s.picks});
+    game.draws(draws.size(), [&draws](std::size_t d) {
         game::DrawRecord record{static_cast<std::uint16_t>(1990 + d / 300),
                                 static_cast<std::uint8_t>(1 + d % 12),
                                 static_cast<std::uint8_t>(1 + d % 28),
                                 {}};
         for (std::size_t i = 0; i < draws[d].size() && i < game::kSlotCount; ++i)
             record.numbers[i] = static_cast<std::uint8_t>(draws[d][i]);
-        block.setDraw(d, record);
-    }
-    block.attach();
-    return block;
+        return record;
+    });
+    return game.build();
 }
 
 namespace {
@@ -128,4 +122,4 @@ game::GameBlock randomGame(Shape shape, unsigned draws, std::uint32_t seed)
     return makeGame(sets, numbers);
 }
 
-} // namespace karvo::testing
+} // namespace karvo::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace karvo::testing {
+namespace karvo::test {
 
 // Builds a game block from its sets and the numbers of each draw (slot by slot; missing slots are 0).
 struct SetSpec
@@ -44,4 +44,4 @@ inline std::size_t at(unsigned draw)
     return draw - 1;
 }
 
-} // namespace karvo::testing
+} // namespace karvo::test

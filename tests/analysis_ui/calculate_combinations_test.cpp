@@ -12,7 +12,7 @@
 
 using namespace karvo;
 using analysis::ui::CalculateCombinationsDialog;
-using testing::makeGame;
+using test::makeGame;
 
 namespace {
 

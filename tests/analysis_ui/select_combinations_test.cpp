@@ -21,7 +21,7 @@
 
 using namespace karvo;
 using analysis::ui::SelectCombinationsDialog;
-using testing::makeGame;
+using test::makeGame;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 using namespace karvo;
 using analysis::ui::TotalOddEvenDialog;
-using testing::makeGame;
+using test::makeGame;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace karvo;
-using namespace karvo::testing;
+using namespace karvo::test;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 using namespace karvo;
-using namespace karvo::testing;
+using namespace karvo::test;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "game/draw_list.h"
 #include "game/game_file.h"
 #include "karvo_runner.h"
+#include "support/game_builder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,7 @@
 
 using namespace karvo;
 using namespace karvo::game;
-using namespace karvo::testing;
+using namespace karvo::test;
 
 namespace {
 
@@ -81,18 +82,16 @@ GameBlock loaded(const std::string& path)
 // A 6 of 1-49 game file of `draws` draws whose numbers the caller may spoil.
 std::string sixOfFortyNineFile(std::size_t draws, const std::function<void(std::size_t, DrawRecord&)>& spoil)
 {
-    GameBlock block(imageSize(draws));
-    GameHeader header = block.header();
-    header.setCount = 1;
-    header.drawCount = static_cast<std::uint16_t>(draws);
-    header.sets[0] = SetRecord{1, 6, 1, 49, 6, 6};
-    writeSignature(header);
-    block.setHeader(header);
-    for (std::size_t i = 0; i < draws; ++i) {
-        DrawRecord draw{2024, 1, static_cast<std::uint8_t>(1 + i), {1, 2, 3, 4, 5, 6}};
-        spoil(i, draw);
-        block.setDraw(i, draw);
-    }
+    const GameBlock block =
+        test::GameBuilder()
+            .set(SetRecord{1, 6, 1, 49, 6, 6})
+            .draws(draws,
+                   [&spoil](std::size_t i) {
+                       DrawRecord draw{2024, 1, static_cast<std::uint8_t>(1 + i), {1, 2, 3, 4, 5, 6}};
+                       spoil(i, draw);
+                       return draw;
+                   })
+            .build();
     return std::string(block.image().begin(), block.image().end());
 }
 

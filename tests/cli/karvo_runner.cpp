@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace karvo::testing {
+namespace karvo::test {
 
 KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& options)
 {
@@ -95,4 +95,4 @@ void writeFile(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace karvo::testing
+} // namespace karvo::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace karvo::testing {
+namespace karvo::test {
 
 struct KarvoRun
 {
@@ -43,4 +43,4 @@ class TempFolder
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
-} // namespace karvo::testing
+} // namespace karvo::test

@@ -11,7 +11,7 @@
 
 using namespace karvo;
 using namespace karvo::game;
-using namespace karvo::testing;
+using namespace karvo::test;
 
 namespace {
 

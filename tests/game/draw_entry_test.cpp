@@ -1,4 +1,5 @@
 #include "game/draw_entry.h"
+#include "support/game_builder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,17 +27,12 @@ struct Game
 {
     GameBlock block;
 
-    Game(std::initializer_list<SetShape> sets, std::size_t capacity) : block(imageSize(capacity))
+    Game(std::initializer_list<SetShape> sets, std::size_t capacity)
     {
-        GameHeader h = block.header();
-        h.setCount = static_cast<std::uint16_t>(sets.size());
-        h.drawDays = kWednesdaySaturday;
-        std::size_t k = 0;
+        test::GameBuilder game;
         for (const SetShape& s : sets)
-            h.sets[k++] = SetRecord{s.cage, s.picks, s.low, s.high, s.picks, s.picks};
-        writeSignature(h);
-        block.setHeader(h);
-        block.attach();
+            game.set(SetRecord{s.cage, s.picks, s.low, s.high, s.picks, s.picks});
+        block = game.days(kWednesdaySaturday).room(capacity).attached().build();
     }
     Game& add(Date date, std::vector<std::uint8_t> numbers)
     {

@@ -1,5 +1,6 @@
 #include "game/command_line.h"
 #include "game/draw_list.h"
+#include "support/game_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,10 @@ namespace {
 
 GameBlock fivePlusOne(std::size_t draws)
 {
-    GameBlock block(imageSize(draws));
-    GameHeader h;
-    h.setCount = 2;
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    h.sets[0] = SetRecord{1, 5, 1, 49, 5, 5};
-    h.sets[1] = SetRecord{2, 1, 1, 20, 1, 1};
-    writeSignature(h);
-    block.setHeader(h);
-    return block;
+    return karvo::test::GameBuilder()
+        .sets({SetRecord{1, 5, 1, 49, 5, 5}, SetRecord{2, 1, 1, 20, 1, 1}})
+        .draws(draws, [](std::size_t) { return DrawRecord{}; })
+        .build();
 }
 
 std::string lineText(const GameBlock& game, std::size_t index)
@@ -40,6 +36,35 @@ TEST(DrawList, LineOfDrawTwelve)
     EXPECT_LE(expected.size(), static_cast<std::size_t>(listColumnCount(game.header())));
 }
 
+TEST(DrawList, FromTenThousandDrawsEveryLineHasAFiveDigitNumber)
+{
+    const struct
+    {
+        std::size_t draws;
+        std::string first;
+        std::size_t digits;
+        int wideColumn;
+        int columns;
+    } cases[] = {
+        {9999, "   1)Mar. 7,1995*  4 11 23 35 40, 12 *", 4, 15, 40},
+        {10000, "    1)Mar. 7,1995*  4 11 23 35 40, 12 *", 5, 16, 41},
+        {65535, "    1)Mar. 7,1995*  4 11 23 35 40, 12 *", 5, 16, 41},
+    };
+    for (const auto& c : cases) {
+        GameBlock game = fivePlusOne(c.draws);
+        game.setDraw(0, DrawRecord{1995, 3, 7, {4, 11, 23, 35, 40, 12}});
+        game.setDraw(c.draws - 1, DrawRecord{1995, 3, 7, {4, 11, 23, 35, 40, 12}});
+        EXPECT_EQ(trimmedDrawListLine(game, 0), c.first) << c.draws;
+        // The last line is as long as the first: the columns line up.
+        EXPECT_EQ(trimmedDrawListLine(game, c.draws - 1).size(), c.first.size()) << c.draws;
+        EXPECT_EQ(drawNumberDigits(c.draws), c.digits);
+        EXPECT_EQ(listWideColumn(c.draws), c.wideColumn);
+        // The wide column holds the year's last digit on every line.
+        EXPECT_EQ(c.first[static_cast<std::size_t>(c.wideColumn)], '5') << c.draws;
+        EXPECT_EQ(listColumnCount(game.header()), c.columns) << c.draws;
+    }
+}
+
 TEST(DrawList, WideValuesNeverLeaveTheLine)
 {
     GameBlock game = fivePlusOne(65535);
@@ -51,7 +76,7 @@ TEST(DrawList, WideValuesNeverLeaveTheLine)
 
     draw.month = 13; // no such month: no abbreviation
     game.setDraw(0, draw);
-    EXPECT_EQ(trimmedDrawListLine(game, 0), "   1)255,65535*255255255255255,255 *");
+    EXPECT_EQ(trimmedDrawListLine(game, 0), "    1)255,65535*255255255255255,255 *");
 
     GameHeader h = game.header();
     h.setCount = 6;

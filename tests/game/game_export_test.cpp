@@ -1,4 +1,5 @@
 #include "game/game_text.h"
+#include "support/game_builder.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -12,17 +13,10 @@ namespace {
 GameBlock makeGame(std::initializer_list<std::uint8_t> picks, std::size_t draws,
                    const std::string& description)
 {
-    GameBlock block(imageSize(draws));
-    GameHeader h;
-    h.setCount = static_cast<std::uint16_t>(picks.size());
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    std::size_t k = 0;
+    test::GameBuilder game;
     for (std::uint8_t p : picks)
-        h.sets[k++] = SetRecord{1, p, 1, 49, p, p};
-    setFieldText(h.description, description);
-    writeSignature(h);
-    block.setHeader(h);
-    return block;
+        game.set(SetRecord{1, p, 1, 49, p, p});
+    return game.described(description).draws(draws, [](std::size_t) { return DrawRecord{}; }).build();
 }
 
 } // namespace

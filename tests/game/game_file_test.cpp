@@ -1,4 +1,5 @@
 #include "game/game_file.h"
+#include "support/game_builder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,16 +13,13 @@ namespace {
 
 GameBlock sixOfFortyNine(std::size_t draws)
 {
-    GameBlock block(imageSize(draws));
-    GameHeader h = block.header();
-    h.setCount = 1;
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    h.sets[0] = SetRecord{1, 6, 1, 49, 6, 6};
-    writeSignature(h);
-    block.setHeader(h);
-    for (std::size_t i = 0; i < draws; ++i)
-        block.setDraw(i, DrawRecord{2024, 1, static_cast<std::uint8_t>(1 + i % 28), {1, 2, 3, 4, 5, 6}});
-    return block;
+    return test::GameBuilder()
+        .set(SetRecord{1, 6, 1, 49, 6, 6})
+        .draws(draws,
+               [](std::size_t i) {
+                   return DrawRecord{2024, 1, static_cast<std::uint8_t>(1 + i % 28), {1, 2, 3, 4, 5, 6}};
+               })
+        .build();
 }
 
 std::vector<std::uint8_t> bytesOf(const GameBlock& block)

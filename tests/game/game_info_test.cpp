@@ -1,4 +1,5 @@
 #include "game/game_info.h"
+#include "support/game_builder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,20 +18,14 @@ constexpr std::uint16_t kWednesday = 0x10;
 // 2024/3/2.
 GameBlock gameOf(std::initializer_list<SetRecord> sets, std::uint16_t days = kSaturday)
 {
-    GameBlock game(imageSize(5));
-    GameHeader h = game.header();
-    h.setCount = static_cast<std::uint16_t>(sets.size());
-    h.drawDays = days;
-    h.drawCount = 1;
-    setFieldText(h.description, "Saturday lotto");
-    std::size_t k = 0;
-    for (const SetRecord& s : sets)
-        h.sets[k++] = s;
-    writeSignature(h);
-    game.setHeader(h);
-    game.setDraw(0, DrawRecord{2024, 3, 2, {1, 2, 3, 4, 5, 6}});
-    game.attach();
-    return game;
+    return test::GameBuilder()
+        .sets(sets)
+        .days(days)
+        .described("Saturday lotto")
+        .room(5)
+        .draw(DrawRecord{2024, 3, 2, {1, 2, 3, 4, 5, 6}})
+        .attached()
+        .build();
 }
 
 SetRecord set(std::uint8_t cage, std::uint8_t picks, std::uint8_t low = 1, std::uint8_t high = 49)

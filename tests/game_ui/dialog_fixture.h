@@ -8,6 +8,7 @@
 #include "game/ui/game_window.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
+#include "support/game_builder.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
 
@@ -57,32 +58,30 @@ class FakeGameWindow final : public game::GameWindow
 inline game::GameBlock makeLotto(int draws, const std::function<void(game::GameHeader&)>& change = {})
 {
     using namespace game;
-    GameBlock block(imageSize(static_cast<std::size_t>(draws)));
-    GameHeader h = block.header();
-    h.headerSize = kHeaderSize;
-    h.setCount = 1;
-    h.drawDays = static_cast<std::uint16_t>(dayBit(3) | dayBit(6));
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    setFieldText(h.description, "Test Lotto");
-    h.sets.fill(SetRecord{1, 1, 0, 9, 1, 1});
-    h.sets[0] = SetRecord{1, 6, 1, 49, 6, 6};
-    writeSignature(h);
-    if (change)
-        change(h);
-    block.setHeader(h);
+    GameBuilder lotto;
+    lotto.set(SetRecord{1, 6, 1, 49, 6, 6})
+        .unusedSets(SetRecord{1, 1, 0, 9, 1, 1})
+        .days(static_cast<std::uint16_t>(dayBit(3) | dayBit(6)))
+        .described("Test Lotto")
+        .header([change](GameHeader& h) {
+            h.headerSize = kHeaderSize;
+            if (change)
+                change(h);
+        });
+    const GameHeader h = lotto.build().header();
     Date date{1995, 1, 7};
-    for (int i = 0; i < draws; ++i) {
+    lotto.draws(static_cast<std::size_t>(draws), [&](std::size_t i) {
         DrawRecord d;
         d.year = static_cast<std::uint16_t>(date.year);
         d.month = static_cast<std::uint8_t>(date.month);
         d.day = static_cast<std::uint8_t>(date.day);
         for (unsigned slot = 0; slot < usedSlots(h); ++slot)
-            d.numbers[slot] = static_cast<std::uint8_t>(1 + (i * 7 + static_cast<int>(slot) * 8) % 48);
+            d.numbers[slot] = static_cast<std::uint8_t>(1 + (i * 7 + slot * 8) % 48);
         sortSets(h, d);
-        block.setDraw(static_cast<std::size_t>(i), d);
         date = nextDrawDate(date, nextDrawWeekday(dayOfWeek(date), h.drawDays));
-    }
-    return block;
+        return d;
+    });
+    return lotto.build();
 }
 
 // The application's fakes and a game file loaded as the current game, with what the dialogs are handed.

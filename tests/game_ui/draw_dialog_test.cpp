@@ -282,6 +282,8 @@ class DrawDialogTest : public QObject
                  QString("Are you sure you want to cancel all previous changes?"));
         QCOMPARE(f.shell.messages.shown.last().message.icon, platform::MessageIcon::Warning);
         QCOMPARE(f.shell.messages.shown.last().message.buttons, platform::MessageButtons::YesNo);
+        // Enter on the question keeps the changes.
+        QCOMPARE(platform::defaultAnswer(f.shell.messages.shown.last().message), Answer::No);
         QVERIFY(dialog.isVisible());
         QCOMPARE(f.game().drawCount(), 8);
 

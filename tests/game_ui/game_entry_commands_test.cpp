@@ -3,7 +3,9 @@
 #include "game/ui/draw_dialog.h"
 #include "game/ui/draw_panel.h"
 #include "game/ui/game_entry_commands.h"
+#include "game/ui/game_file_commands.h"
 #include "game/ui/game_info_dialog.h"
+#include "game/ui/game_saving.h"
 #include "karvo/library.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@ using namespace karvo;
 using game::DrawDialog;
 using game::GameInfoDialog;
 using game::SetField;
+using platform::Answer;
 
 namespace {
 
@@ -175,7 +178,9 @@ class GameEntryCommandsTest : public QObject
         QCOMPARE(c.f.files().gameFileName, saved);
         QCOMPARE(c.f.view.titles.last(), saved);
         QVERIFY(!c.f.files().firstFileDialog);
-        QCOMPARE(c.f.game().drawCount(), 3); // the last line has no line end
+        QCOMPARE(c.f.game().drawCount(), 3); // the last line has no line end, and the user is told
+        QCOMPARE(c.f.shell.messages.count(QStringLiteral("File Import")), 1);
+        QVERIFY(c.f.shell.messages.shown[0].text().startsWith(QStringLiteral("Line 4 has no line end")));
         const game::GameHeader header = c.f.game().header();
         QCOMPARE(header.sets[0].lowNumber, 1);
         QCOMPARE(header.sets[0].highNumber, 49);
@@ -198,6 +203,14 @@ class GameEntryCommandsTest : public QObject
                                  << "  Line = 1,  Character = '\\x0A'";
         QTest::newRow("empty") << QByteArray() << "Import Game File"
                                << "Invalid File.";
+        // A number no game can hold would stop the game information dialog's Save; a draw after today
+        // would keep Add from ever succeeding. Both are refused here, naming their line.
+        QTest::newRow("number over 99")
+            << QByteArray("1/5/95 1 2\n1/6/95 3 100\n") << "Invalid Number found in Import File"
+            << "  Line = 2,  Number = 100";
+        QTest::newRow("draw after today")
+            << QByteArray("1/5/2029 1 2\n1/6/2030 3 4\n") << "Date after today found in Import File"
+            << "  Line = 2";
     }
     void importStopsAtTheFirstFault()
     {
@@ -231,6 +244,44 @@ class GameEntryCommandsTest : public QObject
         c.commands.importGame();
         QVERIFY(!c.f.files().game);
         QVERIFY(!QFile::exists(c.f.shell.path("DAILY.KRV")));
+    }
+
+    void aDamagedFileOpensOnlyAfterAWarningAndIsReplacedOnlyThroughSaveAs()
+    {
+        Commands c;
+        const QString path = c.f.shell.path(QStringLiteral("CUT.KRV"));
+        const QByteArray whole = test::bytesOf(test::makeLotto(40));
+        const QByteArray cut = whole.left(160 + 24 * 10 + 5); // a download cut inside draw 11
+        test::writeBytes(path, cut);
+        game::GameFileCommands files(c.f.services);
+
+        c.f.shell.messages.script({Answer::No});
+        files.openFromCommandLine(path);
+        const test::ShownBox& warned = c.f.shell.messages.shown.last();
+        QCOMPARE(warned.title(), QStringLiteral("Damaged Game File"));
+        QVERIFY(warned.text().startsWith(
+            QStringLiteral("The game file holds 10 draws, but its header claims 40.")));
+        QCOMPARE(platform::defaultAnswer(warned.message), Answer::No);
+        QVERIFY(!c.f.files().game);
+
+        c.f.shell.messages.script({Answer::Yes});
+        files.openFromCommandLine(path);
+        QVERIFY(c.f.files().game);
+        QCOMPARE(c.f.game().drawCount(), 10);
+        // A save (as after a recorded draw) asks where to save; cancelled, the file is untouched.
+        c.f.shell.chooser.cancel();
+        QVERIFY(!game::saveGame(c.f.services, nullptr));
+        QCOMPARE(c.f.shell.chooser.requests.last().title, QStringLiteral("SaveAs"));
+        QCOMPARE(test::readBytes(path), cut);
+        // Chosen under a new name, the game is saved there, and later saves go there directly.
+        const QString fixed = c.f.shell.path(QStringLiteral("FIXED.KRV"));
+        c.f.shell.chooser.choose(fixed);
+        QVERIFY(game::saveGame(c.f.services, nullptr));
+        QCOMPARE(test::readBytes(path), cut);
+        QCOMPARE(test::readBytes(fixed).size(), 160 + 24 * 10);
+        const int dialogs = c.f.shell.chooser.requests.size();
+        QVERIFY(game::saveGame(c.f.services, nullptr));
+        QCOMPARE(c.f.shell.chooser.requests.size(), dialogs);
     }
 
     void changeAndTheDrawEditsShowTheGameWhenSaved()

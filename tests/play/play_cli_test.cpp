@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace karvo;
-using namespace karvo::testing;
-using namespace play_test;
+using namespace karvo::test;
+using namespace karvo::test;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/game_block.h"
 #include "play/block_views.h"
 #include "play/ticket_block.h"
+#include "support/game_builder.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,25 +13,20 @@
 #include <string>
 #include <vector>
 
-namespace play_test {
+namespace karvo::test {
 
 using karvo::game::GameBlock;
 using karvo::game::GameHeader;
 using karvo::game::SetRecord;
 
+// A game of the sets with `draws` blank draws, for the test to fill.
 inline GameBlock makeGame(const std::string& name, std::initializer_list<SetRecord> sets, std::size_t draws)
 {
-    GameBlock block(karvo::game::imageSize(draws));
-    GameHeader h = block.header();
-    h.setCount = static_cast<std::uint16_t>(sets.size());
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    std::size_t k = 0;
-    for (const SetRecord& s : sets)
-        h.sets[k++] = s;
-    karvo::game::setFieldText(h.gameName, name);
-    karvo::game::writeSignature(h);
-    block.setHeader(h);
-    return block;
+    return GameBuilder()
+        .named(name)
+        .sets(sets)
+        .draws(draws, [](std::size_t) { return game::DrawRecord{}; })
+        .build();
 }
 
 // 6 of 1 ... 49, one cage, one set, tickets of 6 ... 10 numbers.
@@ -117,4 +113,4 @@ inline karvo::play::TicketBlock ticketsFor(const GameBlock& game, std::size_t ca
         karvo::play::roomFor(karvo::play::kTicketHeaderSize, 0, capacityTickets));
 }
 
-} // namespace play_test
+} // namespace karvo::test

@@ -9,7 +9,7 @@
 
 using namespace karvo;
 using namespace karvo::play;
-using namespace play_test;
+using namespace karvo::test;
 
 namespace {
 

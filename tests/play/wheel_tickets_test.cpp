@@ -8,7 +8,7 @@
 
 using namespace karvo;
 using namespace karvo::play;
-using namespace play_test;
+using namespace karvo::test;
 
 namespace {
 
@@ -34,7 +34,7 @@ std::vector<std::uint8_t> range(unsigned low, unsigned high)
 
 TEST(WheelRequest, RefusesWhatTheGameCannotPlay)
 {
-    const GameBlock lotto = play_test::lotto();
+    const GameBlock lotto = karvo::test::lotto();
     const GameBlock power = fivePlusOne();
     struct Case
     {
@@ -97,7 +97,7 @@ TEST(WheelTickets, OtherCagesSameOrCycled)
 
 TEST(WheelTickets, BuildProveAppendAndReport)
 {
-    const GameBlock lotto = play_test::lotto();
+    const GameBlock lotto = karvo::test::lotto();
     WheelRequest request = lottoRequest(range(1, 10), 6, 3, 3);
     WheelSearchOptions options;
     options.movesPerThread = 20000;
@@ -130,7 +130,7 @@ TEST(WheelTickets, BuildProveAppendAndReport)
 TEST(WheelTickets, TheTextSizeLimitHolds)
 {
     // 1447 tickets of 6 numbers give 7 * 8682 + 2 * 1447 = 63668; one more passes 63700.
-    const GameBlock lotto = play_test::lotto();
+    const GameBlock lotto = karvo::test::lotto();
     TicketBlock block = ticketsFor(lotto, 0);
     std::vector<Ticket> tickets;
     for (int a = 1; tickets.size() < 1448; ++a)

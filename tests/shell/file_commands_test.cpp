@@ -186,6 +186,7 @@ class FileCommandsTest : public QObject
         QCOMPARE(ask.text(), QString("        Overwrite File?"));
         QCOMPARE(ask.message.buttons, MessageButtons::YesNoCancel);
         QCOMPARE(ask.message.icon, MessageIcon::Warning);
+        QCOMPARE(platform::defaultAnswer(ask.message), Answer::No); // Enter never replaces a file
 
         // No shows the dialog again on the chosen path; Yes then writes exactly the game's bytes.
         const int dialogs = b.fixture.chooser.requests.size();

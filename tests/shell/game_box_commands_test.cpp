@@ -2,6 +2,8 @@
 // and in the menus, help without its file, the change warning, product information and the editing lock.
 #include "karvo/library.h"
 #include "platform/help_viewer.h"
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
 #include "shell/startup.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/draw_list_view.h"
@@ -12,6 +14,7 @@
 #include "shell/ui/product_information.h"
 #include "shell/ui/quick_button_band.h"
 #include "shell/ui/title_buttons.h"
+#include "support/every_command.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
 
@@ -31,22 +34,10 @@ namespace command = shell::command;
 
 namespace {
 
-QSet<int> everyCommand()
-{
-    QSet<int> all;
-    for (const shell::MenuEntry& e : shell::gameBoxMenu())
-        all.insert(e.id);
-    for (int id : shell::QuickButtonBand::kButtonIds)
-        all.insert(id);
-    all.insert(command::CreateInformationBlock);
-    all.insert(command::RemoveInformationBlock);
-    return all;
-}
-
 // A GameBox that can carry out every command, with a game of `draws` draws.
 std::unique_ptr<GameBox> openBox(test::ShellFixture& f, GameBox::Options options, int draws = 30)
 {
-    options.availableCommands = everyCommand();
+    options.availableCommands = test::everyCommand();
     // The dialogs of the draw and game information commands are left at once.
     if (!options.runDialog)
         options.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
@@ -215,6 +206,36 @@ class GameBoxCommandsTest : public QObject
         box->runCommand(command::ChangeGameInformation);
         QCOMPARE(dialogs, QList<int>{3451});
         QCOMPARE(box->hints().hintText(), QStringLiteral("Game File Saved"));
+    }
+
+    void aFocusedButtonThatIsDisabledHandsTheFocusToTheList()
+    {
+        test::ShellFixture f;
+        auto box = openBox(f);
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        box->band()->button(410)->setFocus(); // Export
+        QVERIFY(box->band()->button(410)->hasFocus());
+        box->closeGame(); // Export and the other game commands are disabled
+        QVERIFY(!box->band()->button(410)->isEnabled());
+        QCOMPARE(box->focusWidget(), static_cast<QWidget*>(box->list()));
+    }
+
+    void defaultWindowsAsksWithNoAsItsDefault()
+    {
+        test::ShellFixture f;
+        auto box = openBox(f, {});
+        f.app.services.profile.write(platform::setting::kGameBoxPlacement,
+                                     platform::Placement::fromRect(QRect(10, 20, 600, 400), 1024));
+        box->runCommand(command::DefaultWindows); // unscripted: the box's default answer
+        const test::ShownBox& asked = f.messages.shown.last();
+        QCOMPARE(asked.title(), QStringLiteral("KARVO Window Positions!"));
+        QVERIFY(asked.text().startsWith(
+            QStringLiteral("Are you sure you want to set ALL windows to their default positions?")));
+        QVERIFY(asked.text().contains(QStringLiteral("font")));
+        QCOMPARE(platform::defaultAnswer(asked.message), Answer::No);
+        QVERIFY(f.app.services.profile.read(platform::setting::kGameBoxPlacement).has_value()); // kept
     }
 
     void productInformation()

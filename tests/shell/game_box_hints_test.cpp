@@ -289,6 +289,23 @@ class GameBoxHintsTest : public QObject
         press(*box, Qt::Key_Right);
         QCOMPARE(box->list()->firstColumn(), 2);
         QCOMPARE(box->focusWidget(), box->list());
+        // Home and End go to the first and the last draw.
+        press(*box, Qt::Key_Home);
+        QCOMPARE(box->list()->topDraw(), 1);
+        press(*box, Qt::Key_End);
+        QCOMPARE(box->list()->topDraw(), box->list()->maxTopDraw());
+        QVERIFY(box->list()->maxTopDraw() > 1);
+    }
+
+    void anotherKeyOnAQuickButtonReturnsToTheButtonLastReached()
+    {
+        test::ShellFixture f;
+        auto box = start(f, 30);
+        box->keys().goToButton(3);
+        button(*box, 420)->setFocus(); // the mouse put the focus elsewhere in the band
+        press(*box, Qt::Key_Down);
+        QCOMPARE(box->keys().selectedButton(), 3);
+        QCOMPARE(box->keys().focusedControlId(), shell::QuickButtonBand::kButtonIds[3]);
     }
 
     void hintsFollowSavesAndEdits()

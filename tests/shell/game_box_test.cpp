@@ -11,6 +11,7 @@
 #include "shell/ui/game_box_menu.h"
 #include "shell/ui/list_font.h"
 #include "shell/ui/quick_button_band.h"
+#include "support/every_command.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
 
@@ -33,16 +34,6 @@ namespace {
 std::unique_ptr<GameBox> start(test::ShellFixture& f, const std::vector<std::string>& arguments)
 {
     return shell::startProgram(f.app, game::parseCommandLine(arguments));
-}
-
-QSet<int> everyCommand()
-{
-    QSet<int> all;
-    for (const shell::MenuEntry& e : shell::gameBoxMenu())
-        all.insert(e.id);
-    for (int id : shell::QuickButtonBand::kButtonIds)
-        all.insert(id);
-    return all;
 }
 
 std::optional<platform::Placement> storedPlacement(test::ShellFixture& f, const char* key)
@@ -156,7 +147,7 @@ class GameBoxTest : public QObject
         using namespace shell::command;
         test::ShellFixture f;
         GameBox::Options options;
-        options.availableCommands = everyCommand();
+        options.availableCommands = test::everyCommand();
         GameBox box(f.app, options);
         QVERIFY(box.create());
         box.closeGame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_block.h"
+#include "game_builder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,27 +15,22 @@ namespace karvo::test {
 inline game::GameBlock makeGame(int draws)
 {
     using namespace game;
-    GameBlock block(imageSize(static_cast<std::size_t>(draws)));
-    GameHeader h = block.header();
-    h.setCount = 2;
-    h.drawDays = static_cast<std::uint16_t>(dayBit(2) | dayBit(6));
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    setFieldText(h.description, "Test Lotto");
-    h.sets[0] = SetRecord{1, 5, 1, 49, 5, 5};
-    h.sets[1] = SetRecord{2, 1, 1, 42, 1, 1};
-    writeSignature(h);
-    block.setHeader(h);
-    for (int i = 0; i < draws; ++i) {
-        DrawRecord d;
-        d.year = static_cast<std::uint16_t>(1995 + i / 100);
-        d.month = static_cast<std::uint8_t>(1 + (i / 8) % 12);
-        d.day = static_cast<std::uint8_t>(1 + i % 28);
-        for (int k = 0; k < 5; ++k)
-            d.numbers[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(1 + (i + 9 * k) % 49);
-        d.numbers[5] = static_cast<std::uint8_t>(1 + i % 42);
-        block.setDraw(static_cast<std::size_t>(i), d);
-    }
-    return block;
+    return GameBuilder()
+        .sets({SetRecord{1, 5, 1, 49, 5, 5}, SetRecord{2, 1, 1, 42, 1, 1}})
+        .days(static_cast<std::uint16_t>(dayBit(2) | dayBit(6)))
+        .described("Test Lotto")
+        .draws(static_cast<std::size_t>(draws),
+               [](std::size_t i) {
+                   DrawRecord d;
+                   d.year = static_cast<std::uint16_t>(1995 + i / 100);
+                   d.month = static_cast<std::uint8_t>(1 + (i / 8) % 12);
+                   d.day = static_cast<std::uint8_t>(1 + i % 28);
+                   for (std::size_t k = 0; k < 5; ++k)
+                       d.numbers[k] = static_cast<std::uint8_t>(1 + (i + 9 * k) % 49);
+                   d.numbers[5] = static_cast<std::uint8_t>(1 + i % 42);
+                   return d;
+               })
+        .build();
 }
 
 inline QByteArray bytesOf(const game::GameBlock& block)
