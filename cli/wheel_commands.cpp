@@ -3,7 +3,7 @@
 
 #include "commands.h"
 #include "play/ticket_block.h"
-#include "play/wheel_tickets.h"
+#include "play/wheel_report.h"
 
 #include <algorithm>
 #include <sstream>
@@ -76,12 +76,6 @@ play::WheelRequest wheelRequest(const ParsedArguments& parsed, bool withTickets)
     return request;
 }
 
-std::string guaranteeText(const play::Guarantee& g)
-{
-    return std::to_string(g.hits) + " if " + std::to_string(g.drawn) + " over " + std::to_string(g.numbers) +
-           " numbers";
-}
-
 int buildWheelFile(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(withLongOutput(arguments),
@@ -143,27 +137,18 @@ int verifyWheelFile(const Arguments& arguments, Console& console)
     auto tickets = play::loadTicketFile(parsed.positional(1), game.value().header());
     if (!tickets)
         return reportFailure(console, tickets.failure());
-    const play::Guarantee g = request.guarantee();
-    const auto masks =
-        play::wheelMasks(tickets.value(), game::cageCount(game.value().header()), request.numbers);
-    auto proof = play::proveWheel(masks, g, kHolesShown);
+    auto proof = play::proveTicketSet(tickets.value(), game::cageCount(game.value().header()),
+                                      request.numbers, request.hits, request.drawn, kHolesShown);
     if (!proof)
         return reportFailure(console, proof.failure());
-    const std::uint64_t combinations = play::binomials()(g.numbers, g.drawn);
-    const std::string counted = std::to_string(combinations) + " combinations";
+    const std::string outcome =
+        play::proofText(proof.value(), request.guarantee(), tickets.value().ticketCount());
     if (proof.value().holds())
-        return printText(console, "Guarantee " + guaranteeText(g) + " holds: all " + counted +
-                                      " are covered by " + std::to_string(masks.size()) + " tickets.\n");
-    std::string holes;
-    for (play::NumberMask hole : proof.value().holes)
-        holes += play::subsetText(hole, request.numbers) + "\n";
-    if (proof.value().holeCount > proof.value().holes.size())
-        holes += "(and " + std::to_string(proof.value().holeCount - proof.value().holes.size()) + " more)\n";
-    if (const int printed = printText(console, holes); printed != kExitSuccess)
+        return printText(console, outcome + "\n");
+    if (const int printed = printText(console, play::holesText(proof.value(), request.numbers));
+        printed != kExitSuccess)
         return printed;
-    return reportFailure(console, Failure{"Wheel", "The guarantee " + guaranteeText(g) +
-                                                       " fails: " + std::to_string(proof.value().holeCount) +
-                                                       " of " + counted + " are not covered."});
+    return reportFailure(console, Failure{"Wheel", outcome});
 }
 
 } // namespace

@@ -35,9 +35,13 @@ bool allDigits(std::string_view text)
 // Names of columns that hold no drawn numbers, though they may hold numbers.
 bool unusedName(const std::string& name)
 {
-    return containsAny(name, {"jackpot", "multiplier", "megaplier", "powerplay", "prize", "winner", "machine",
-                              "ballset", "estimated", "sales", "rollover", "drawnumber", "drawno", "drawnr",
-                              "drawid", "drawtime", "cash", "payout", "amount"});
+    // The draw's own number ("Draw Number", "Draw No.", "Draw #") is no drawn number; "Drawn Numbers" is.
+    for (const char* id : {"draw", "drawnumber", "drawno", "drawnr", "drawnum", "drawnbr", "drawid", "id"})
+        if (name == id)
+            return true;
+    return containsAny(name,
+                       {"jackpot", "multiplier", "megaplier", "powerplay", "prize", "winner", "machine",
+                        "ballset", "estimated", "sales", "rollover", "drawtime", "cash", "payout", "amount"});
 }
 
 bool bonusName(const std::string& name)

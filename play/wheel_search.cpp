@@ -186,7 +186,9 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
     // Per ticket and number: the step until which the number may not leave the ticket.
     std::vector<std::uint64_t> keepUntil(start.size() * kMaxWheelNumbers, 0);
 
-    for (std::uint64_t& steps = outcome.moves;; ++steps) {
+    // Moves count every swap weighed, so that a move budget means the same work for both searches.
+    std::uint64_t& moves = outcome.moves;
+    for (std::uint64_t steps = 0;; ++steps, ++moves) {
         while (coverage.uncoveredCount() == 0 && coverage.tickets().size() > floor) {
             if (coverage.tickets().size() < outcome.best.size()) {
                 outcome.best = coverage.tickets();
@@ -201,7 +203,7 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
             publishSize(stop.control, outcome.best.size());
             break;
         }
-        if (steps % kCheckSteps == 0 && stop.now(steps))
+        if (steps % kCheckSteps == 0 && stop.now(moves))
             break;
 
         const NumberMask hole = coverage.uncovered(random.below(coverage.uncoveredCount()));
@@ -221,6 +223,7 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
                 for (NumberMask ins = hole & ~tickets[i]; ins != 0; ins &= ins - 1) {
                     const auto in = static_cast<unsigned>(std::countr_zero(ins));
                     const long long delta = coverage.weightedSwapDelta(i, out, in);
+                    ++moves;
                     if (chosen == SIZE_MAX || delta < best) {
                         best = delta;
                         ties = 1;

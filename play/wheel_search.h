@@ -23,7 +23,7 @@ Result<std::vector<NumberMask>> greedyWheel(const Guarantee& guarantee, unsigned
 struct WheelSearchOptions
 {
     double seconds = 0;               // how long the search may run after the greedy start; 0: no limit
-    std::uint64_t movesPerThread = 0; // how many moves each thread may make; 0: no limit
+    std::uint64_t movesPerThread = 0; // how many swaps each thread may weigh; 0: no limit
     std::uint64_t seed = 1;
     unsigned threads = 1;            // 0: one per core
     std::size_t ticketLimit = 65535; // the greedy start may not need more

@@ -150,32 +150,4 @@ WheelSizes wheelSizes(const Guarantee& g, unsigned k)
     return {schoenheimBound(g.numbers, k, g.hits), bestKnownSize(g.numbers, k, g.hits)};
 }
 
-std::string wheelReportText(std::size_t tickets, const Guarantee& g, unsigned k, bool verified)
-{
-    std::string text = std::to_string(tickets) + " tickets, " + std::to_string(g.numbers) + " numbers, " +
-                       std::to_string(k) + " per ticket, " + std::to_string(g.hits) + " if " +
-                       std::to_string(g.drawn) + ": guarantee " + (verified ? "verified" : "NOT kept") + "\n";
-    const WheelSizes sizes = wheelSizes(g, k);
-    if (sizes.lowerBound)
-        text += "Lower bound: " + std::to_string(*sizes.lowerBound) + "\n";
-    if (sizes.bestKnown)
-        text += "Best known: " + std::to_string(*sizes.bestKnown) + "\n";
-    return text;
-}
-
-std::string subsetText(NumberMask subset, const std::vector<std::uint8_t>& numbers)
-{
-    std::vector<unsigned> chosen;
-    for (NumberMask rest = subset; rest != 0; rest &= rest - 1) {
-        const auto i = static_cast<unsigned>(std::countr_zero(rest));
-        if (i < numbers.size())
-            chosen.push_back(numbers[i]);
-    }
-    std::sort(chosen.begin(), chosen.end());
-    std::string text;
-    for (unsigned n : chosen)
-        text += (text.empty() ? "" : " ") + std::to_string(n);
-    return text;
-}
-
 } // namespace karvo::play

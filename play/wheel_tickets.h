@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace karvo::play {
@@ -76,13 +75,5 @@ struct WheelSizes
     std::optional<unsigned> bestKnown;
 };
 WheelSizes wheelSizes(const Guarantee& guarantee, unsigned ticketSize);
-
-// "41 tickets, 12 numbers, 6 per ticket, 4 if 4: guarantee verified" and lines with the bound and the
-// best-known size where they are known.
-std::string wheelReportText(std::size_t tickets, const Guarantee& guarantee, unsigned ticketSize,
-                            bool verified);
-
-// The numbers of a subset of the wheeled numbers, ascending, separated by blanks.
-std::string subsetText(NumberMask subset, const std::vector<std::uint8_t>& numbers);
 
 } // namespace karvo::play

@@ -48,12 +48,15 @@ bool AnalysisWindows::bringForward(AnalysisDialog* window) const
     return true;
 }
 
-void AnalysisWindows::opened(AnalysisDialog* window)
+void AnalysisWindows::opened(AnalysisDialog* window, QPointer<AnalysisDialog>& kept)
 {
+    kept = window;
     connect(window, &AnalysisDialog::rangeSelectorRequested, &m_rangeSelector, &RangeSelector::open);
     if (m_services.setBusy)
         m_services.setBusy(false);
-    connect(window, &AnalysisDialog::closing, this, [this] {
+    // A closing window is gone for the program at once, before it is destroyed: asking again makes a new one.
+    connect(window, &AnalysisDialog::closing, this, [this, &kept] {
+        kept = nullptr;
         if (m_services.setBusy)
             m_services.setBusy(true);
     });
@@ -70,10 +73,9 @@ void AnalysisWindows::openTotalOddEven()
         delete window;
         return;
     }
-    m_totalOddEven = window;
     m_rangeSelector.listen(RangeSelector::RangeListener::totalOddEven, window,
                            [window](int) { window->showRangeFigures(); });
-    opened(window);
+    opened(window, m_totalOddEven);
 }
 
 void AnalysisWindows::openSelectCombinations()
@@ -85,7 +87,6 @@ void AnalysisWindows::openSelectCombinations()
         delete window;
         return;
     }
-    m_select = window;
     m_rangeSelector.listen(RangeSelector::RangeListener::selectCombinations, window,
                            [window](int controlId) { window->recount(controlId); });
     if (m_slots.enter)
@@ -95,7 +96,7 @@ void AnalysisWindows::openSelectCombinations()
         if (m_slots.leave)
             m_slots.leave(window);
     });
-    opened(window);
+    opened(window, m_select);
 }
 
 void AnalysisWindows::openCalculateCombinations()
@@ -107,10 +108,9 @@ void AnalysisWindows::openCalculateCombinations()
         delete window;
         return;
     }
-    m_calculate = window;
     m_rangeSelector.listen(RangeSelector::RangeListener::calculateCombinations, window,
                            [window](int) { window->invalidate(); });
-    opened(window);
+    opened(window, m_calculate);
 }
 
 void AnalysisWindows::closeAll()

@@ -51,7 +51,8 @@ class AnalysisWindows : public QObject
   private:
     // Shows a made window, or brings the open one forward; false when there is none to show.
     bool bringForward(AnalysisDialog* window) const;
-    void opened(AnalysisDialog* window);
+    // A made window is kept in `kept` until it closes, takes the lock and is shown.
+    void opened(AnalysisDialog* window, QPointer<AnalysisDialog>& kept);
 
     AnalysisServices& m_services;
     RangeSelector& m_rangeSelector;

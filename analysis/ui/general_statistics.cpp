@@ -18,6 +18,7 @@ GeneralStatisticsWindow::GeneralStatisticsWindow(AnalysisServices& services, Ran
 
 GeneralStatisticsWindow::~GeneralStatisticsWindow()
 {
+    delete m_cycle.data();
     delete m_dialog.data();
 }
 

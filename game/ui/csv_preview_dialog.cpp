@@ -7,15 +7,16 @@
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/controls.h"
+#include "platform/cursors.h"
 #include "platform/help_service.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -349,18 +350,19 @@ void CsvPreviewDialog::mappingEdited()
 
 void CsvPreviewDialog::recompute()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<Date> today = m_services.clock.today();
-    m_mappingFault = mappingFault(m_mapping, m_file.layout.columns.size());
-    m_importPlan = {};
-    m_updatePlan = {};
-    if (!m_mappingFault) {
-        if (m_mode == CsvPreviewMode::import)
-            m_importPlan = planCsvImport(m_file, m_mapping, today);
-        else if (m_services.files.game)
-            m_updatePlan = planCsvUpdate(m_file, m_mapping, *m_services.files.game, today);
+    {
+        const platform::WaitPointer wait; // a long file takes a moment to read again
+        const std::optional<Date> today = m_services.clock.today();
+        m_mappingFault = mappingFault(m_mapping, m_file.layout.columns.size());
+        m_importPlan = {};
+        m_updatePlan = {};
+        if (!m_mappingFault) {
+            if (m_mode == CsvPreviewMode::import)
+                m_importPlan = planCsvImport(m_file, m_mapping, today);
+            else if (m_services.files.game)
+                m_updatePlan = planCsvUpdate(m_file, m_mapping, *m_services.files.game, today);
+        }
     }
-    QApplication::restoreOverrideCursor();
     showPlan();
 }
 

@@ -152,8 +152,8 @@ class TotalOddEvenTest : public QObject
         window->move(120, 140);
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(f.busy, 0);
+        QVERIFY(f.windows.totalOddEven() == nullptr); // at once, before the window is destroyed
         QTRY_VERIFY(window.isNull());
-        QVERIFY(f.windows.totalOddEven() == nullptr);
         const auto stored = f.shell.profile.query(f.shell.placements(), QStringLiteral("ODDEVENDLGSWP"),
                                                   platform::Placement::kSize);
         QVERIFY(stored.has_value());

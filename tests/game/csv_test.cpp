@@ -107,6 +107,18 @@ TEST(CsvLayout, RepeatedHeadersAndBlankLinesAreSteppedOver)
     EXPECT_EQ(file.layout.columns[2].kind, ColumnKind::bonus);
 }
 
+TEST(CsvLayout, ColumnsOfOtherNumbersAreNotUsed)
+{
+    // The draw's own number, a multiplier and a jackpot hold numbers, but none the game draws.
+    auto file = understandCsv(bytes("Draw Number,Draw Date,N1,N2,Multiplier,Jackpot,Drawn Numbers\n"
+                                    "1,2024-03-02,5,6,2,1000000,7 8\n2,2024-03-06,7,8,3,2000000,9 10\n"));
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(formatMapping(file.value().layout.mapping), "date:2;set1:3,4,7");
+    EXPECT_EQ(file.value().layout.columns[0].kind, ColumnKind::unused);
+    EXPECT_EQ(file.value().layout.columns[4].kind, ColumnKind::unused);
+    EXPECT_EQ(file.value().layout.columns[6].kind, ColumnKind::numbers);
+}
+
 TEST(CsvLayout, DayMonthOrderIsToldByTheFirstDayAbove12)
 {
     const CsvFile file = understood("semicolon_bom_day_first.csv");

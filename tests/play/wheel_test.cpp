@@ -266,7 +266,7 @@ TEST(WheelSearch, SameSeedAndThreadsGiveTheSameWheel)
 {
     const Guarantee g{11, 3, 3};
     WheelSearchOptions options;
-    options.movesPerThread = 30000;
+    options.movesPerThread = 10000;
     options.threads = 3;
     options.seed = 99;
     const auto first = searchWheel(g, 5, options);

@@ -1,6 +1,8 @@
 // Wheels as tickets of a game: the request's checks, the records with the other cages, appending through
 // the gate's checks, reading a set back for the proof, and the report.
 
+#include "play/wheel_report.h"
+#include "play/wheel_task.h"
 #include "play/wheel_tickets.h"
 #include "play_games.h"
 
@@ -125,6 +127,51 @@ TEST(WheelTickets, BuildProveAppendAndReport)
     EXPECT_EQ(wheelReportText(9, {12, 3, 6}, 6, false),
               "9 tickets, 12 numbers, 6 per ticket, 3 if 6: guarantee NOT kept\n");
     EXPECT_EQ(subsetText(0b1011, {7, 3, 12, 5}), "3 5 7");
+}
+
+TEST(WheelTickets, ProofOfASetListsItsHoles)
+{
+    const GameBlock power = fivePlusOne();
+    TicketBlock block = ticketsFor(power);
+    block.append(ticketOf({{1, 2, 3, 4, 5}, {1}}));
+    block.append(ticketOf({{1, 2, 6, 7, 8}, {2}}));
+    const std::vector<std::uint8_t> numbers = {1, 2, 3, 4, 5, 6, 7, 8};
+    const auto holds = proveTicketSet(block, 2, numbers, 1, 1);
+    ASSERT_TRUE(holds.ok());
+    EXPECT_EQ(proofText(holds.value(), {8, 1, 1}, 2),
+              "Guarantee 1 if 1 over 8 numbers holds: all 8 combinations are covered by 2 tickets.");
+
+    // Pairs across the two tickets (3 with 6, ...) are the holes: 3 * 3 of them.
+    const auto pairs = proveTicketSet(block, 2, numbers, 2, 2, 2);
+    ASSERT_TRUE(pairs.ok());
+    EXPECT_EQ(proofText(pairs.value(), {8, 2, 2}, 2),
+              "The guarantee 2 if 2 over 8 numbers fails: 9 of 28 combinations are not covered.");
+    EXPECT_EQ(holesText(pairs.value(), numbers), "3 6\n3 7\n(and 7 more)\n");
+}
+
+TEST(WheelTask, RunsAsideAndKeepsTheBestWheelOnCancel)
+{
+    WheelRequest request = lottoRequest(range(1, 16), 6, 4, 4);
+    WheelSearchOptions options;
+    options.seconds = 60;
+    options.threads = 2;
+    WheelTask task(request, options);
+    while (task.bestSize() == 0)
+        std::this_thread::yield();
+    EXPECT_FALSE(task.finished());
+    task.cancel();
+    const auto outcome = task.take();
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(task.finished());
+    EXPECT_TRUE(outcome.value().cancelled);
+    EXPECT_TRUE(outcome.value().proof.holds());
+    EXPECT_LE(outcome.value().wheel.size(), outcome.value().greedySize);
+    EXPECT_FALSE(task.take().ok());
+
+    // A task left running is cancelled when it goes.
+    {
+        WheelTask abandoned(request, options);
+    }
 }
 
 TEST(WheelTickets, TheTextSizeLimitHolds)

@@ -1,0 +1,34 @@
+#include "wheel_task.h"
+
+#include <new>
+
+namespace karvo::play {
+
+WheelTask::WheelTask(WheelRequest request, WheelSearchOptions options)
+    : m_request(std::move(request)), m_options(options), m_thread([this] {
+          try {
+              m_outcome.emplace(buildWheel(m_request, m_options, &m_control));
+          } catch (const std::bad_alloc&) {
+              m_outcome.emplace(Failure{"Wheel", "Not enough memory to build the wheel."});
+          }
+          m_finished.store(true, std::memory_order_release);
+      })
+{}
+
+WheelTask::~WheelTask()
+{
+    cancel();
+}
+
+Result<WheelOutcome> WheelTask::take()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    if (!m_outcome)
+        return Failure{"Wheel", "The wheel was already taken."};
+    Result<WheelOutcome> outcome = std::move(*m_outcome);
+    m_outcome.reset();
+    return outcome;
+}
+
+} // namespace karvo::play
