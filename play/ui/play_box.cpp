@@ -19,6 +19,7 @@
 #include "play_box_ids.h"
 #include "resources/program_images.h"
 #include "shell/application.h"
+#include "ticket_builder.h"
 #include "ticket_list_view.h"
 
 #include <QAction>
@@ -65,11 +66,37 @@ QString totalText(std::size_t count)
 
 QSet<int> PlayBox::builtCommands()
 {
-    return {FileMenu,    Open,         New,          Save,         SaveAs,         Import,
-            Export,      Exit,         EditMenu,     ClearTickets, PasteToComment, ViewMenu,
-            Bucket,      GameBox,      HelpMenu,     HelpIndex,    GeneralHelp,    KeysHelp,
-            UsingHelp,   OpenButton,   NewButton,    BucketButton, SaveButton,     ClearButton,
-            PasteButton, ImportButton, ExportButton, ExitButton,   HelpButton};
+    return {FileMenu,
+            Open,
+            New,
+            Save,
+            SaveAs,
+            Import,
+            Export,
+            Exit,
+            EditMenu,
+            ClearTickets,
+            PasteToComment,
+            ViewMenu,
+            Bucket,
+            playbox::TicketBuilder,
+            playbox::TicketBuilderButton,
+            GameBox,
+            HelpMenu,
+            HelpIndex,
+            GeneralHelp,
+            KeysHelp,
+            UsingHelp,
+            OpenButton,
+            NewButton,
+            BucketButton,
+            SaveButton,
+            ClearButton,
+            PasteButton,
+            ImportButton,
+            ExportButton,
+            ExitButton,
+            HelpButton};
 }
 
 PlayBox* PlayBox::open(shell::Application& app, Hooks hooks)
@@ -199,8 +226,8 @@ void PlayBox::removeFields()
 
 void PlayBox::enableFileCommands(bool enabled)
 {
-    setEnabledIds({Save, SaveAs, Export, EditMenu, TicketBuilder, WinnersCircle, SaveButton, ExportButton,
-                   TicketBuilderButton, ClearButton, WinnersCircleButton},
+    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, WinnersCircle, SaveButton,
+                   ExportButton, TicketBuilderButton, ClearButton, WinnersCircleButton},
                   enabled);
     if (enabled)
         setEnabledIds({PasteButton}, true);
@@ -209,7 +236,7 @@ void PlayBox::enableFileCommands(bool enabled)
 void PlayBox::ticketsPresent(bool present)
 {
     // The Winners Circle's own item follows only while that window is open.
-    setEnabledIds({TicketBuilder, WinnersCircleButton}, present);
+    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
     if (!present)
         setEnabledIds({WinnersCircle}, false);
 }
@@ -278,6 +305,9 @@ void PlayBox::runCommand(int commandId)
         break;
     case Bucket:
         openBucket(m_app);
+        break;
+    case playbox::TicketBuilder:
+        openTicketBuilder(m_app);
         break;
     case GameBox:
         if (m_hooks.activateGameBox)

@@ -1,4 +1,5 @@
-# Windows of the play subsystem: the PlayBox with the ticket file commands, and the Bucket.
+# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket and the Ticket
+# Builder with the gate through which random tickets enter the set.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -16,6 +17,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.h
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_builder.h
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
 )
 # The windows read the application object's members (shell/application.h) and use nothing compiled there.

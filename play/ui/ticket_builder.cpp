@@ -1,0 +1,415 @@
+#include "ticket_builder.h"
+
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/button_flash.h"
+#include "platform/controls.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/hover_watcher.h"
+#include "platform/menu_builder.h"
+#include "platform/menu_help.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/spin_button.h"
+#include "platform/window_error.h"
+#include "play_box.h"
+#include "shell/application.h"
+#include "ticket_gate.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace karvo::play::ui {
+
+using namespace builder;
+
+namespace {
+
+constexpr std::array<int, 3> kButtonIds = {ExecuteButton, QuitButton, HelpButton};
+constexpr std::array<int, 3> kSpinIds = {TotalSpin, EachSpin, SequentialSpin};
+constexpr int kButtonSize = 50;
+
+const QList<platform::MenuEntry>& builderMenu()
+{
+    using E = platform::MenuEntry;
+    static const QList<platform::MenuEntry> menu = {
+        {E::Submenu, OptionsMenu, "~Options"},
+        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
+        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
+        {E::End},
+    };
+    return menu;
+}
+
+int focusPanel(int id)
+{
+    switch (id) {
+    case TotalSpin:
+        return 3114;
+    case EachSpin:
+        return 3116;
+    case SequentialSpin:
+        return 3117;
+    case RandomRadio:
+        return 3118;
+    case ManualRadio:
+        return 3120;
+    case ExecuteButton:
+        return 3034;
+    case QuitButton:
+        return 3040;
+    default:
+        return kExtendedPanel;
+    }
+}
+
+void tag(QWidget& control, int id, const char* name)
+{
+    control.setObjectName(QString::fromLatin1(name));
+    platform::setControlId(&control, id);
+}
+
+} // namespace
+
+TicketSize ticketSize(const shell::Application& app)
+{
+    TicketSize size;
+    if (!app.files.game)
+        return size;
+    const game::GameHeader& game = app.files.game->header();
+    const std::size_t sets = game.sets.size();
+    const std::size_t counted = game::cageCount(game) > 1 ? std::min<std::size_t>(game.setCount, sets) : 1;
+    int low = 0;
+    int high = 0;
+    for (std::size_t k = 0; k < counted; ++k) {
+        if (game.sets[k].cageNumber != k + 1)
+            continue;
+        low += game.sets[k].minPlay;
+        high += game.sets[k].maxPlay;
+    }
+    size.low = std::max(1, low);
+    size.high = std::max(size.low, high);
+    return size;
+}
+
+TicketBuilder* ticketBuilder(const shell::Application& app)
+{
+    QWidget* playBox = app.windows.playBox.data();
+    return playBox ? playBox->findChild<TicketBuilder*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+TicketBuilder* openTicketBuilder(shell::Application& app)
+{
+    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
+    if (playBox == nullptr || !app.files.game)
+        return nullptr;
+    TicketBuilder* window = ticketBuilder(app);
+    if (window == nullptr) {
+        window =
+            platform::makeWindowOrReport<TicketBuilder>(app.services.messages, app.services.speaker, playBox,
+                                                        [&] { return new TicketBuilder(app, *playBox); });
+        if (window == nullptr)
+            return nullptr;
+    }
+    window->present();
+    return window;
+}
+
+TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
+    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
+      m_app(app), m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
+{
+    setObjectName(QStringLiteral("ticketBuilder"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), builderMenu());
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        if (!it.value()->menu())
+            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
+    }
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setData(static_cast<int>(HelpItem));
+    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
+    new platform::MenuHelp(*menuBar(), [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); });
+
+    buildControls(m_size);
+
+    const auto shortcut = [this](Qt::Key key, auto slot) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
+    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
+    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kTicketBuilderPlacement,
+                                    app.screen.height())) {
+        platform::Placement defaults;
+        defaults.x = kDefaultX;
+        defaults.y = kDefaultY;
+        defaults.width = width();
+        defaults.height = height();
+        platform::applyPlacement(*this, defaults, app.screen.height());
+    }
+}
+
+TicketBuilder::~TicketBuilder()
+{
+    savePlacement();
+}
+
+void TicketBuilder::buildControls(TicketSize size)
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ticketBuilderClient"));
+    setCentralWidget(client);
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, QColor(0, 0, 128));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    QPalette labels = client->palette();
+    labels.setColor(QPalette::WindowText, Qt::white);
+    labels.setColor(QPalette::ButtonText, Qt::white);
+
+    const int row = fontMetrics().height() + 10;
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        const int id = kButtonIds[i];
+        auto* button = new QPushButton(client);
+        tag(*button, id,
+            id == ExecuteButton ? "executeButton"
+            : id == QuitButton  ? "quitButton"
+                                : "helpButton");
+        button->setGeometry(6 + 50 * static_cast<int>(i), 4, kButtonSize, kButtonSize);
+        button->setIcon(library::icon(id));
+        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+        m_buttons[i] = button;
+    }
+    int y = 4 + kButtonSize + 6;
+    m_random = new QRadioButton(QStringLiteral("Random"), client);
+    tag(*m_random, RandomRadio, "randomRadio");
+    m_random->setPalette(labels);
+    m_random->setGeometry(8, y, kWidth - 16, row);
+    y += row;
+    m_manual = new QRadioButton(QStringLiteral("Manual"), client);
+    tag(*m_manual, ManualRadio, "manualRadio");
+    m_manual->setPalette(labels);
+    m_manual->setGeometry(8, y, kWidth - 16, row);
+    y += row + 6;
+    m_random->setChecked(true);
+
+    const std::array<const char*, 3> spinNames = {"totalSpin", "eachSpin", "sequentialSpin"};
+    const std::array<const char*, 3> labelNames = {"totalLabel", "eachLabel", "sequentialLabel"};
+    const std::array<QString, 3> labelTexts = {QStringLiteral("Total Tickets"), QStringLiteral("Each Ticket"),
+                                               QStringLiteral("Sequential")};
+    const std::array<int, 3> labelIds = {TotalLabel, EachLabel, SequentialLabel};
+    const std::array<std::pair<int, int>, 3> limits = {
+        std::pair{1, kMaxTickets}, std::pair{size.low, size.high}, std::pair{2, std::max(2, size.high)}};
+    const std::array<int, 3> values = {20, size.high, size.high};
+    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
+        auto* spin = new platform::SpinButton(client);
+        tag(*spin, kSpinIds[i], spinNames[i]);
+        spin->setAlignment(Qt::AlignCenter);
+        spin->setGeometry(6, y, 60, row + 2);
+        spin->setLimits(limits[i].first, limits[i].second);
+        spin->setValue(values[i]);
+        connect(spin, &platform::SpinButton::changed, this, [this, id = kSpinIds[i]] { correct(id); });
+        auto* label = new QLabel(labelTexts[i], client);
+        tag(*label, labelIds[i], labelNames[i]);
+        label->setPalette(labels);
+        label->setGeometry(72, y, kWidth - 76, row + 2);
+        m_spins[i] = spin;
+        y += row + 8;
+    }
+    client->setFixedSize(kWidth, y + 4);
+
+    QWidget* previous = nullptr;
+    for (QWidget* stop : focusStops()) {
+        if (previous != nullptr)
+            setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+QList<QWidget*> TicketBuilder::focusStops() const
+{
+    return {m_spins[0], m_spins[1], m_spins[2], m_random, m_manual, m_buttons[0], m_buttons[1], m_buttons[2]};
+}
+
+QPushButton* TicketBuilder::button(int id) const
+{
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        if (kButtonIds[i] == id)
+            return m_buttons[i];
+    }
+    return nullptr;
+}
+
+void TicketBuilder::present()
+{
+    if (!isVisible()) {
+        show();
+        m_random->click(); // Random is the choice whenever the window reappears
+    }
+    if (isMinimized())
+        showNormal();
+    if (QWidget* bucket = m_app.windows.bucket.data(); bucket && bucket->isVisible())
+        bucket->activateWindow();
+    raise();
+    activateWindow();
+    totalSpin()->setFocus(Qt::OtherFocusReason);
+    m_app.services.hints.showHint(hintFor(TotalLabel));
+}
+
+void TicketBuilder::runCommand(int commandId)
+{
+    switch (commandId) {
+    case Execute:
+    case ExecuteButton:
+        execute();
+        break;
+    case Quit:
+    case QuitButton:
+        quit();
+        break;
+    case HelpItem:
+    case HelpButton:
+        m_app.services.help.showPanel(kExtendedPanel, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void TicketBuilder::execute()
+{
+    if (m_random->isChecked()) {
+        for (int id : kSpinIds)
+            correct(id);
+        RandomRequest request;
+        request.tickets = static_cast<unsigned>(totalSpin()->value());
+        request.numbers = static_cast<unsigned>(eachSpin()->value());
+        request.runLimit = static_cast<unsigned>(sequentialSpin()->value());
+        request.cageCount = std::max(1u, game::cageCount(m_app.files.game->header()));
+        addRandomTickets(m_app, m_playBox, centralWidget(), request);
+        activateWindow();
+    }
+    if (QPushButton* executeButton = button(ExecuteButton))
+        executeButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TicketBuilder::correct(int spinId)
+{
+    if (m_busy)
+        return;
+    const platform::BusyGuard busy(m_busy);
+    for (platform::SpinButton* spin : m_spins) {
+        if (platform::controlIdOf(spin) != spinId)
+            continue;
+        if (spin->value() > spin->highLimit())
+            spin->setValue(spin->highLimit());
+        else if (spin->value() < spin->lowLimit())
+            spin->setValue(spin->lowLimit());
+    }
+}
+
+void TicketBuilder::savePlacement()
+{
+    if (!isMinimized() && !isMaximized())
+        platform::savePlacement(*this, m_app.services.profile, platform::setting::kTicketBuilderPlacement,
+                                m_app.screen.height());
+}
+
+void TicketBuilder::quit()
+{
+    hide();
+    m_playBox.activateWindow();
+    m_playBox.focusComment();
+}
+
+void TicketBuilder::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    quit();
+}
+
+QString TicketBuilder::hintFor(int controlId) const
+{
+    switch (controlId) {
+    case TotalLabel:
+        return QStringLiteral("Total Tickets to be Generated from the Bucket");
+    case EachLabel:
+        return QStringLiteral("Total Numbers in Each Ticket");
+    case SequentialLabel:
+        return QStringLiteral(
+            "Restrict the Total Number of Sequential Numbers to be Generated to this Value");
+    case RandomRadio:
+        return QStringLiteral("Tickets are to be Randomly Generated from the Bucket");
+    case ManualRadio:
+        return QStringLiteral("Ticket Numbers are to be Manually Selected. Open the Manual Entry Object");
+    case ExecuteButton:
+        return m_manual->isChecked() ? QStringLiteral("Execute Open of Manual Ticket Entry Object")
+                                     : QStringLiteral("Execute Random Generation of Tickets from Bucket");
+    case QuitButton:
+        return QStringLiteral("Close Ticket Builder");
+    case HelpButton:
+        return QStringLiteral("Get Extended Help for Ticket Builder");
+    default:
+        return QStringLiteral("View of the Ticket Builder");
+    }
+}
+
+void TicketBuilder::showFocusHelp()
+{
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    m_app.services.help.showPanel(focusPanel(id), this);
+}
+
+void TicketBuilder::stepFocus(int direction)
+{
+    const QList<QWidget*> stops = focusStops();
+    const int count = static_cast<int>(stops.size());
+    int index = -1;
+    for (int i = 0; i < count; ++i) {
+        if (stops[i] == focusWidget() || stops[i]->isAncestorOf(focusWidget()))
+            index = i;
+    }
+    for (int tries = 0; tries < count; ++tries) {
+        index = ((index < 0 ? (direction > 0 ? -1 : 0) : index) + direction + count) % count;
+        if (stops[index]->isEnabled())
+            break;
+    }
+    QWidget* next = stops[index];
+    next->setFocus(Qt::TabFocusReason);
+    if (auto* pushButton = qobject_cast<QPushButton*>(next))
+        m_flash->flash(pushButton);
+    m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+}
+
+bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runCommand(platform::controlIdOf(qobject_cast<QWidget*>(watched)));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace karvo::play::ui

@@ -1,0 +1,64 @@
+#include "ticket_gate.h"
+
+#include "karvo/ticket_exports.h"
+#include "platform/message_service.h"
+#include "play/add_tickets.h"
+#include "play_box.h"
+#include "shell/application.h"
+
+namespace karvo::play::ui {
+
+namespace {
+
+struct Reporter
+{
+    platform::MessageService& messages;
+    QWidget* owner;
+};
+
+void reportToOwner(void* context, const char* title, const char* text)
+{
+    auto* reporter = static_cast<Reporter*>(context);
+    reporter->messages.error(reporter->owner, QString::fromUtf8(title), QString::fromUtf8(text));
+}
+
+bool refused(shell::Application& app, QWidget* owner, const Status& status)
+{
+    if (status.ok())
+        return false;
+    app.services.messages.error(owner, QString::fromStdString(status.failure().title),
+                                QString::fromStdString(status.failure().text));
+    return true;
+}
+
+} // namespace
+
+bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request)
+{
+    if (!app.files.game || !app.tickets.exists())
+        return false;
+    const game::GameHeader& game = app.files.game->header();
+    TicketBlock& block = app.tickets.block();
+    if (refused(app, owner, checkBucket(app.bucket, game, request.numbers)) ||
+        refused(app, owner, checkTextSize(block, game, request.tickets, request.numbers)))
+        return false;
+    if (const Status room = makeRoom(block, request.tickets); !room.ok()) {
+        app.services.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
+                                    QString::fromStdString(room.failure().text));
+        return false;
+    }
+    block.setComment(TicketFileCommands::storedComment(playBox.commentText()));
+
+    Reporter reporter{app.services.messages, owner};
+    const KarvoOwner libraryOwner{&reporter, &reportToOwner};
+    const auto pools = encodePools(app.bucket.pools);
+    karvoRandomTickets(&libraryOwner, block.bytes().data(), app.files.game->bytes().data(), pools.data(),
+                       request.tickets, request.numbers, request.cageCount, request.runLimit);
+
+    app.tickets.rebuildListText();
+    playBox.rebuildFields(PlayBox::Rebuild::edit);
+    app.tickets.markChanged();
+    return true;
+}
+
+} // namespace karvo::play::ui
