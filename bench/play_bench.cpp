@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -50,7 +51,9 @@ void setPairCounters(benchmark::State& state, std::size_t tickets, std::size_t w
     state.counters["wins"] = static_cast<double>(wins);
 }
 
-// The checker on its own over the whole set, on the threads given by the second argument.
+// The checker on its own over the whole set, on the threads given by the second argument, keeping every win
+// (20,000 tickets at minimum 3 win more often than a check lists).
+constexpr std::uint64_t kKeepAll = std::numeric_limits<std::uint64_t>::max();
 void checkProduction(benchmark::State& state, const Shape& shape)
 {
     const auto ticketCount = static_cast<std::size_t>(state.range(0));
@@ -60,7 +63,7 @@ void checkProduction(benchmark::State& state, const Shape& shape)
     std::size_t wins = 0;
     for (auto _ : state) {
         const CheckOutcome outcome =
-            checkTickets(TicketsView::of(tickets), game, {3, 1, kDraws, shape.mode}, {threads});
+            checkTickets(TicketsView::of(tickets), game, {3, 1, kDraws, shape.mode}, {threads, kKeepAll});
         wins = outcome.wins.size();
         benchmark::DoNotOptimize(outcome.wins.data());
     }

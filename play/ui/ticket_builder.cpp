@@ -228,6 +228,7 @@ void TicketBuilder::buildControls(TicketSize size)
         spin->setLimits(limits[i].first, limits[i].second);
         spin->setValue(values[i]);
         connect(spin, &platform::SpinButton::changed, this, [this, id = kSpinIds[i]] { correct(id); });
+        spin->installEventFilter(this); // Ctrl+X and Ctrl+Q stay the window's keys, not the field's
         auto* label = new QLabel(labelTexts[i], client);
         tag(*label, labelIds[i], labelNames[i]);
         label->setPalette(labels);
@@ -402,6 +403,13 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const bool windowKey = press->modifiers().testFlag(Qt::ControlModifier) &&
+                               (press->key() == Qt::Key_X || press->key() == Qt::Key_Q);
+        if (windowKey)
+            return true; // left unaccepted, so the menu's key runs
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -97,6 +97,18 @@ class TicketBuilderTest : public QObject
         QVERIFY(builder->button(tb::ExecuteButton)->hasFocus() || !builder->isActiveWindow());
     }
 
+    void ctrlXExecutesWhileASpinHasTheFocus()
+    {
+        test::PlayFixture f;
+        TicketBuilder* builder = openBuilder(f);
+        fillEveryCage(f);
+        builder->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(builder));
+        builder->totalSpin()->setFocus();
+        QTest::keyClick(builder->totalSpin(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(20));
+    }
+
     void theTextSizeLimitRefusesTooManyTickets()
     {
         const struct
