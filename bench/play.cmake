@@ -7,7 +7,8 @@ target_link_libraries(wheel_search_bench PRIVATE karvo_play)
 
 # The PlayBox's list of 20,000 tickets: building its text, showing it, and scrolling it. Runs offscreen.
 if(KARVO_BUILD_UI)
-  karvo_benchmark(play_window_bench ${CMAKE_CURRENT_LIST_DIR}/play_window_bench.cpp)
+  karvo_benchmark(play_window_bench ${CMAKE_CURRENT_LIST_DIR}/play_window_bench.cpp
+                  ${CMAKE_CURRENT_LIST_DIR}/window_bench_main.cpp)
   target_include_directories(play_window_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(play_window_bench PRIVATE karvo_shell_ui Qt6::Test)
 endif()
