@@ -38,13 +38,19 @@ Drawn drawnOf(const SetNumbers& set, const std::uint8_t* draw)
     const unsigned lowest = set.lowest, n = set.count, end = set.slotRange.end;
     Drawn drawn;
     drawn.offsets.fill(kNoNumber);
+    // The set and the count are gathered in locals: the byte stores into `offsets` may alias anything, and
+    // would make the compiler keep them in memory.
+    Bits128 numbers;
+    unsigned count = 0;
     for (unsigned slot = set.slotRange.begin; slot < end; ++slot) {
         const unsigned offset = draw[slot] - lowest;
         if (offset < n) {
-            drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
-            drawn.numbers.set(offset);
+            drawn.offsets[count++] = static_cast<std::uint8_t>(offset);
+            numbers.set(offset);
         }
     }
+    drawn.numbers = numbers;
+    drawn.count = count;
     return drawn;
 }
 
