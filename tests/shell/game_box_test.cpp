@@ -12,8 +12,8 @@
 #include "shell/ui/list_font.h"
 #include "shell/ui/quick_button_band.h"
 #include "support/every_command.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -145,12 +145,11 @@ class GameBoxTest : public QObject
     void statisticsNeedTenDraws()
     {
         using namespace shell::command;
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         GameBox::Options options;
         options.availableCommands = test::everyCommand();
-        GameBox box(f.app, options);
-        QVERIFY(box.create());
-        box.closeGame();
+        QVERIFY(f.makeBox(options));
+        GameBox& box = *f.box;
         // Without a game only Open, Exit and Help work.
         for (int id : shell::QuickButtonBand::kButtonIds)
             QCOMPARE(box.band()->button(id)->isEnabled(), id == 402 || id == 426 || id == 428);
