@@ -47,7 +47,8 @@ unsigned lowestCount(const game::GameHeader& game)
 std::vector<unsigned> positionValues(const Ticket& ticket, const std::vector<PositionRange>& ranges,
                                      unsigned cageCount)
 {
-    const std::vector<std::uint8_t> numbers = ticketNumbers(ticket, cageCount);
+    std::vector<std::uint8_t> numbers = ticketNumbers(ticket, cageCount);
+    numbers.resize(std::min<std::size_t>(numbers.size(), ticket.numberCount));
     std::vector<unsigned> values;
     values.reserve(ranges.size());
     for (std::size_t p = 0; p < ranges.size(); ++p)

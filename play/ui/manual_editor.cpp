@@ -91,8 +91,10 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
     editor =
         platform::makeWindowOrReport<ManualEditor>(app.services.messages, app.services.speaker, playBox,
                                                    [&] { return new ManualEditor(app, *playBox, mode); });
-    if (editor != nullptr)
+    if (editor != nullptr) {
         platform::bringForward(*editor);
+        editor->focusStart();
+    }
     return editor;
 }
 
@@ -341,13 +343,16 @@ void ManualEditor::fill()
         spin->setReadOnly(remove);
     }
 
-    if (entry) {
-        m_cursor = 0;
-        focusControl(m_positions.empty() ? static_cast<QWidget*>(m_ticket) : m_positions.front());
-    } else {
-        focusControl(m_ticket);
-    }
+    focusStart();
     m_edited = false;
+}
+
+void ManualEditor::focusStart()
+{
+    if (m_mode == ManualMode::entry)
+        focusFirstPosition();
+    else
+        focusControl(m_ticket);
 }
 
 void ManualEditor::focusControl(QWidget* control)

@@ -59,6 +59,8 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     void runCommand(int commandId);
     // Puts the focus on position 1 and shows its hint.
     void focusFirstPosition();
+    // The focus where the mode starts: position 1 for a new ticket, else the ticket number.
+    void focusStart();
     // Closes the editor; its place is kept for the next time.
     void quit();
     void showFocusHelp();
