@@ -5,6 +5,7 @@
 #include "game/ui/window_title.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
@@ -75,6 +76,9 @@ QSet<int> PlayBox::builtCommands()
             Export,
             Exit,
             EditMenu,
+            Alter,
+            Remove,
+            ManualEntry,
             ClearTickets,
             PasteToComment,
             ViewMenu,
@@ -242,6 +246,29 @@ void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
     m_client->list()->setText({});
+    if (ManualEditor* editor = manualEditor(m_app)) {
+        if (editor->mode() == ManualMode::entry)
+            editor->ticketsChanged();
+        else
+            editor->quit(); // there is no ticket left to alter or remove
+    }
+}
+
+void PlayBox::closeTicketWindows()
+{
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->quit();
+}
+
+void PlayBox::ticketsEdited()
+{
+    TicketSet& tickets = m_app.tickets;
+    tickets.rebuildListText();
+    tickets.markChanged();
+    ticketsPresent(tickets.block().numberTotal() > 0);
+    rebuildFields(Rebuild::edit);
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->ticketsChanged();
 }
 
 void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
@@ -293,6 +320,15 @@ void PlayBox::runCommand(int commandId)
         break;
     case Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case ManualEntry:
+        openManualEditor(m_app, ManualMode::entry);
+        break;
+    case Alter:
+        openManualEditor(m_app, ManualMode::alter);
+        break;
+    case Remove:
+        openManualEditor(m_app, ManualMode::remove);
         break;
     case ClearTickets:
         m_commands.clear();
