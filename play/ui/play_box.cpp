@@ -21,6 +21,7 @@
 #include "shell/application.h"
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
+#include "wheel_verify_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +55,8 @@ PlayBoxClient::Images clientImages()
 
 bool inEditMenu(int id)
 {
-    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment;
+    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment ||
+           id == VerifyWheel;
 }
 
 QString totalText(std::size_t count)
@@ -77,6 +79,7 @@ QSet<int> PlayBox::builtCommands()
             EditMenu,
             ClearTickets,
             PasteToComment,
+            VerifyWheel,
             ViewMenu,
             Bucket,
             playbox::TicketBuilder,
@@ -302,6 +305,9 @@ void PlayBox::runCommand(int commandId)
         break;
     case PasteToComment:
         m_client->comment()->paste();
+        break;
+    case VerifyWheel:
+        openWheelVerify(m_app, this);
         break;
     case Bucket:
         openBucket(m_app);

@@ -3,6 +3,7 @@
 #include "karvo/ticket_exports.h"
 #include "platform/message_service.h"
 #include "play/add_tickets.h"
+#include "play/wheel_tickets.h"
 #include "play_box.h"
 #include "shell/application.h"
 
@@ -31,6 +32,14 @@ bool refused(shell::Application& app, QWidget* owner, const Status& status)
     return true;
 }
 
+// New tickets are in the set: the list and the fields show them, the set is marked changed.
+void showAddedTickets(shell::Application& app, PlayBox& playBox)
+{
+    app.tickets.rebuildListText();
+    playBox.rebuildFields(PlayBox::Rebuild::edit);
+    app.tickets.markChanged();
+}
+
 } // namespace
 
 bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request)
@@ -54,11 +63,27 @@ bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
     const auto pools = encodePools(app.bucket.pools);
     karvoRandomTickets(&libraryOwner, block.bytes().data(), app.files.game->bytes().data(), pools.data(),
                        request.tickets, request.numbers, request.cageCount, request.runLimit);
-
-    app.tickets.rebuildListText();
-    playBox.rebuildFields(PlayBox::Rebuild::edit);
-    app.tickets.markChanged();
+    showAddedTickets(app, playBox);
     return true;
+}
+
+std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+                                           const std::vector<Ticket>& tickets)
+{
+    if (!app.files.game || !app.tickets.exists())
+        return std::nullopt;
+    TicketBlock& block = app.tickets.block();
+    const std::string comment = TicketFileCommands::storedComment(playBox.commentText());
+    const auto appended = appendWheel(block, app.files.game->header(), tickets);
+    if (!appended) {
+        refused(app, owner, appended.failure());
+        return std::nullopt;
+    }
+    if (appended.value() > 0) {
+        block.setComment(comment);
+        showAddedTickets(app, playBox);
+    }
+    return appended.value();
 }
 
 } // namespace karvo::play::ui
