@@ -30,7 +30,9 @@ struct GameBoxFixture : ShellFixture
         later,
     };
 
-    explicit GameBoxFixture(Start start = Start::scripted)
+    explicit GameBoxFixture(Start start = Start::scripted, QSize screen = QSize(1280, 1024),
+                            Help helpKind = Help::Fake)
+        : ShellFixture(screen, helpKind)
     {
         if (start == Start::scripted)
             makeBox();
@@ -42,11 +44,12 @@ struct GameBoxFixture : ShellFixture
         makeBox();
     }
 
-    // Makes and shows the scripted GameBox with no game open. False when it refused to start.
-    bool makeBox()
+    // Makes and shows the GameBox with no game open; its modal dialogs are scripted unless `options` runs
+    // them itself. False when it refused to start.
+    bool makeBox(shell::GameBox::Options options = {})
     {
-        shell::GameBox::Options options;
-        options.runDialog = [this](QDialog& dialog) { return playScript(dialog); };
+        if (!options.runDialog)
+            options.runDialog = [this](QDialog& dialog) { return playScript(dialog); };
         box = std::make_unique<shell::GameBox>(app, std::move(options));
         if (!box->create())
             return false;
