@@ -1,5 +1,6 @@
-# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket and the Ticket
-# Builder with the gate through which random tickets enter the set.
+# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
+# with the gate through which new tickets enter the set, the wheel's progress, the proof of a guarantee
+# and the ticket editor.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -7,6 +8,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/manual_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manual_editor.h
+  ${CMAKE_CURRENT_LIST_DIR}/manual_ids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manual_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_box.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box_client.cpp
@@ -22,6 +27,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.h
 )
 # The windows read the application object's members (shell/application.h) and use nothing compiled there.
 target_include_directories(karvo_play_ui PUBLIC ${CMAKE_SOURCE_DIR})

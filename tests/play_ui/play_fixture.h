@@ -2,7 +2,6 @@
 
 // A GameBox started on a game file written for the test, with the PlayBox and the Bucket a command away.
 
-#include "game/command_line.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "play/ticket.h"
@@ -11,30 +10,36 @@
 #include "play/ui/play_box.h"
 #include "play/ui/play_box_client.h"
 #include "play/ui/ticket_list_view.h"
-#include "shell/startup.h"
 #include "shell/ui/command_ids.h"
-#include "shell/ui/game_box.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
 namespace karvo::test {
 
-// One cage, 6 of 1 ... 49 ("LOTTO.KRV"), or two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV").
+// One cage, 6 of 1 ... 49 ("LOTTO.KRV"), two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV"), or one
+// cage drawing 6 of 1 ... 80 and playing 1 ... 12 numbers ("KENO.KRV").
 enum class Shape
 {
     lotto,
     twoCages,
+    keno,
 };
+
+inline const char* shapeFileName(Shape shape)
+{
+    return shape == Shape::lotto ? "LOTTO.KRV" : shape == Shape::twoCages ? "TWO.KRV" : "KENO.KRV";
+}
 
 inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
 {
     game::GameHeader h = block.header();
-    if (shape == Shape::lotto) {
+    if (shape == Shape::lotto || shape == Shape::keno) {
         h.setCount = 1;
-        h.sets[0] = game::SetRecord{1, 6, 1, 49, 6, 10};
+        h.sets[0] =
+            shape == Shape::lotto ? game::SetRecord{1, 6, 1, 49, 6, 10} : game::SetRecord{1, 6, 1, 80, 1, 12};
         h.sets[1] = game::SetRecord{};
     } else {
         h.setCount = 2;
@@ -51,14 +56,14 @@ inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
     block.setHeader(h);
 }
 
-struct PlayFixture : ShellFixture
+struct PlayFixture : GameBoxFixture
 {
-    explicit PlayFixture(Shape shape = Shape::lotto)
+    explicit PlayFixture(Shape shape = Shape::lotto) : GameBoxFixture(Start::later)
     {
-        const char* name = shape == Shape::lotto ? "LOTTO.KRV" : "TWO.KRV";
+        const char* name = shapeFileName(shape);
         gamePath = writeGame(path(QString::fromLatin1(name)), 30,
                              [&](game::GameBlock& block) { shapeGame(block, shape, name); });
-        box = shell::startProgram(app, game::parseCommandLine({gamePath.toStdString()}));
+        startProgram(gamePath);
     }
 
     play::ui::PlayBox* openPlayBox()
@@ -102,7 +107,6 @@ struct PlayFixture : ShellFixture
     QString listText() const { return QString::fromStdString(listField()->text()); }
 
     QString gamePath;
-    std::unique_ptr<shell::GameBox> box;
 };
 
 } // namespace karvo::test
