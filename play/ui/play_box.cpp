@@ -21,6 +21,7 @@
 #include "shell/application.h"
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
+#include "winners_circle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +82,8 @@ QSet<int> PlayBox::builtCommands()
             Bucket,
             playbox::TicketBuilder,
             playbox::TicketBuilderButton,
+            playbox::WinnersCircle,
+            WinnersCircleButton,
             GameBox,
             HelpMenu,
             HelpIndex,
@@ -226,25 +229,43 @@ void PlayBox::removeFields()
 
 void PlayBox::enableFileCommands(bool enabled)
 {
-    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, WinnersCircle, SaveButton,
+    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, playbox::WinnersCircle, SaveButton,
                    ExportButton, TicketBuilderButton, ClearButton, WinnersCircleButton},
                   enabled);
     if (enabled)
         setEnabledIds({PasteButton}, true);
+    else if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->setExecuteEnabled(false);
 }
 
 void PlayBox::ticketsPresent(bool present)
 {
-    // The Winners Circle's own item follows only while that window is open.
+    // The Winners Circle's own item follows only once that window was opened.
     setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
-    if (!present)
-        setEnabledIds({WinnersCircle}, false);
+    ui::WinnersCircle* circle = winnersCircle(m_app);
+    if (!present || circle != nullptr)
+        setEnabledIds({playbox::WinnersCircle}, present);
+    if (circle != nullptr)
+        circle->setExecuteEnabled(present);
+}
+
+void PlayBox::closeTicketWindows()
+{
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->quit();
 }
 
 void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
     m_client->list()->setText({});
+    closeWinnersBox();
+}
+
+void PlayBox::closeWinnersBox()
+{
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->closeWinnersBox();
 }
 
 void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
@@ -309,6 +330,10 @@ void PlayBox::runCommand(int commandId)
     case playbox::TicketBuilder:
         openTicketBuilder(m_app);
         break;
+    case playbox::WinnersCircle:
+        if (openWinnersCircle(m_app) != nullptr)
+            setEnabledIds({playbox::WinnersCircle}, true);
+        break;
     case GameBox:
         if (m_hooks.activateGameBox)
             m_hooks.activateGameBox();
@@ -367,6 +392,11 @@ void PlayBox::rebuildFields(Rebuild reason)
         m_client->setFieldFont(m_hooks.listFont());
 
     const TicketSet& tickets = m_app.tickets;
+    // The wins listed no longer fit tickets that changed; an edit also rebuilt the list text, which the
+    // commands that need tickets follow.
+    closeWinnersBox();
+    if (reason == Rebuild::edit && tickets.exists())
+        ticketsPresent(tickets.block().numberTotal() > 0);
     comment->setPlainText(TicketFileCommands::shownComment(tickets.block().comment()));
     list->setText(reason != Rebuild::other && tickets.exists() ? tickets.listText() : std::string());
     markFieldsUnchanged();

@@ -1,5 +1,5 @@
-# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket and the Ticket
-# Builder with the gate through which random tickets enter the set.
+# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
+# with the gate through which random tickets enter the set, and the Winners Circle with its Winners Box.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -22,6 +22,12 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_circle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_circle.h
 )
 # The windows read the application object's members (shell/application.h) and use nothing compiled there.
 target_include_directories(karvo_play_ui PUBLIC ${CMAKE_SOURCE_DIR})

@@ -22,12 +22,30 @@
 
 namespace karvo::test {
 
-// One cage, 6 of 1 ... 49 ("LOTTO.KRV"), or two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV").
+// One cage, 6 of 1 ... 49 ("LOTTO.KRV"); two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV"); a pick-3
+// game of three cages of one digit 0 ... 9 ("PICK3.KRV"); one cage of 6 of 1 ... 49 with a bonus number
+// drawn from the same cage ("BONUS.KRV").
 enum class Shape
 {
     lotto,
     twoCages,
+    pickThree,
+    bonus,
 };
+
+inline const char* shapeFileName(Shape shape)
+{
+    switch (shape) {
+    case Shape::lotto:
+        return "LOTTO.KRV";
+    case Shape::twoCages:
+        return "TWO.KRV";
+    case Shape::pickThree:
+        return "PICK3.KRV";
+    default:
+        return "BONUS.KRV";
+    }
+}
 
 inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
 {
@@ -36,6 +54,27 @@ inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
         h.setCount = 1;
         h.sets[0] = game::SetRecord{1, 6, 1, 49, 6, 10};
         h.sets[1] = game::SetRecord{};
+    } else if (shape == Shape::pickThree) {
+        h.setCount = 3;
+        for (std::size_t k = 0; k < 3; ++k)
+            h.sets[k] = game::SetRecord{static_cast<std::uint8_t>(k + 1), 1, 0, 9, 1, 1};
+        for (std::size_t i = 0; i < block.drawCount(); ++i) {
+            game::DrawRecord draw = block.draw(i);
+            draw.numbers.fill(0);
+            for (std::size_t k = 0; k < 3; ++k)
+                draw.numbers[k] = static_cast<std::uint8_t>((i + 3 * k) % 10);
+            block.setDraw(i, draw);
+        }
+    } else if (shape == Shape::bonus) {
+        h.setCount = 2;
+        h.sets[0] = game::SetRecord{1, 6, 1, 49, 6, 6};
+        h.sets[1] = game::SetRecord{1, 1, 1, 49, 1, 1};
+        for (std::size_t i = 0; i < block.drawCount(); ++i) {
+            game::DrawRecord draw = block.draw(i);
+            for (std::size_t k = 0; k < 7; ++k)
+                draw.numbers[k] = static_cast<std::uint8_t>(1 + (i + 7 * k) % 49);
+            block.setDraw(i, draw);
+        }
     } else {
         h.setCount = 2;
         h.sets[0] = game::SetRecord{1, 5, 1, 69, 5, 5};
@@ -55,7 +94,7 @@ struct PlayFixture : ShellFixture
 {
     explicit PlayFixture(Shape shape = Shape::lotto)
     {
-        const char* name = shape == Shape::lotto ? "LOTTO.KRV" : "TWO.KRV";
+        const char* name = shapeFileName(shape);
         gamePath = writeGame(path(QString::fromLatin1(name)), 30,
                              [&](game::GameBlock& block) { shapeGame(block, shape, name); });
         box = shell::startProgram(app, game::parseCommandLine({gamePath.toStdString()}));
