@@ -11,7 +11,7 @@
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
-#include "platform/menu_help.h"
+#include "platform/menu_builder.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
@@ -139,12 +139,9 @@ PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
     setWindowIcon(programIcon(icon::kPlayBox));
     setCentralWidget(m_client);
 
-    m_actions = platform::buildMenu(*menuBar(), playBoxMenu());
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    new platform::MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
+    m_actions = platform::buildCommandMenu(
+        *this, playBoxMenu(),
+        {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
     connect(m_client, &PlayBoxClient::buttonPressed, this, &PlayBox::runCommand);
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);

@@ -9,7 +9,6 @@
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
-#include "platform/menu_help.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
@@ -131,15 +130,11 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), builderMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpItem));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
-    new platform::MenuHelp(*menuBar(), [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); });
+    platform::buildCommandMenu(
+        *this, builderMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
+         .helpItem = HelpItem});
 
     buildControls(m_size);
 
