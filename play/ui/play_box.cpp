@@ -8,6 +8,7 @@
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -32,7 +33,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -146,14 +146,8 @@ PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
     app.windows.playBox = this;
 }
 

@@ -13,6 +13,8 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/play_box_client.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_box_ids.h
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.cpp

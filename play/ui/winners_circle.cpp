@@ -6,17 +6,17 @@
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
-#include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
-#include "platform/window_error.h"
 #include "play_box.h"
+#include "play_box_windows.h"
 #include "shell/application.h"
 
 #include <QAction>
@@ -28,7 +28,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace karvo::play::ui {
 
@@ -119,25 +118,12 @@ unsigned drawCountOf(const shell::Application& app)
 
 WinnersCircle* winnersCircle(const shell::Application& app)
 {
-    QWidget* playBox = app.windows.playBox.data();
-    return playBox ? playBox->findChild<WinnersCircle*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return playBoxWindow<WinnersCircle>(app);
 }
 
 WinnersCircle* openWinnersCircle(shell::Application& app)
 {
-    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
-    if (playBox == nullptr || !app.files.game)
-        return nullptr;
-    WinnersCircle* window = winnersCircle(app);
-    if (window == nullptr) {
-        window =
-            platform::makeWindowOrReport<WinnersCircle>(app.services.messages, app.services.speaker, playBox,
-                                                        [&] { return new WinnersCircle(app, *playBox); });
-        if (window == nullptr)
-            return nullptr;
-    }
-    window->present();
-    return window;
+    return openPlayBoxWindow<WinnersCircle>(app);
 }
 
 WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
@@ -150,26 +136,16 @@ WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     connect(m_check, &WinnersCheck::finished, this, &WinnersCircle::checked);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), circleMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpItem));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
-    new platform::MenuHelp(*menuBar(), [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); });
+    platform::buildCommandMenu(
+        *this, circleMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
+         .helpItem = HelpItem});
 
     buildControls();
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -183,16 +159,8 @@ WinnersCircle::~WinnersCircle()
 
 void WinnersCircle::buildControls()
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("winnersCircleClient"));
-    setCentralWidget(client);
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, QColor(0, 0, 128));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    QPalette light = client->palette();
-    light.setColor(QPalette::WindowText, Qt::white);
-    light.setColor(QPalette::ButtonText, Qt::white);
+    QWidget* client = makeDarkClient(*this, QStringLiteral("winnersCircleClient"));
+    const QPalette light = lightTextPalette(*client);
 
     const int s = platform::SpinButton().sizeHint().height();
     int y = 8;
@@ -615,21 +583,10 @@ QList<QWidget*> WinnersCircle::steppingList() const
 
 void WinnersCircle::stepFocus(int direction)
 {
-    const QList<QWidget*> stops = steppingList();
-    const int count = static_cast<int>(stops.size());
-    int index = -1;
-    for (int i = 0; i < count; ++i) {
-        if (stops[i] == focusWidget() || stops[i]->isAncestorOf(focusWidget()))
-            index = i;
-    }
-    if (index < 0)
-        return; // only from a control of the list
-    for (int tries = 0; tries < count; ++tries) {
-        index = (index + direction + count) % count;
-        if (stops[index]->isEnabled())
-            break;
-    }
-    QWidget* next = stops[index];
+    // Only from a control of the list.
+    QWidget* next = platform::steppedStop(steppingList(), focusWidget(), direction, false);
+    if (next == nullptr)
+        return;
     next->setFocus(Qt::TabFocusReason);
     if (auto* pushButton = qobject_cast<QPushButton*>(next))
         m_flash->flash(pushButton);
@@ -638,13 +595,8 @@ void WinnersCircle::stepFocus(int direction)
 
 bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const bool windowKey = press->modifiers().testFlag(Qt::ControlModifier) &&
-                               (press->key() == Qt::Key_X || press->key() == Qt::Key_Q);
-        if (windowKey)
-            return true; // left unaccepted, so the menu's key runs
-    }
+    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
+        return true; // left unaccepted, so the menu's key runs
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int id = platform::controlIdOf(qobject_cast<QWidget*>(watched));

@@ -16,6 +16,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 namespace karvo::test {
 
@@ -129,6 +130,23 @@ struct PlayFixture : GameBoxFixture
             for (int k = 0; k < 6; ++k)
                 numbers.push_back(static_cast<std::uint8_t>(1 + (i + offset + 7 * k) % 49));
             tickets.push_back({numbers});
+        }
+        addTickets(tickets);
+    }
+
+    // Lotto tickets that win on the given draws (1-based): each holds five of the draw's numbers and one the
+    // draw does not hold.
+    void addTicketsWinningOn(std::initializer_list<int> draws)
+    {
+        std::vector<play::CageNumbers> tickets;
+        for (int draw : draws) {
+            const auto numbers = app.files.game->numbers(static_cast<std::size_t>(draw - 1));
+            std::vector<std::uint8_t> ticket(numbers.begin(), numbers.begin() + 5);
+            std::uint8_t filler = 49;
+            while (std::find(numbers.begin(), numbers.begin() + 6, filler) != numbers.begin() + 6)
+                --filler;
+            ticket.push_back(filler);
+            tickets.push_back({ticket});
         }
         addTickets(tickets);
     }

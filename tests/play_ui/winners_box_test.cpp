@@ -39,17 +39,7 @@ QString shownWin(const WinnersBox& box)
 play::ui::WinnersCircle* circleWithWins(test::PlayFixture& f)
 {
     f.openPlayBox();
-    std::vector<play::CageNumbers> tickets;
-    for (int draw : {3, 12, 7}) {
-        const auto numbers = f.app.files.game->numbers(static_cast<std::size_t>(draw - 1));
-        std::vector<std::uint8_t> ticket(numbers.begin(), numbers.begin() + 5);
-        std::uint8_t filler = 49;
-        while (std::find(numbers.begin(), numbers.begin() + 6, filler) != numbers.begin() + 6)
-            --filler;
-        ticket.push_back(filler);
-        tickets.push_back({ticket});
-    }
-    f.addTickets(tickets);
+    f.addTicketsWinningOn({3, 12, 7});
     f.app.tickets.setPath(f.path("WEEK.PLA").toStdString());
     f.playBox()->runCommand(pb::WinnersCircleButton);
     play::ui::WinnersCircle* circle = play::ui::winnersCircle(f.app);

@@ -31,23 +31,11 @@ WinnersCircle* openCircle(test::PlayFixture& f)
     return play::ui::winnersCircle(f.app);
 }
 
-// Tickets of a lotto game that win on the given draws (1-based): each holds five of the draw's numbers and
-// one it does not hold.
 void addWinningTickets(test::PlayFixture& f, std::initializer_list<int> draws)
 {
     if (f.playBox() == nullptr)
         f.openPlayBox();
-    std::vector<play::CageNumbers> tickets;
-    for (int draw : draws) {
-        const auto numbers = f.app.files.game->numbers(static_cast<std::size_t>(draw - 1));
-        std::vector<std::uint8_t> ticket(numbers.begin(), numbers.begin() + 5);
-        std::uint8_t filler = 49;
-        while (std::find(numbers.begin(), numbers.begin() + 6, filler) != numbers.begin() + 6)
-            --filler;
-        ticket.push_back(filler);
-        tickets.push_back({ticket});
-    }
-    f.addTickets(tickets);
+    f.addTicketsWinningOn(draws);
 }
 
 // Runs Execute and waits for the check's thread to end.
