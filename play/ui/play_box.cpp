@@ -5,6 +5,7 @@
 #include "game/ui/window_title.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
@@ -76,6 +77,9 @@ QSet<int> PlayBox::builtCommands()
             Export,
             Exit,
             EditMenu,
+            Alter,
+            Remove,
+            ManualEntry,
             ClearTickets,
             PasteToComment,
             ViewMenu,
@@ -240,23 +244,43 @@ void PlayBox::ticketsPresent(bool present)
         circle->setExecuteEnabled(present);
 }
 
-void PlayBox::closeTicketWindows()
-{
-    if (ui::WinnersCircle* circle = winnersCircle(m_app))
-        circle->quit();
-}
-
 void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
     m_client->list()->setText({});
     closeWinnersBox();
+    if (ManualEditor* editor = manualEditor(m_app)) {
+        if (editor->mode() == ManualMode::entry)
+            editor->ticketsChanged();
+        else
+            editor->quit(); // there is no ticket left to alter or remove
+    }
+}
+
+void PlayBox::closeTicketWindows()
+{
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->quit();
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->quit();
 }
 
 void PlayBox::closeWinnersBox()
 {
     if (ui::WinnersCircle* circle = winnersCircle(m_app))
         circle->closeWinnersBox();
+}
+
+void PlayBox::ticketsEdited()
+{
+    TicketSet& tickets = m_app.tickets;
+    tickets.rebuildListText();
+    tickets.markChanged();
+    ticketsPresent(tickets.block().numberTotal() > 0);
+    closeWinnersBox(); // the wins listed no longer fit the tickets
+    rebuildFields(Rebuild::edit);
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->ticketsChanged();
 }
 
 void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
@@ -308,6 +332,15 @@ void PlayBox::runCommand(int commandId)
         break;
     case Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case ManualEntry:
+        openManualEditor(m_app, ManualMode::entry);
+        break;
+    case Alter:
+        openManualEditor(m_app, ManualMode::alter);
+        break;
+    case Remove:
+        openManualEditor(m_app, ManualMode::remove);
         break;
     case ClearTickets:
         m_commands.clear();
@@ -383,11 +416,6 @@ void PlayBox::rebuildFields(Rebuild reason)
         m_client->setFieldFont(m_hooks.listFont());
 
     const TicketSet& tickets = m_app.tickets;
-    // The wins listed no longer fit tickets that changed; an edit also rebuilt the list text, which the
-    // commands that need tickets follow.
-    closeWinnersBox();
-    if (reason == Rebuild::edit && tickets.exists())
-        ticketsPresent(tickets.block().numberTotal() > 0);
     comment->setPlainText(TicketFileCommands::shownComment(tickets.block().comment()));
     list->setText(reason != Rebuild::other && tickets.exists() ? tickets.listText() : std::string());
     markFieldsUnchanged();

@@ -2,6 +2,7 @@
 
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
@@ -276,6 +277,10 @@ void TicketBuilder::execute()
         request.cageCount = std::max(1u, game::cageCount(m_app.files.game->header()));
         addRandomTickets(m_app, m_playBox, centralWidget(), request);
         activateWindow();
+    } else if (m_manual->isChecked()) {
+        // The editor keeps the focus, on its first position, so that the numbers can be typed at once.
+        if (openManualEditor(m_app, ManualMode::entry) != nullptr)
+            return;
     }
     if (QPushButton* executeButton = button(ExecuteButton))
         executeButton->setFocus(Qt::OtherFocusReason);

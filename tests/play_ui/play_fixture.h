@@ -20,13 +20,15 @@
 
 namespace karvo::test {
 
-// One cage, 6 of 1 ... 49 ("LOTTO.KRV"); two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV"); a pick-3
-// game of three cages of one digit 0 ... 9 ("PICK3.KRV"); one cage of 6 of 1 ... 49 with a bonus number
-// drawn from the same cage ("BONUS.KRV").
+// One cage, 6 of 1 ... 49 ("LOTTO.KRV"); two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV"); one cage
+// drawing 6 of 1 ... 80 and playing 1 ... 12 numbers ("KENO.KRV"); a pick-3 game of three cages of one
+// digit 0 ... 9 ("PICK3.KRV"); one cage of 6 of 1 ... 49 with a bonus number drawn from the same cage
+// ("BONUS.KRV").
 enum class Shape
 {
     lotto,
     twoCages,
+    keno,
     pickThree,
     bonus,
 };
@@ -38,6 +40,8 @@ inline const char* shapeFileName(Shape shape)
         return "LOTTO.KRV";
     case Shape::twoCages:
         return "TWO.KRV";
+    case Shape::keno:
+        return "KENO.KRV";
     case Shape::pickThree:
         return "PICK3.KRV";
     default:
@@ -48,9 +52,10 @@ inline const char* shapeFileName(Shape shape)
 inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
 {
     game::GameHeader h = block.header();
-    if (shape == Shape::lotto) {
+    if (shape == Shape::lotto || shape == Shape::keno) {
         h.setCount = 1;
-        h.sets[0] = game::SetRecord{1, 6, 1, 49, 6, 10};
+        h.sets[0] =
+            shape == Shape::lotto ? game::SetRecord{1, 6, 1, 49, 6, 10} : game::SetRecord{1, 6, 1, 80, 1, 12};
         h.sets[1] = game::SetRecord{};
     } else if (shape == Shape::pickThree) {
         h.setCount = 3;
@@ -109,7 +114,7 @@ struct PlayFixture : GameBoxFixture
     }
     play::ui::BucketWindow* bucket() const { return play::ui::bucketWindow(app); }
 
-    // Adds tickets as the Ticket Builder does: the set changes and the fields are rebuilt for an edit.
+    // Adds tickets as the Ticket Builder does: through the PlayBox's one refresh path after an edit.
     void addTickets(const std::vector<play::CageNumbers>& tickets)
     {
         play::TicketBlock& block = app.tickets.block();
@@ -118,9 +123,7 @@ struct PlayFixture : GameBoxFixture
             QVERIFY(block.grow(room).ok());
         for (const play::CageNumbers& numbers : tickets)
             block.append(play::makeTicket(numbers));
-        app.tickets.markChanged();
-        app.tickets.rebuildListText();
-        playBox()->rebuildFields(play::ui::PlayBox::Rebuild::edit);
+        playBox()->ticketsEdited();
     }
     void addLottoTickets(int count, int offset = 0)
     {
