@@ -23,6 +23,7 @@
 #include "shell/application.h"
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
+#include "wheel_verify_dialog.h"
 #include "winners_circle.h"
 
 #include <QAction>
@@ -56,7 +57,8 @@ PlayBoxClient::Images clientImages()
 
 bool inEditMenu(int id)
 {
-    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment;
+    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment ||
+           id == VerifyWheel;
 }
 
 QString totalText(std::size_t count)
@@ -82,6 +84,7 @@ QSet<int> PlayBox::builtCommands()
             ManualEntry,
             ClearTickets,
             PasteToComment,
+            VerifyWheel,
             ViewMenu,
             Bucket,
             playbox::TicketBuilder,
@@ -347,6 +350,9 @@ void PlayBox::runCommand(int commandId)
         break;
     case PasteToComment:
         m_client->comment()->paste();
+        break;
+    case VerifyWheel:
+        openWheelVerify(m_app, this);
         break;
     case Bucket:
         openBucket(m_app);

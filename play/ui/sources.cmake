@@ -1,6 +1,6 @@
 # Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
-# with the gate through which new tickets enter the set, the ticket editor, and the Winners Circle with its
-# Winners Box.
+# with the gate through which new tickets enter the set, the wheel's progress, the proof of a guarantee,
+# the ticket editor, and the Winners Circle with its Winners Box.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -29,6 +29,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/winners_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/winners_box.h
   ${CMAKE_CURRENT_LIST_DIR}/winners_check.cpp
