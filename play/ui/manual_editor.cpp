@@ -9,7 +9,6 @@
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
-#include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -19,11 +18,9 @@
 #include "shell/application.h"
 #include "ticket_gate.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -110,16 +107,11 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), manualMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpItem));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
-    new platform::MenuHelp(*menuBar(),
-                           [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); });
+    platform::buildCommandMenu(
+        *this, manualMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); },
+         .helpItem = HelpItem});
 
     buildControls();
 
