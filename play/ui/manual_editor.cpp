@@ -91,6 +91,9 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
     if (editor != nullptr) {
         platform::bringForward(*editor);
         editor->focusStart();
+        // Its default place is the screen's bottom corner: once the frame is known, keep the foot in view.
+        QTimer::singleShot(0, editor,
+                           [editor, screen = app.screen] { platform::keepFrameOnScreen(*editor, screen); });
     }
     return editor;
 }
@@ -549,6 +552,17 @@ void ManualEditor::quit()
     deleteLater();
 }
 
+void ManualEditor::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The default place is the screen's bottom corner: once the window manager has framed the window, its
+    // foot is kept in view.
+    if (m_framePending && frameGeometry() != geometry()) {
+        m_framePending = false;
+        platform::keepFrameOnScreen(*this, m_app.screen);
+    }
+}
+
 void ManualEditor::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -623,7 +637,8 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
         const bool altArrow = key->modifiers().testFlag(Qt::AltModifier) &&
                               (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left);
         if (altArrow && position >= 0) {
-            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            // On the press: the release may come after Alt was let go, without the modifier.
+            if (event->type() == QEvent::KeyPress)
                 movePosition(key->key() == Qt::Key_Right ? 1 : -1);
             return true;
         }
