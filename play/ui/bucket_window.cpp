@@ -9,7 +9,7 @@
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
-#include "platform/menu_help.h"
+#include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -134,18 +134,15 @@ BucketWindow::BucketWindow(shell::Application& app)
     // A fixed-size tool window of the desktop with a title bar and a menu, but no system menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), bucketMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpButton));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpButton); });
-    new platform::MenuHelp(*menuBar(), [this](int id) {
-        const int panel = bucketItemPanel(id);
-        m_app.services.help.showPanel(panel != 0 ? panel : kBucketExtendedPanel, this);
-    });
+    platform::buildCommandMenu(*this, bucketMenu(),
+                               {.run = [this](int id) { runCommand(id); },
+                                .itemHelp =
+                                    [this](int id) {
+                                        const int panel = bucketItemPanel(id);
+                                        m_app.services.help.showPanel(
+                                            panel != 0 ? panel : kBucketExtendedPanel, this);
+                                    },
+                                .helpItem = HelpButton});
 
     buildControls();
     connectNotices();

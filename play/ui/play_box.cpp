@@ -5,13 +5,14 @@
 #include "game/ui/window_title.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
-#include "platform/menu_help.h"
+#include "platform/menu_builder.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
@@ -75,6 +76,9 @@ QSet<int> PlayBox::builtCommands()
             Export,
             Exit,
             EditMenu,
+            Alter,
+            Remove,
+            ManualEntry,
             ClearTickets,
             PasteToComment,
             ViewMenu,
@@ -136,12 +140,9 @@ PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
     setWindowIcon(programIcon(icon::kPlayBox));
     setCentralWidget(m_client);
 
-    m_actions = platform::buildMenu(*menuBar(), playBoxMenu());
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    new platform::MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
+    m_actions = platform::buildCommandMenu(
+        *this, playBoxMenu(),
+        {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
     connect(m_client, &PlayBoxClient::buttonPressed, this, &PlayBox::runCommand);
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);
@@ -245,6 +246,29 @@ void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
     m_client->list()->setText({});
+    if (ManualEditor* editor = manualEditor(m_app)) {
+        if (editor->mode() == ManualMode::entry)
+            editor->ticketsChanged();
+        else
+            editor->quit(); // there is no ticket left to alter or remove
+    }
+}
+
+void PlayBox::closeTicketWindows()
+{
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->quit();
+}
+
+void PlayBox::ticketsEdited()
+{
+    TicketSet& tickets = m_app.tickets;
+    tickets.rebuildListText();
+    tickets.markChanged();
+    ticketsPresent(tickets.block().numberTotal() > 0);
+    rebuildFields(Rebuild::edit);
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->ticketsChanged();
 }
 
 void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
@@ -296,6 +320,15 @@ void PlayBox::runCommand(int commandId)
         break;
     case Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case ManualEntry:
+        openManualEditor(m_app, ManualMode::entry);
+        break;
+    case Alter:
+        openManualEditor(m_app, ManualMode::alter);
+        break;
+    case Remove:
+        openManualEditor(m_app, ManualMode::remove);
         break;
     case ClearTickets:
         m_commands.clear();

@@ -1,5 +1,5 @@
-# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket and the Ticket
-# Builder with the gate through which random tickets enter the set.
+# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
+# with the gate through which new tickets enter the set, and the ticket editor.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -7,6 +7,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/manual_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manual_editor.h
+  ${CMAKE_CURRENT_LIST_DIR}/manual_ids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manual_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_box.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box_client.cpp

@@ -2,6 +2,7 @@
 
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
@@ -9,7 +10,6 @@
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
-#include "platform/menu_help.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
@@ -131,15 +131,11 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), builderMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpItem));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
-    new platform::MenuHelp(*menuBar(), [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); });
+    platform::buildCommandMenu(
+        *this, builderMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
+         .helpItem = HelpItem});
 
     buildControls(m_size);
 
@@ -308,6 +304,10 @@ void TicketBuilder::execute()
         request.cageCount = std::max(1u, game::cageCount(m_app.files.game->header()));
         addRandomTickets(m_app, m_playBox, centralWidget(), request);
         activateWindow();
+    } else if (m_manual->isChecked()) {
+        // The editor keeps the focus, on its first position, so that the numbers can be typed at once.
+        if (openManualEditor(m_app, ManualMode::entry) != nullptr)
+            return;
     }
     if (QPushButton* executeButton = button(ExecuteButton))
         executeButton->setFocus(Qt::OtherFocusReason);

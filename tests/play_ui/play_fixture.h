@@ -19,19 +19,27 @@
 
 namespace karvo::test {
 
-// One cage, 6 of 1 ... 49 ("LOTTO.KRV"), or two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV").
+// One cage, 6 of 1 ... 49 ("LOTTO.KRV"), two cages: 5 of 1 ... 69 and 1 of 1 ... 26 ("TWO.KRV"), or one
+// cage drawing 6 of 1 ... 80 and playing 1 ... 12 numbers ("KENO.KRV").
 enum class Shape
 {
     lotto,
     twoCages,
+    keno,
 };
+
+inline const char* shapeFileName(Shape shape)
+{
+    return shape == Shape::lotto ? "LOTTO.KRV" : shape == Shape::twoCages ? "TWO.KRV" : "KENO.KRV";
+}
 
 inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
 {
     game::GameHeader h = block.header();
-    if (shape == Shape::lotto) {
+    if (shape == Shape::lotto || shape == Shape::keno) {
         h.setCount = 1;
-        h.sets[0] = game::SetRecord{1, 6, 1, 49, 6, 10};
+        h.sets[0] =
+            shape == Shape::lotto ? game::SetRecord{1, 6, 1, 49, 6, 10} : game::SetRecord{1, 6, 1, 80, 1, 12};
         h.sets[1] = game::SetRecord{};
     } else {
         h.setCount = 2;
@@ -52,7 +60,7 @@ struct PlayFixture : GameBoxFixture
 {
     explicit PlayFixture(Shape shape = Shape::lotto) : GameBoxFixture(Start::later)
     {
-        const char* name = shape == Shape::lotto ? "LOTTO.KRV" : "TWO.KRV";
+        const char* name = shapeFileName(shape);
         gamePath = writeGame(path(QString::fromLatin1(name)), 30,
                              [&](game::GameBlock& block) { shapeGame(block, shape, name); });
         startProgram(gamePath);
