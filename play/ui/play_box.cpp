@@ -22,6 +22,7 @@
 #include "shell/application.h"
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
+#include "wheel_verify_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,8 @@ PlayBoxClient::Images clientImages()
 
 bool inEditMenu(int id)
 {
-    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment;
+    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment ||
+           id == VerifyWheel;
 }
 
 QString totalText(std::size_t count)
@@ -81,6 +83,7 @@ QSet<int> PlayBox::builtCommands()
             ManualEntry,
             ClearTickets,
             PasteToComment,
+            VerifyWheel,
             ViewMenu,
             Bucket,
             playbox::TicketBuilder,
@@ -335,6 +338,9 @@ void PlayBox::runCommand(int commandId)
         break;
     case PasteToComment:
         m_client->comment()->paste();
+        break;
+    case VerifyWheel:
+        openWheelVerify(m_app, this);
         break;
     case Bucket:
         openBucket(m_app);

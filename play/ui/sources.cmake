@@ -1,5 +1,6 @@
 # Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
-# with the gate through which new tickets enter the set, and the ticket editor.
+# with the gate through which new tickets enter the set, the wheel's progress, the proof of a guarantee
+# and the ticket editor.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -26,6 +27,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.h
 )
 # The windows read the application object's members (shell/application.h) and use nothing compiled there.
 target_include_directories(karvo_play_ui PUBLIC ${CMAKE_SOURCE_DIR})

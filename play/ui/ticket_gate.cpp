@@ -3,6 +3,7 @@
 #include "karvo/ticket_exports.h"
 #include "platform/message_service.h"
 #include "play/add_tickets.h"
+#include "play/wheel_tickets.h"
 #include "play_box.h"
 #include "shell/application.h"
 
@@ -92,6 +93,25 @@ ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget
     if (kind == ManualKind::entry)
         playBox.ticketsEdited();
     return outcome;
+}
+
+std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+                                           const std::vector<Ticket>& tickets)
+{
+    if (!app.files.game || !app.tickets.exists())
+        return std::nullopt;
+    TicketBlock& block = app.tickets.block();
+    const std::string comment = TicketFileCommands::storedComment(playBox.commentText());
+    const auto appended = appendWheel(block, app.files.game->header(), tickets);
+    if (!appended) {
+        refused(app, owner, appended.failure());
+        return std::nullopt;
+    }
+    if (appended.value() > 0) {
+        block.setComment(comment);
+        playBox.ticketsEdited();
+    }
+    return appended.value();
 }
 
 } // namespace karvo::play::ui
