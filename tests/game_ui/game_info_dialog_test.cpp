@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,6 +98,11 @@ class GameInfoDialogTest : public QObject
         QCOMPARE(f.hints.texts.last(), QString("Game Information Object Window"));
         dialog.helpButton()->click();
         QCOMPARE(f.shell.help.shown.last(), QString("panel 2220"));
+        // Each button answers Alt and a letter of its own.
+        const QStringList letters = test::buttonMnemonics(dialog);
+        QCOMPARE(letters.size(), 4);
+        QVERIFY(!letters.contains(QString()));
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
         // The starting date keeps its day within the month.
         test::typeInto(dialog.dateSpin(DateField::day), "31"); // January has 31 days
