@@ -84,7 +84,7 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
         return editor;
     }
     if (editor != nullptr)
-        editor->quit();
+        editor->quit(ManualEditor::Handover::none);
     editor =
         platform::makeWindowOrReport<ManualEditor>(app.services.messages, app.services.speaker, playBox,
                                                    [&] { return new ManualEditor(app, *playBox, mode); });
@@ -174,6 +174,8 @@ void ManualEditor::buildControls()
         connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
         m_buttons[i] = button;
     }
+
+    platform::markButtonFocus(*client);
 
     const int spinCount = 2 + positionCount();
     int columns = 0;
@@ -539,7 +541,7 @@ void ManualEditor::savePlacement()
                                 m_app.screen.height());
 }
 
-void ManualEditor::quit()
+void ManualEditor::quit(Handover handover)
 {
     if (m_closing)
         return;
@@ -547,8 +549,10 @@ void ManualEditor::quit()
     m_closing = true;
     m_flash->restore();
     hide();
-    m_playBox.activateWindow();
-    m_playBox.focusComment();
+    if (handover == Handover::playBox) {
+        m_playBox.activateWindow();
+        m_playBox.focusComment();
+    }
     deleteLater();
 }
 
