@@ -15,6 +15,7 @@
 #include "platform/spin_button.h"
 #include "platform/window_error.h"
 #include "play_box.h"
+#include "play_box_windows.h"
 #include "shell/application.h"
 #include "ticket_gate.h"
 
@@ -149,15 +150,8 @@ ManualEditor::~ManualEditor()
 
 void ManualEditor::buildControls()
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("manualEditorClient"));
-    setCentralWidget(client);
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, QColor(0, 0, 128));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    QPalette labels = client->palette();
-    labels.setColor(QPalette::WindowText, Qt::white);
+    QWidget* client = makeDarkClient(*this, QStringLiteral("manualEditorClient"));
+    const QPalette labels = lightTextPalette(*client);
 
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
@@ -174,8 +168,6 @@ void ManualEditor::buildControls()
         connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
         m_buttons[i] = button;
     }
-
-    platform::markButtonFocus(*client);
 
     const int spinCount = 2 + positionCount();
     int columns = 0;
