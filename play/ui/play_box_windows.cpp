@@ -1,5 +1,7 @@
 #include "play_box_windows.h"
 
+#include "platform/controls.h"
+
 namespace karvo::play::ui {
 
 QWidget* makeDarkClient(QMainWindow& window, const QString& name)
@@ -11,6 +13,7 @@ QWidget* makeDarkClient(QMainWindow& window, const QString& name)
     background.setColor(QPalette::Window, QColor(0, 0, 128));
     client->setPalette(background);
     client->setAutoFillBackground(true);
+    platform::markButtonFocus(*client);
     return client;
 }
 
@@ -19,6 +22,8 @@ QPalette lightTextPalette(const QWidget& client)
     QPalette light = client.palette();
     light.setColor(QPalette::WindowText, Qt::white);
     light.setColor(QPalette::ButtonText, Qt::white);
+    // The focus frame is drawn in the highlight colour, which would not show on the dark blue.
+    light.setColor(QPalette::Highlight, QColor(255, 255, 160));
     return light;
 }
 
