@@ -9,6 +9,7 @@
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -23,6 +24,7 @@
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
 #include "wheel_verify_dialog.h"
+#include "winners_circle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +35,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -88,6 +89,8 @@ QSet<int> PlayBox::builtCommands()
             Bucket,
             playbox::TicketBuilder,
             playbox::TicketBuilderButton,
+            playbox::WinnersCircle,
+            WinnersCircleButton,
             GameBox,
             HelpMenu,
             HelpIndex,
@@ -150,14 +153,8 @@ PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
     app.windows.playBox = this;
 }
 
@@ -230,25 +227,31 @@ void PlayBox::removeFields()
 
 void PlayBox::enableFileCommands(bool enabled)
 {
-    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, WinnersCircle, SaveButton,
+    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, playbox::WinnersCircle, SaveButton,
                    ExportButton, TicketBuilderButton, ClearButton, WinnersCircleButton},
                   enabled);
     if (enabled)
         setEnabledIds({PasteButton}, true);
+    else if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->setExecuteEnabled(false);
 }
 
 void PlayBox::ticketsPresent(bool present)
 {
-    // The Winners Circle's own item follows only while that window is open.
+    // The Winners Circle's own item follows only once that window was opened.
     setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
-    if (!present)
-        setEnabledIds({WinnersCircle}, false);
+    ui::WinnersCircle* circle = winnersCircle(m_app);
+    if (!present || circle != nullptr)
+        setEnabledIds({playbox::WinnersCircle}, present);
+    if (circle != nullptr)
+        circle->setExecuteEnabled(present);
 }
 
 void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
     m_client->list()->setText({});
+    closeWinnersBox();
     if (ManualEditor* editor = manualEditor(m_app)) {
         if (editor->mode() == ManualMode::entry)
             editor->ticketsChanged();
@@ -259,8 +262,16 @@ void PlayBox::ticketsCleared()
 
 void PlayBox::closeTicketWindows()
 {
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->quit();
     if (ManualEditor* editor = manualEditor(m_app))
         editor->quit();
+}
+
+void PlayBox::closeWinnersBox()
+{
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->closeWinnersBox();
 }
 
 void PlayBox::ticketsEdited()
@@ -269,6 +280,7 @@ void PlayBox::ticketsEdited()
     tickets.rebuildListText();
     tickets.markChanged();
     ticketsPresent(tickets.block().numberTotal() > 0);
+    closeWinnersBox(); // the wins listed no longer fit the tickets
     rebuildFields(Rebuild::edit);
     if (ManualEditor* editor = manualEditor(m_app))
         editor->ticketsChanged();
@@ -347,6 +359,10 @@ void PlayBox::runCommand(int commandId)
         break;
     case playbox::TicketBuilder:
         openTicketBuilder(m_app);
+        break;
+    case playbox::WinnersCircle:
+        if (openWinnersCircle(m_app) != nullptr)
+            setEnabledIds({playbox::WinnersCircle}, true);
         break;
     case GameBox:
         if (m_hooks.activateGameBox)

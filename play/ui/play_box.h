@@ -115,6 +115,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void showHint(const QString& text);
     void showItemHelp(int itemId);
     void showTotal();
+    void closeWinnersBox();
     void savePlacement();
     // F8 and F7: the next or previous of the four stops (the remembered button, comment, list, total).
     void stepFocus(int direction);

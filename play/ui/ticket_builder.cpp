@@ -6,6 +6,7 @@
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -14,9 +15,9 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
-#include "platform/window_error.h"
 #include "play/add_tickets.h"
 #include "play_box.h"
+#include "play_box_windows.h"
 #include "shell/application.h"
 #include "ticket_gate.h"
 #include "wheel_run.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace karvo::play::ui {
 
@@ -142,25 +142,12 @@ TicketSize ticketSize(const shell::Application& app)
 
 TicketBuilder* ticketBuilder(const shell::Application& app)
 {
-    QWidget* playBox = app.windows.playBox.data();
-    return playBox ? playBox->findChild<TicketBuilder*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return playBoxWindow<TicketBuilder>(app);
 }
 
 TicketBuilder* openTicketBuilder(shell::Application& app)
 {
-    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
-    if (playBox == nullptr || !app.files.game)
-        return nullptr;
-    TicketBuilder* window = ticketBuilder(app);
-    if (window == nullptr) {
-        window =
-            platform::makeWindowOrReport<TicketBuilder>(app.services.messages, app.services.speaker, playBox,
-                                                        [&] { return new TicketBuilder(app, *playBox); });
-        if (window == nullptr)
-            return nullptr;
-    }
-    window->present();
-    return window;
+    return openPlayBoxWindow<TicketBuilder>(app);
 }
 
 TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
@@ -181,14 +168,8 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
 
     buildControls(m_size);
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -212,16 +193,8 @@ TicketBuilder::~TicketBuilder()
 
 void TicketBuilder::buildControls(TicketSize size)
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ticketBuilderClient"));
-    setCentralWidget(client);
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, QColor(0, 0, 128));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    QPalette labels = client->palette();
-    labels.setColor(QPalette::WindowText, Qt::white);
-    labels.setColor(QPalette::ButtonText, Qt::white);
+    QWidget* client = makeDarkClient(*this, QStringLiteral("ticketBuilderClient"));
+    const QPalette labels = lightTextPalette(*client);
 
     const int row = fontMetrics().height() + 10;
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
@@ -548,19 +521,9 @@ void TicketBuilder::showFocusHelp()
 
 void TicketBuilder::stepFocus(int direction)
 {
-    const QList<QWidget*> stops = focusStops();
-    const int count = static_cast<int>(stops.size());
-    int index = -1;
-    for (int i = 0; i < count; ++i) {
-        if (stops[i] == focusWidget() || stops[i]->isAncestorOf(focusWidget()))
-            index = i;
-    }
-    for (int tries = 0; tries < count; ++tries) {
-        index = ((index < 0 ? (direction > 0 ? -1 : 0) : index) + direction + count) % count;
-        if (stops[index]->isEnabled())
-            break;
-    }
-    QWidget* next = stops[index];
+    QWidget* next = platform::steppedStop(focusStops(), focusWidget(), direction, true);
+    if (next == nullptr)
+        return;
     next->setFocus(Qt::TabFocusReason);
     if (auto* pushButton = qobject_cast<QPushButton*>(next))
         m_flash->flash(pushButton);
@@ -569,13 +532,8 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const bool windowKey = press->modifiers().testFlag(Qt::ControlModifier) &&
-                               (press->key() == Qt::Key_X || press->key() == Qt::Key_Q);
-        if (windowKey)
-            return true; // left unaccepted, so the menu's key runs
-    }
+    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
+        return true; // left unaccepted, so the menu's key runs
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -36,9 +36,8 @@ class PlayBoxTest : public QObject
         QVERIFY(f.app.tickets.isUntitled() && f.app.tickets.isNewFile() && !f.app.tickets.ticketsChanged());
         // New enables the commands of an open set; those of windows still to come stay disabled.
         for (int id : {pb::Save, pb::SaveAs, pb::Export, pb::ClearTickets, pb::PasteToComment,
-                       pb::TicketBuilder, pb::Alter, pb::Remove, pb::ManualEntry})
+                       pb::TicketBuilder, pb::Alter, pb::Remove, pb::ManualEntry, pb::WinnersCircle})
             QVERIFY2(box->action(id)->isEnabled(), qPrintable(QString::number(id)));
-        QVERIFY(!box->action(pb::WinnersCircle)->isEnabled());
         QVERIFY(box->client()->button(pb::PasteButton)->isEnabled());
         QVERIFY(box->client()->button(pb::TicketBuilderButton)->isEnabled()); // the way to the first tickets
         QCOMPARE(box->client()->list()->editTriggers(), QAbstractItemView::NoEditTriggers);
