@@ -41,18 +41,6 @@ constexpr std::array<int, 3> kButtonIds = {ExecuteButton, QuitButton, HelpButton
 constexpr std::array<int, 3> kSpinIds = {TotalSpin, EachSpin, SequentialSpin};
 constexpr int kButtonSize = 50;
 
-const QList<platform::MenuEntry>& builderMenu()
-{
-    using E = platform::MenuEntry;
-    static const QList<platform::MenuEntry> menu = {
-        {E::Submenu, OptionsMenu, "~Options"},
-        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
-        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
-        {E::End},
-    };
-    return menu;
-}
-
 int focusPanel(int id)
 {
     switch (id) {
@@ -161,7 +149,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     platform::buildCommandMenu(
-        *this, builderMenu(),
+        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
          .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
          .helpItem = HelpItem});
