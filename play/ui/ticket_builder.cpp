@@ -80,7 +80,8 @@ int drawnNumbers(const shell::Application& app)
 {
     if (!app.files.game)
         return 1;
-    const game::SetRecord* first = setOfCage(app.files.game->header(), 1);
+    const game::GameHeader header = app.files.game->header(); // a copy: the set found points into it
+    const game::SetRecord* first = setOfCage(header, 1);
     return std::max(1, first ? int{first->picks} : 1);
 }
 
