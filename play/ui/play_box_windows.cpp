@@ -1,5 +1,7 @@
 #include "play_box_windows.h"
 
+#include "platform/controls.h"
+
 namespace karvo::play::ui {
 
 QList<platform::MenuEntry> executeQuitMenu(int optionsId, int executeId, int quitId)
@@ -22,6 +24,7 @@ QWidget* makeDarkClient(QMainWindow& window, const QString& name)
     background.setColor(QPalette::Window, QColor(0, 0, 128));
     client->setPalette(background);
     client->setAutoFillBackground(true);
+    platform::markButtonFocus(*client);
     return client;
 }
 
