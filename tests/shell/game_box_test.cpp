@@ -583,6 +583,14 @@ class GameBoxTest : public QObject
         QCOMPARE(offered.size(), 2);
         QCOMPARE(offered.last().pixelSize(), 21); // the chooser starts from the font in use
         QCOMPARE(box.list()->font().pixelSize(), 15);
+
+        // With a game, the newest draw stays in view in the larger font.
+        box.fileCommands().openFromCommandLine(test::writeGame(f.path("G.KRV"), 300));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        chosen.setPixelSize(30);
+        item->trigger();
+        QTRY_COMPARE(box.list()->topDraw() + box.list()->visibleLines() - 1, 300);
     }
 
     void listCellsAreCellWidthWithColumnFifteenDouble()
