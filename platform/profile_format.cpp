@@ -47,8 +47,9 @@ qsizetype skipLineBreak(QByteArrayView text, qsizetype at)
 }
 
 // One line of the file: [begin, end), and its first '=' outside quotes (or -1). A line ends at a line break
-// or a ';' outside quotes (what follows a ';' is a comment); a backslash takes the next character with it,
-// so a backslash before a line break continues the line.
+// or a ';' outside quotes (what follows a ';' is a comment). In a value a backslash takes the next
+// character with it, so that a backslash before a line break continues the line; in a name it stands for
+// '/' and takes nothing.
 struct Line
 {
     qsizetype begin;
@@ -74,7 +75,7 @@ std::optional<Line> nextLine(QByteArrayView text, qsizetype& at)
     qsizetype i = at;
     while (i < size) {
         const char c = text[i];
-        if (c == '\\') {
+        if (c == '\\' && line.equals >= 0) {
             ++i;
             if (i < size)
                 i = isLineBreak(text[i]) ? skipLineBreak(text, i) : i + 1;
