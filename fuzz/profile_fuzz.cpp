@@ -89,7 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ProfileSession session(profilePath());
     readEverySetting([&](const auto& value) { return session.read(value); });
-    session.write(setting::kFastGraph, 1u);
     session.write(setting::kGameBoxPlacement, Placement::fromRect(QRect(10, 20, 300, 200), 1024));
     sink = sink + (session.close() ? 1 : 0);
     return 0;
