@@ -256,6 +256,8 @@ void GameBox::fillDrawList()
 {
     if (!m_app.files.game)
         return;
+    // A window that showed every draw follows the draws added or erased.
+    const bool showedAll = !m_noGame && m_fittedLines >= list()->lineCount();
     list()->showGame(&*m_app.files.game);
     m_client->setScrollBarsShown(true);
     // Every statistic starts again over the newest draws.
@@ -265,6 +267,8 @@ void GameBox::fillDrawList()
     if (m_noGame) {
         fitToLines();
         m_noGame = false;
+    } else if (showedAll && list()->lineCount() != m_fittedLines) {
+        growToLines(list()->lineCount());
     }
 }
 
@@ -279,6 +283,24 @@ void GameBox::setGameTitle(const QString& name)
     m_app.files.gameBoxTitle = game::setWindowTitle(*this, m_app.files, m_app.files.gameTitlePrefix, name);
 }
 
+int GameBox::fewestLines() const
+{
+    // Even a game of one or two draws gets a window to work in, with its scroll bar whole.
+    const int lineHeight = list()->metrics().lineHeight;
+    const int bar = m_client->drawScroll()->minimumSizeHint().height();
+    return std::max(kFewestLines, (bar + lineHeight - 1) / lineHeight);
+}
+
+int GameBox::mostLines() const
+{
+    // As many lines as the screen holds below the window's top edge, with the window's frame and band.
+    const DrawListView* view = list();
+    const int lineHeight = view->metrics().lineHeight;
+    const int around = frameGeometry().height() - view->height();
+    const int room = m_app.screen.height() - std::max(0, frameGeometry().top()) - around;
+    return std::max(fewestLines(), room / lineHeight);
+}
+
 void GameBox::fitToLines()
 {
     DrawListView* view = list();
@@ -290,18 +312,29 @@ void GameBox::fitToLines()
     // A bottom edge moved up by less than a line keeps the line.
     if (m_fittedLines > 0 && lines == m_fittedLines - 1 && available % lineHeight != 0)
         lines = m_fittedLines;
-    lines = std::clamp(lines, 1, std::max(1, view->lineCount()));
+    resizeToLines(std::clamp(lines, fewestLines(), std::max(fewestLines(), view->lineCount())));
+}
+
+void GameBox::growToLines(int lines)
+{
+    if (!list()->hasGame() || list()->height() <= 0 || isMaximized() || isFullScreen())
+        return;
+    resizeToLines(std::clamp(lines, fewestLines(), mostLines()));
+}
+
+void GameBox::resizeToLines(int lines)
+{
     m_fittedLines = lines;
-    const int delta = lines * lineHeight - available;
+    const int delta = lines * list()->metrics().lineHeight - list()->height();
     if (delta == 0)
         return;
     const QSize wanted(width(), height() + delta);
-    if (wanted == m_requestedSize && size() != wanted)
-        return; // the window manager keeps another size: take it as it is
-    m_requestedSize = wanted;
     m_adjusting = true;
     resize(wanted); // the top edge stays where it is
     m_adjusting = false;
+    // A window manager answers later; the size it then gives is taken as it is, once, so that the two
+    // never fight over the height. Every other resize is fitted again.
+    m_requestedSize = size() == wanted ? QSize() : wanted;
 }
 
 void GameBox::useListFont(const QFont& font)
@@ -375,6 +408,14 @@ void GameBox::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (m_adjusting)
         return;
+    if (m_requestedSize.isValid()) {
+        const bool granted = size() == m_requestedSize;
+        m_requestedSize = {};
+        if (!granted) {
+            clampToScreen(true);
+            return;
+        }
+    }
     list()->setFirstColumn(1);
     if (list()->hasGame())
         fitToLines();

@@ -18,6 +18,7 @@
 #include "platform/hint_provider.h"
 #include "play/ui/play_box.h"
 #include "profile_commands.h"
+#include "quick_button_band.h"
 #include "window_slots.h"
 
 #include <QHash>
@@ -65,7 +66,9 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     // The default place of the GameBox, in screen coordinates counted from the bottom left.
     static constexpr int kDefaultX = 20;
     static constexpr int kDefaultY = 40;
-    static constexpr int kDefaultWidth = 557;
+    // The width of the window's contents: the quick-button band whole, without a sliver of the logo after
+    // it. The frame around it is the desktop's.
+    static constexpr int kDefaultWidth = QuickButtonBand::kButtonCount * QuickButtonBand::kButtonSize + 1;
     static constexpr int kDefaultHeight = 300;
 
     explicit GameBox(Application& app);
@@ -92,7 +95,8 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
 
     // Builds the list of the game and enables the game commands.
     void fillDrawList();
-    // Resizes the window so that the list shows whole lines, and no more lines than the game has.
+    // Resizes the window so that the list shows whole lines, no more lines than the game has and no fewer
+    // than a few.
     void fitToLines();
     // Carries out a command of the menu, a key or a quick button.
     void runCommand(int commandId);
@@ -145,6 +149,11 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     int runDialog(QDialog& dialog);
     bool commandEnabled(int commandId) const;
     void clampToScreen(bool beep);
+    int fewestLines() const;
+    int mostLines() const;
+    // Grows (or shrinks) the list to the lines, as far as the screen allows.
+    void growToLines(int lines);
+    void resizeToLines(int lines);
     void chooseListFont();
     void applyListFont(const QFont& font);
 
@@ -175,7 +184,8 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     bool m_adjusting = false; // the window is resizing itself: its own size and move events are ignored
     bool m_keepDefaultPlacement = false;
     int m_fittedLines = 0;
-    QSize m_requestedSize;
+    QSize m_requestedSize; // asked of the window manager, not yet answered
+    static constexpr int kFewestLines = 3;
 };
 
 } // namespace karvo::shell

@@ -11,13 +11,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace karvo::shell {
 namespace {
 
 constexpr int kButtonCount = static_cast<int>(QuickButtonBand::kButtonIds.size());
 
-// The mark of a disabled quick button that the keyboard reached: a dotted frame over the button.
+// The mark of the button the keyboard is on: a frame over the button, plainer to see than the style's own
+// focus mark on an icon. A disabled quick button cannot hold the focus, so it is marked all the same.
 class ButtonMarker : public QWidget
 {
   public:
@@ -29,13 +31,23 @@ class ButtonMarker : public QWidget
         hide();
     }
 
+    void mark(QWidget* button)
+    {
+        if (parentWidget() != button->parentWidget())
+            setParent(button->parentWidget());
+        setGeometry(button->geometry());
+        raise();
+        show();
+    }
+
   protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
         painter.setPen(pen);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        const int inset = std::max(1, std::min(width(), height()) / 16);
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
     }
 };
 
@@ -74,13 +86,12 @@ QAbstractButton* GameBoxKeys::blockButton() const
     return remove->isVisibleTo(&m_titleButtons) ? remove : m_titleButtons.createButton();
 }
 
-void GameBoxKeys::showMarker(bool shown)
+void GameBoxKeys::markButton(QWidget* button)
 {
-    if (shown) {
-        m_marker->setGeometry(m_band.button(idAt(m_selected))->geometry());
-        m_marker->raise();
-    }
-    m_marker->setVisible(shown);
+    if (button != nullptr)
+        static_cast<ButtonMarker*>(m_marker)->mark(button);
+    else
+        m_marker->hide();
 }
 
 void GameBoxKeys::focusButton(int commandId)
@@ -94,7 +105,7 @@ void GameBoxKeys::focusButton(int commandId)
     } else {
         m_selected = index;
         m_band.setFocus(Qt::OtherFocusReason);
-        showMarker(true);
+        markButton(button);
     }
 }
 
@@ -154,11 +165,15 @@ int GameBoxKeys::focusedControlId() const
 
 bool GameBoxKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_band && (event->type() == QEvent::FocusOut))
-        showMarker(false);
+    const Zone zone = zoneOf(watched);
+    if (zone == Zone::Button || zone == Zone::BlockButton) {
+        if (event->type() == QEvent::FocusOut)
+            markButton(nullptr);
+        else if (event->type() == QEvent::FocusIn)
+            markButton(watched == &m_band ? m_band.button(idAt(m_selected)) : static_cast<QWidget*>(watched));
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
-    const Zone zone = zoneOf(watched);
     if (zone == Zone::Other)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -23,8 +23,8 @@ class TitleButtons;
 // button, to the quick button reached last and back to the list, Back-Tab / F7 the other way round. Each
 // button reached flashes and shows its hint.
 //
-// A disabled button cannot hold the keyboard focus, so while the button reached is disabled the band holds
-// it in the button's place and marks the button.
+// The button the keyboard is on carries a mark. A disabled button cannot hold the keyboard focus, so while
+// the button reached is disabled the band holds it in the button's place.
 class GameBoxKeys : public QObject
 {
     Q_OBJECT
@@ -69,7 +69,8 @@ class GameBoxKeys : public QObject
     Zone zoneOf(QObject* watched) const;
     bool keyPressed(Zone zone, int key, Qt::KeyboardModifiers modifiers);
     QAbstractButton* blockButton() const;
-    void showMarker(bool shown);
+    // Marks the button the keyboard is on; null takes the mark away.
+    void markButton(QWidget* button);
 
     QuickButtonBand& m_band;
     DrawListView& m_list;

@@ -29,9 +29,13 @@ QWidget* InfoBlock::show(bool shown)
         if (shown) {
             if (m_window->isMinimized())
                 m_window->showNormal();
+            // A window manager places a window shown again as if it were new: it goes back where it was.
+            if (m_hiddenAt)
+                m_window->move(*m_hiddenAt);
             m_window->show();
             m_window->raise();
-        } else {
+        } else if (m_window->isVisible()) {
+            m_hiddenAt = m_window->pos();
             m_window->hide();
         }
         return m_window;
@@ -65,6 +69,7 @@ QWidget* InfoBlock::create()
     text->document()->setDocumentMargin(6);
     m_window = window;
     m_textControl = text;
+    m_hiddenAt.reset();
     m_hasShownText = false;
     platform::restorePlacement(*window, m_profile, platform::setting::kInfoBlockPlacement, m_screenHeight);
     window->show();

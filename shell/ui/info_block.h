@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -63,6 +65,7 @@ class InfoBlock : public QObject, public platform::HintService
     QPointer<QPlainTextEdit> m_textControl;
     QString m_shownText;
     bool m_hasShownText = false;
+    std::optional<QPoint> m_hiddenAt; // where the window stood when it was last hidden
 };
 
 } // namespace karvo::shell

@@ -21,7 +21,9 @@ class QuickButtonBand : public QWidget
     static constexpr int kHeight = 50;
     static constexpr int kButtonSize = 50;
     static constexpr int kLogoX = 550;
-    static constexpr std::array<int, 11> kButtonIds = {402, 406, 414, 418, 420, 412, 416, 410, 424, 426, 428};
+    static constexpr int kButtonCount = 11;
+    static constexpr std::array<int, kButtonCount> kButtonIds = {402, 406, 414, 418, 420, 412,
+                                                                 416, 410, 424, 426, 428};
 
     struct Images
     {

@@ -10,9 +10,9 @@
 #include "karvo/library.h"
 #include "platform/placement.h"
 #include "platform/spin_button.h"
-#include "shell/startup.h"
 #include "shell/ui/game_box.h"
 #include "shell/ui/quick_button_band.h"
+#include "support/game_box_fixture.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -144,11 +144,9 @@ class SelectCombinationsTest : public QObject
 
     void theGameBoxOffersItAgainOnlyOnceClosed()
     {
-        test::ShellFixture f;
-        auto box = shell::startProgram(
-            f.app,
-            game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 30).toStdString()}));
-        QVERIFY(box != nullptr);
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
+        QVERIFY(f.startProgram(test::writeGame(f.path(QStringLiteral("G.KRV")), 30)));
+        auto& box = f.box;
         // The game's load put the numbers at the first set's lowest.
         QCOMPARE(f.app.analysis.selection, analysis::defaultSelection(f.app.files.game->header()));
         QVERIFY(box->action(3432)->isEnabled());
@@ -174,11 +172,9 @@ class SelectCombinationsTest : public QObject
 
     void theRangeSelectorTellsEveryOpenWindow()
     {
-        test::ShellFixture f;
-        auto box = shell::startProgram(
-            f.app,
-            game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 150).toStdString()}));
-        QVERIFY(box != nullptr);
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
+        QVERIFY(f.startProgram(test::writeGame(f.path(QStringLiteral("G.KRV")), 150)));
+        auto& box = f.box;
         for (int id : {2600, 3432, 3434})
             box->action(id)->trigger();
         analysis::ui::AnalysisWindows& windows = box->analysisWindows();

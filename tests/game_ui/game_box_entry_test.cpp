@@ -11,8 +11,8 @@
 #include "shell/ui/game_box.h"
 #include "shell/ui/game_box_hints.h"
 #include "shell/ui/quick_button_band.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
 
 using namespace karvo;
 using game::DrawDialog;
@@ -38,37 +37,8 @@ void typeInto(platform::SpinButton* spin, const QString& text)
     QTest::keyClick(spin, Qt::Key_Return);
 }
 
-// A GameBox whose modal dialogs are played by scripts, one per dialog in turn; a dialog without a script
-// is cancelled.
-struct Box
-{
-    using Script = std::function<void(QDialog&)>;
-
-    Box()
-    {
-        f.app.clock = std::make_unique<game::TestClock>(game::Date{2030, 1, 1});
-        shell::GameBox::Options options;
-        options.runDialog = [this](QDialog& dialog) {
-            titles.append(dialog.windowTitle());
-            if (scripts.empty())
-                return int(QDialog::Rejected);
-            dialog.show();
-            Script script = std::move(scripts.front());
-            scripts.pop_front();
-            script(dialog);
-            return dialog.isVisible() ? int(QDialog::Rejected) : dialog.result();
-        };
-        box = std::make_unique<shell::GameBox>(f.app, std::move(options));
-        box->create();
-        box->closeGame();
-    }
-    game::GameBlock& game() { return *f.app.files.game; }
-
-    test::ShellFixture f;
-    std::deque<Script> scripts;
-    QStringList titles;
-    std::unique_ptr<shell::GameBox> box;
-};
+// The day the GameBox's dialogs take for today.
+const game::Date kToday{2030, 1, 1};
 
 GameInfoDialog& info(QDialog& d)
 {
@@ -110,8 +80,8 @@ class GameBoxEntryTest : public QObject
 
     void aNewGameFromTheFileMenuIsShownWithItsCommands()
     {
-        Box b;
-        fillPools(b.f.app.bucket);
+        test::GameBoxFixture b(kToday);
+        fillPools(b.app.bucket);
         b.scripts.push_back([](QDialog& d) {
             GameInfoDialog& dialog = info(d);
             for (int day = 1; day < 7; ++day)
@@ -124,67 +94,67 @@ class GameBoxEntryTest : public QObject
             typeInto(draws(d).panel()->slot(0), "5");
             draws(d).saveButton()->click();
         });
-        const QString path = b.f.path("PICK2.KRV");
-        b.f.chooser.choose(path);
+        const QString path = b.path("PICK2.KRV");
+        b.chooser.choose(path);
         b.box->runCommand(command::NewGame);
 
         QCOMPARE(b.titles,
                  QStringList({"Game Information (Fill in Entry)", "Enter First Draw (Insert Draw Numbers)"}));
-        QVERIFY(b.f.app.files.game);
+        QVERIFY(b.app.files.game);
         QCOMPARE(b.box->list()->lineCount(), 1);
         QVERIFY(b.box->windowTitle().endsWith(path.right(20)));
         for (int id : {command::SaveAs, command::EditMenu, command::AddDraw, command::Export})
             QVERIFY(b.box->action(id)->isEnabled());
-        QCOMPARE(b.f.app.bucket.cageCount, 2u);
-        QVERIFY(poolsEmpty(b.f.app.bucket, 2));
-        QVERIFY(!b.f.app.files.creatingGame);
+        QCOMPARE(b.app.bucket.cageCount, 2u);
+        QVERIFY(poolsEmpty(b.app.bucket, 2));
+        QVERIFY(!b.app.files.creatingGame);
         QCOMPARE(test::readBytes(path).size(), static_cast<qsizetype>(game::imageSize(1)));
         QTRY_COMPARE(b.box->hints().hintText(), QStringLiteral("Game File Saved"));
     }
 
     void aCancelledNewGameLeavesTheGameBoxEmpty()
     {
-        Box b;
-        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("OLD.KRV"), 12));
+        test::GameBoxFixture b(kToday);
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.path("OLD.KRV"), 12));
         b.box->runCommand(command::NewGameCommand);
         QCOMPARE(b.titles, QStringList({"Game Information (Fill in Entry)"}));
-        QVERIFY(!b.f.app.files.game);
+        QVERIFY(!b.app.files.game);
         QVERIFY(!b.box->list()->hasGame());
         QVERIFY(!b.box->action(command::EditMenu)->isEnabled());
     }
 
     void importFromItsCommandShowsTheSavedGame()
     {
-        Box b;
-        const QString text = b.f.path("DAILY.ASC");
+        test::GameBoxFixture b(kToday);
+        const QString text = b.path("DAILY.ASC");
         test::writeBytes(text, "1/5/95 3 15 27 33 41 46\n1/7/95 4 11 23 35 40 47\n");
-        b.f.chooser.choose(text);
+        b.chooser.choose(text);
         b.scripts.push_back([](QDialog& d) { info(d).saveButton()->click(); });
-        b.f.chooser.acceptProposed();
-        fillPools(b.f.app.bucket);
+        b.chooser.acceptProposed();
+        fillPools(b.app.bucket);
         b.box->runCommand(command::ImportCommand);
         QCOMPARE(b.titles, QStringList({"Game Import"}));
         QCOMPARE(b.box->list()->lineCount(), 2);
-        QCOMPARE(b.f.app.files.gameFileName, b.f.path("DAILY.KRV"));
-        QVERIFY(poolsEmpty(b.f.app.bucket, 1));
+        QCOMPARE(b.app.files.gameFileName, b.path("DAILY.KRV"));
+        QVERIFY(poolsEmpty(b.app.bucket, 1));
     }
 
     void openResetsTheBucket()
     {
-        Box b;
-        fillPools(b.f.app.bucket);
-        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("G.KRV"), 12));
-        QCOMPARE(b.f.app.bucket.cageCount, 2u);
-        QVERIFY(poolsEmpty(b.f.app.bucket, 2));
-        QCOMPARE(b.f.app.bucket.currentNumber, 1u);
+        test::GameBoxFixture b(kToday);
+        fillPools(b.app.bucket);
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.path("G.KRV"), 12));
+        QCOMPARE(b.app.bucket.cageCount, 2u);
+        QVERIFY(poolsEmpty(b.app.bucket, 2));
+        QCOMPARE(b.app.bucket.currentNumber, 1u);
     }
 
     void theAddButtonAppendsAndTheListShowsTheDraw()
     {
-        Box b;
-        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("G.KRV"), 12));
+        test::GameBoxFixture b(kToday);
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.path("G.KRV"), 12));
         b.scripts.push_back([&b](QDialog& d) {
-            QCOMPARE(b.f.app.state.currentCommand, int(command::AddDraw));
+            QCOMPARE(b.app.state.currentCommand, int(command::AddDraw));
             DrawDialog& dialog = draws(d);
             QCOMPARE(dialog.mode(), game::DrawMode::add);
             for (unsigned slot = 0; slot < 6; ++slot)
@@ -194,7 +164,7 @@ class GameBoxEntryTest : public QObject
         b.box->runCommand(command::AddDrawButton);
         QCOMPARE(b.game().drawCount(), 13);
         QCOMPARE(b.box->list()->lineCount(), 13);
-        QCOMPARE(test::readBytes(b.f.app.files.gameFileName), test::bytesOf(b.game()));
+        QCOMPARE(test::readBytes(b.app.files.gameFileName), test::bytesOf(b.game()));
 
         // Alter and Erase open the dialog in their modes; cancelled, nothing changes.
         b.box->runCommand(command::AlterDraw);
@@ -207,17 +177,16 @@ class GameBoxEntryTest : public QObject
     // date and asks nothing about one.
     void aGameWithoutDrawsHasNoDrawToShow()
     {
-        Box b;
-        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("NONE.KRV"), 0));
-        QVERIFY(b.f.app.files.game);
+        test::GameBoxFixture b(kToday);
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.path("NONE.KRV"), 0));
+        QVERIFY(b.app.files.game);
         QCOMPARE(b.game().drawCount(), 0);
         QVERIFY(b.box->action(command::AddDraw)->isEnabled());
         QVERIFY(!b.box->action(command::AlterDraw)->isEnabled());
         QVERIFY(!b.box->action(command::EraseDraw)->isEnabled());
-        test::FakeGameWindow view(b.f.app.files);
-        game::GameDialogServices services{b.f.app.files, b.f.app.fileServices, view,
-                                          b.f.messages,  b.f.speaker,          b.f.hints,
-                                          b.f.help,      *b.f.app.clock};
+        test::FakeGameWindow view(b.app.files);
+        game::GameDialogServices services{
+            b.app.files, b.app.fileServices, view, b.messages, b.speaker, b.hints, b.help, *b.app.clock};
         for (auto mode : {game::DrawMode::alter, game::DrawMode::erase})
             QVERIFY(!DrawDialog(services, mode, nullptr).loaded());
 
@@ -234,24 +203,24 @@ class GameBoxEntryTest : public QObject
             dialog.saveButton()->click();
         });
         QVERIFY(b.box->action(command::ChangeGameInformation)->isEnabled());
-        b.f.messages.script({platform::Answer::Yes});
+        b.messages.script({platform::Answer::Yes});
         b.box->action(command::ChangeGameInformation)->trigger();
         QCOMPARE(b.titles.last(), QString("Game Information (Change Entry)"));
         // The warning before a change is the only question.
-        QCOMPARE(b.f.messages.shown.size(), 1);
-        QCOMPARE(b.f.messages.shown[0].text(),
+        QCOMPARE(b.messages.shown.size(), 1);
+        QCOMPARE(b.messages.shown[0].text(),
                  QString("Changing game parameters may cause wild results later.\n Continue with Change?"));
         QCOMPARE(b.game().drawCount(), 0);
         QCOMPARE(b.game().header().drawDays, std::uint16_t(0x10));
-        QCOMPARE(test::readBytes(b.f.app.files.gameFileName), test::bytesOf(b.game()));
+        QCOMPARE(test::readBytes(b.app.files.gameFileName), test::bytesOf(b.game()));
     }
 
     void theViewHoldsTheEditingLockWhileItIsOpen()
     {
-        Box b;
-        b.box->fileCommands().openFromCommandLine(test::writeGame(b.f.path("G.KRV"), 12));
+        test::GameBoxFixture b(kToday);
+        b.box->fileCommands().openFromCommandLine(test::writeGame(b.path("G.KRV"), 12));
         b.box->runCommand(command::GameInformationButton);
-        QCOMPARE(b.f.app.state.currentCommand, int(command::ViewGameInformation));
+        QCOMPARE(b.app.state.currentCommand, int(command::ViewGameInformation));
         QPointer<GameInfoDialog> view = b.box->gameInfoView().window();
         QVERIFY(view && view->isVisible());
         QCOMPARE(b.box->windowSlots().find(command::ViewGameInformation), view.data());
@@ -261,12 +230,12 @@ class GameBoxEntryTest : public QObject
         QVERIFY(!b.box->band()->button(402)->isEnabled());
         b.box->runCommand(command::ViewGameInformation); // the same window again
         QCOMPARE(b.box->gameInfoView().window(), view.data());
-        QCOMPARE(b.f.app.state.busyWindows, 1);
+        QCOMPARE(b.app.state.busyWindows, 1);
 
         view->close();
-        QCOMPARE(b.f.app.state.busyWindows, 0);
+        QCOMPARE(b.app.state.busyWindows, 0);
         QVERIFY(b.box->action(command::Open)->isEnabled());
-        QVERIFY(b.f.profile.query(b.f.placements(), "VIEWDLGSWP", 36));
+        QVERIFY(b.profile.query(b.placements(), "VIEWDLGSWP", 36));
         QTRY_VERIFY(!view);
     }
 };

@@ -2,7 +2,6 @@
 
 // A GameBox started on a game file written for the test, with the PlayBox and the Bucket a command away.
 
-#include "game/command_line.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "play/ticket.h"
@@ -11,11 +10,9 @@
 #include "play/ui/play_box.h"
 #include "play/ui/play_box_client.h"
 #include "play/ui/ticket_list_view.h"
-#include "shell/startup.h"
 #include "shell/ui/command_ids.h"
-#include "shell/ui/game_box.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -51,14 +48,14 @@ inline void shapeGame(game::GameBlock& block, Shape shape, const char* name)
     block.setHeader(h);
 }
 
-struct PlayFixture : ShellFixture
+struct PlayFixture : GameBoxFixture
 {
-    explicit PlayFixture(Shape shape = Shape::lotto)
+    explicit PlayFixture(Shape shape = Shape::lotto) : GameBoxFixture(Start::later)
     {
         const char* name = shape == Shape::lotto ? "LOTTO.KRV" : "TWO.KRV";
         gamePath = writeGame(path(QString::fromLatin1(name)), 30,
                              [&](game::GameBlock& block) { shapeGame(block, shape, name); });
-        box = shell::startProgram(app, game::parseCommandLine({gamePath.toStdString()}));
+        startProgram(gamePath);
     }
 
     play::ui::PlayBox* openPlayBox()
@@ -102,7 +99,6 @@ struct PlayFixture : ShellFixture
     QString listText() const { return QString::fromStdString(listField()->text()); }
 
     QString gamePath;
-    std::unique_ptr<shell::GameBox> box;
 };
 
 } // namespace karvo::test

@@ -4,8 +4,8 @@
 #include "karvo/library.h"
 #include "shell/ui/draw_list_view.h"
 #include "shell/ui/game_box.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QTest>
 
@@ -13,24 +13,6 @@ using namespace karvo;
 using platform::Answer;
 using platform::MessageButtons;
 using platform::MessageIcon;
-
-namespace {
-
-// A GameBox over a fresh application, shown, with no game.
-struct Box
-{
-    Box() : box(fixture.app)
-    {
-        box.create();
-        box.closeGame();
-    }
-    void open(const QString& path) { box.fileCommands().openFromCommandLine(path); }
-
-    test::ShellFixture fixture;
-    shell::GameBox box;
-};
-
-} // namespace
 
 class FileCommandsTest : public QObject
 {
@@ -60,30 +42,30 @@ class FileCommandsTest : public QObject
 
     void openAsksInTheCurrentFolderFirstAndCancelledLeavesNoGame()
     {
-        Box b;
-        b.fixture.chooser.cancel();
-        b.box.runCommand(1200);
-        QCOMPARE(b.fixture.chooser.requests.size(), 1);
-        const auto& first = b.fixture.chooser.requests[0];
+        test::GameBoxFixture b;
+        b.chooser.cancel();
+        b.box->runCommand(1200);
+        QCOMPARE(b.chooser.requests.size(), 1);
+        const auto& first = b.chooser.requests[0];
         QCOMPARE(first.initialPath, QString("*.KRV"));
         QCOMPARE(first.title, QString("Open"));
         QCOMPARE(first.okText, QString("~Open"));
         QCOMPARE(first.helpPanel, 2356);
-        QVERIFY(b.fixture.app.files.fileDialogCancelled);
+        QVERIFY(b.app.files.fileDialogCancelled);
 
         // A game is open; cancelling the next Open closes it anyway.
-        const QString lotto = test::writeGame(b.fixture.path("LOTTO.KRV"), 20);
-        b.fixture.chooser.choose(lotto);
-        b.box.runCommand(1200);
-        QVERIFY(b.fixture.app.files.game);
-        QVERIFY(!b.fixture.app.files.fileDialogCancelled);
-        b.fixture.chooser.cancel();
-        b.box.runCommand(402);
-        QCOMPARE(b.fixture.chooser.requests.last().initialPath, b.fixture.path("*.KRV"));
-        QVERIFY(!b.fixture.app.files.game);
-        QCOMPARE(b.box.windowTitle(), QString("The GameBox -  "));
-        QVERIFY(!b.box.action(1104)->isEnabled());
-        QVERIFY(b.fixture.messages.shown.isEmpty());
+        const QString lotto = test::writeGame(b.path("LOTTO.KRV"), 20);
+        b.chooser.choose(lotto);
+        b.box->runCommand(1200);
+        QVERIFY(b.app.files.game);
+        QVERIFY(!b.app.files.fileDialogCancelled);
+        b.chooser.cancel();
+        b.box->runCommand(402);
+        QCOMPARE(b.chooser.requests.last().initialPath, b.path("*.KRV"));
+        QVERIFY(!b.app.files.game);
+        QCOMPARE(b.box->windowTitle(), QString("The GameBox -  "));
+        QVERIFY(!b.box->action(1104)->isEnabled());
+        QVERIFY(b.messages.shown.isEmpty());
     }
 
     void eachLoadFailureShowsItsBox_data()
@@ -113,75 +95,75 @@ class FileCommandsTest : public QObject
         QFETCH(QByteArray, content);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        Box b;
-        const QString path = b.fixture.path("GAME.KRV");
+        test::GameBoxFixture b;
+        const QString path = b.path("GAME.KRV");
         if (!content.isNull())
             test::writeBytes(path, content);
-        b.fixture.chooser.choose(path);
-        b.box.runCommand(1200);
-        QCOMPARE(b.fixture.messages.shown.size(), 1);
-        const test::ShownBox& box = b.fixture.messages.shown[0];
+        b.chooser.choose(path);
+        b.box->runCommand(1200);
+        QCOMPARE(b.messages.shown.size(), 1);
+        const test::ShownBox& box = b.messages.shown[0];
         QCOMPARE(box.title(), title);
         QCOMPARE(box.text(), text);
         QCOMPARE(box.message.icon, MessageIcon::Error);
         QCOMPARE(box.message.buttons, MessageButtons::Ok);
-        QCOMPARE(box.ownerAtTheTime, &b.box);
-        QVERIFY(!b.fixture.app.files.game);
-        QVERIFY(!b.box.list()->hasGame());
+        QCOMPARE(box.ownerAtTheTime, b.box.get());
+        QVERIFY(!b.app.files.game);
+        QVERIFY(!b.box->list()->hasGame());
     }
 
     void outOfRangeNumberIsAskedOncePerGame()
     {
-        Box b;
-        const QString path = test::writeGame(b.fixture.path("RANGE.KRV"), 12, [](game::GameBlock& g) {
+        test::GameBoxFixture b;
+        const QString path = test::writeGame(b.path("RANGE.KRV"), 12, [](game::GameBlock& g) {
             for (std::size_t i : {2u, 7u}) {
                 game::DrawRecord d = g.draw(i);
                 d.numbers[0] = 0; // the set runs from 1
                 g.setDraw(i, d);
             }
         });
-        b.fixture.messages.script({Answer::No});
+        b.messages.script({Answer::No});
         b.open(path);
-        QCOMPARE(b.fixture.messages.shown.size(), 1);
-        QCOMPARE(b.fixture.messages.shown[0].title(), QString("Number Out of Range"));
-        QCOMPARE(b.fixture.messages.shown[0].message.buttons, MessageButtons::YesNo);
-        QCOMPARE(b.fixture.messages.shown[0].message.icon, MessageIcon::Warning);
-        QVERIFY(b.fixture.messages.shown[0].text().startsWith("Draw = 3, Number = 0\n\n"));
-        QVERIFY(!b.fixture.app.files.game);
+        QCOMPARE(b.messages.shown.size(), 1);
+        QCOMPARE(b.messages.shown[0].title(), QString("Number Out of Range"));
+        QCOMPARE(b.messages.shown[0].message.buttons, MessageButtons::YesNo);
+        QCOMPARE(b.messages.shown[0].message.icon, MessageIcon::Warning);
+        QVERIFY(b.messages.shown[0].text().startsWith("Draw = 3, Number = 0\n\n"));
+        QVERIFY(!b.app.files.game);
 
-        b.fixture.messages.script({Answer::Yes});
+        b.messages.script({Answer::Yes});
         b.open(path);
-        QCOMPARE(b.fixture.messages.shown.size(), 2); // draw 8 asks nothing more
-        QVERIFY(b.fixture.app.files.game);
-        QVERIFY(b.fixture.app.files.ignoreRangeErrors);
-        QVERIFY(b.box.list()->hasGame());
+        QCOMPARE(b.messages.shown.size(), 2); // draw 8 asks nothing more
+        QVERIFY(b.app.files.game);
+        QVERIFY(b.app.files.ignoreRangeErrors);
+        QVERIFY(b.box->list()->hasGame());
 
-        b.box.closeGame(); // a closed game asks again
-        QVERIFY(!b.fixture.app.files.ignoreRangeErrors);
+        b.box->closeGame(); // a closed game asks again
+        QVERIFY(!b.app.files.ignoreRangeErrors);
         b.open(path);
-        QCOMPARE(b.fixture.messages.shown.size(), 3);
+        QCOMPARE(b.messages.shown.size(), 3);
     }
 
     void saveAsOverAnExistingFileAsksAndNoAndCancelBehave()
     {
-        Box b;
-        const QString game = test::writeGame(b.fixture.path("LOTTO.KRV"), 15);
-        const QString target = b.fixture.path("COPY.KRV");
+        test::GameBoxFixture b;
+        const QString game = test::writeGame(b.path("LOTTO.KRV"), 15);
+        const QString target = b.path("COPY.KRV");
         const QByteArray longer(5000, 'z');
         test::writeBytes(target, longer);
         b.open(game);
 
         // Cancel: nothing written, the game keeps its name.
-        b.fixture.chooser.choose(target);
-        b.fixture.messages.script({Answer::Cancel});
-        b.box.runCommand(1104);
-        QCOMPARE(b.fixture.chooser.requests.last().initialPath, b.fixture.path("*.KRV"));
-        QCOMPARE(b.fixture.chooser.requests.last().title, QString("SaveAs"));
-        QCOMPARE(b.fixture.chooser.requests.last().okText, QString("Save"));
-        QCOMPARE(b.fixture.chooser.requests.last().helpPanel, 3099);
+        b.chooser.choose(target);
+        b.messages.script({Answer::Cancel});
+        b.box->runCommand(1104);
+        QCOMPARE(b.chooser.requests.last().initialPath, b.path("*.KRV"));
+        QCOMPARE(b.chooser.requests.last().title, QString("SaveAs"));
+        QCOMPARE(b.chooser.requests.last().okText, QString("Save"));
+        QCOMPARE(b.chooser.requests.last().helpPanel, 3099);
         QCOMPARE(test::readBytes(target), longer);
-        QCOMPARE(b.fixture.app.files.gameFileName, game);
-        const test::ShownBox& ask = b.fixture.messages.shown.last();
+        QCOMPARE(b.app.files.gameFileName, game);
+        const test::ShownBox& ask = b.messages.shown.last();
         QCOMPARE(ask.title(), QString("File Already Exists!"));
         QCOMPARE(ask.text(), QString("        Overwrite File?"));
         QCOMPARE(ask.message.buttons, MessageButtons::YesNoCancel);
@@ -189,42 +171,42 @@ class FileCommandsTest : public QObject
         QCOMPARE(platform::defaultAnswer(ask.message), Answer::No); // Enter never replaces a file
 
         // No shows the dialog again on the chosen path; Yes then writes exactly the game's bytes.
-        const int dialogs = b.fixture.chooser.requests.size();
-        b.fixture.chooser.choose(target);
-        b.fixture.chooser.acceptProposed();
-        b.fixture.messages.script({Answer::No, Answer::Yes});
-        b.box.runCommand(1104);
-        QCOMPARE(b.fixture.chooser.requests.size(), dialogs + 2);
-        QCOMPARE(b.fixture.chooser.requests.last().initialPath, target);
+        const int dialogs = b.chooser.requests.size();
+        b.chooser.choose(target);
+        b.chooser.acceptProposed();
+        b.messages.script({Answer::No, Answer::Yes});
+        b.box->runCommand(1104);
+        QCOMPARE(b.chooser.requests.size(), dialogs + 2);
+        QCOMPARE(b.chooser.requests.last().initialPath, target);
         const QByteArray written = test::readBytes(target);
         QCOMPARE(written.size(), qsizetype(game::imageSize(15)));
-        QCOMPARE(b.fixture.app.files.gameFileName, target);
-        QCOMPARE(b.box.windowTitle(), game::composeWindowTitle(b.fixture.app.files, "The GameBox", target));
+        QCOMPARE(b.app.files.gameFileName, target);
+        QCOMPARE(b.box->windowTitle(), game::composeWindowTitle(b.app.files, "The GameBox", target));
         auto reloaded = game::loadGameFile(target.toStdString());
         QVERIFY(reloaded.ok());
         QCOMPARE(game::fieldText(reloaded.value().header().gameName), std::string("COPY.KRV"));
-        QCOMPARE(written, test::bytesOf(*b.fixture.app.files.game));
-        QVERIFY(!b.fixture.app.files.firstFileDialog);
+        QCOMPARE(written, test::bytesOf(*b.app.files.game));
+        QVERIFY(!b.app.files.firstFileDialog);
     }
 
     void exportWritesTheExportTextUnderTheProposedName()
     {
-        Box b;
-        const QString game = test::writeGame(b.fixture.path("LOTTO.KRV"), 12);
+        test::GameBoxFixture b;
+        const QString game = test::writeGame(b.path("LOTTO.KRV"), 12);
         b.open(game);
-        b.fixture.chooser.acceptProposed();
-        b.box.runCommand(410);
-        const auto& request = b.fixture.chooser.requests.last();
-        QCOMPARE(request.initialPath, b.fixture.path("LOTTO.EXP"));
+        b.chooser.acceptProposed();
+        b.box->runCommand(410);
+        const auto& request = b.chooser.requests.last();
+        QCOMPARE(request.initialPath, b.path("LOTTO.EXP"));
         QCOMPARE(request.title, QString("Export"));
-        const QByteArray text = test::readBytes(b.fixture.path("LOTTO.EXP"));
-        QCOMPARE(text, QByteArray::fromStdString(game::exportGameText(*b.fixture.app.files.game)));
+        const QByteArray text = test::readBytes(b.path("LOTTO.EXP"));
+        QCOMPARE(text, QByteArray::fromStdString(game::exportGameText(*b.app.files.game)));
         QVERIFY(text.endsWith('\x1a'));
         QVERIFY(text.contains("    1) "));
         // The game keeps its own name and title.
-        QCOMPARE(b.fixture.app.files.gameFileName, game);
-        QCOMPARE(b.box.windowTitle(), game::composeWindowTitle(b.fixture.app.files, "The GameBox", game));
-        QVERIFY(b.fixture.messages.shown.isEmpty());
+        QCOMPARE(b.app.files.gameFileName, game);
+        QCOMPARE(b.box->windowTitle(), game::composeWindowTitle(b.app.files, "The GameBox", game));
+        QVERIFY(b.messages.shown.isEmpty());
     }
 
     void writeFailuresShowTheirMessageAndWritingClearsTheFirstDialogFlag()
@@ -248,14 +230,14 @@ class FileCommandsTest : public QObject
 
     void saveIntoAFolderThatCannotBeWrittenShowsTheOpenError()
     {
-        Box b;
-        b.open(test::writeGame(b.fixture.path("LOTTO.KRV"), 12));
-        b.fixture.chooser.choose(b.fixture.path("nowhere/NEW.KRV"));
-        b.box.runCommand(1104);
-        QCOMPARE(b.fixture.messages.shown.last().title(), QString("Open Error!"));
-        QCOMPARE(b.fixture.messages.shown.last().text(), QString(" Cannot Open Output File."));
-        QVERIFY(!QFileInfo::exists(b.fixture.path("nowhere")));
-        QCOMPARE(b.fixture.app.files.gameFileName, b.fixture.path("LOTTO.KRV"));
+        test::GameBoxFixture b;
+        b.open(test::writeGame(b.path("LOTTO.KRV"), 12));
+        b.chooser.choose(b.path("nowhere/NEW.KRV"));
+        b.box->runCommand(1104);
+        QCOMPARE(b.messages.shown.last().title(), QString("Open Error!"));
+        QCOMPARE(b.messages.shown.last().text(), QString(" Cannot Open Output File."));
+        QVERIFY(!QFileInfo::exists(b.path("nowhere")));
+        QCOMPARE(b.app.files.gameFileName, b.path("LOTTO.KRV"));
     }
 };
 

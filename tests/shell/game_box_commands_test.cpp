@@ -4,7 +4,6 @@
 #include "platform/help_viewer.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
-#include "shell/startup.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/draw_list_view.h"
 #include "shell/ui/editing_lock.h"
@@ -15,8 +14,8 @@
 #include "shell/ui/quick_button_band.h"
 #include "shell/ui/title_buttons.h"
 #include "support/every_command.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,25 +33,15 @@ namespace command = shell::command;
 
 namespace {
 
-// A GameBox that can carry out every command, with a game of `draws` draws.
-std::unique_ptr<GameBox> openBox(test::ShellFixture& f, GameBox::Options options, int draws = 30)
+// A GameBox that can carry out every command, with a game of `draws` draws. Null when it refused to start.
+GameBox* openBox(test::GameBoxFixture& f, GameBox::Options options = {}, int draws = 30)
 {
     options.availableCommands = test::everyCommand();
-    // The dialogs of the draw and game information commands are left at once.
-    if (!options.runDialog)
-        options.runDialog = [](QDialog&) { return int(QDialog::Rejected); };
-    auto box = std::make_unique<GameBox>(f.app, std::move(options));
-    if (!box->create())
+    if (!f.makeBox(std::move(options)))
         return nullptr;
-    box->closeGame();
     if (draws > 0)
-        box->fileCommands().openFromCommandLine(test::writeGame(f.path(QStringLiteral("GAME.KRV")), draws));
-    return box;
-}
-
-std::unique_ptr<GameBox> openBox(test::ShellFixture& f, int draws = 30)
-{
-    return openBox(f, GameBox::Options{}, draws);
+        f.open(test::writeGame(f.path(QStringLiteral("GAME.KRV")), draws));
+    return f.box.get();
 }
 
 } // namespace
@@ -79,7 +68,7 @@ class GameBoxCommandsTest : public QObject
     {
         QFETCH(int, pressed);
         QFETCH(int, current);
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
         box->runCommand(pressed);
         QCOMPARE(f.app.state.currentCommand, current);
@@ -90,32 +79,31 @@ class GameBoxCommandsTest : public QObject
 
     void everyQuickButtonServesAGameOfTenDraws()
     {
-        test::ShellFixture f;
-        auto box = shell::startProgram(
-            f.app,
-            game::parseCommandLine({test::writeGame(f.path(QStringLiteral("G.KRV")), 30).toStdString()}));
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
+        QVERIFY(f.startProgram(test::writeGame(f.path(QStringLiteral("G.KRV")), 30)));
+        auto& box = f.box;
         for (int id : {402, 406, 414, 416, 424, 426, 428, 418, 420, 412})
             QVERIFY(box->band()->button(id)->isEnabled());
     }
 
     void helpMenuAndQuickButtonHelp()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
-        QCOMPARE(f.help.createdFor, box.get());
+        QCOMPARE(f.help.createdFor, box);
         QCOMPARE(f.help.file, f.app.paths.programFolder + QStringLiteral("PMKARVO.HLP"));
         for (int id : {command::HelpIndex, command::GeneralHelp, command::KeysHelp, command::UsingHelp,
                        command::ButtonHelp})
             box->runCommand(id);
         QCOMPARE(f.help.shown, (QList<QString>{"index", "general 1115", "keys", "using", "panel 3082"}));
-        QCOMPARE(f.help.lastOwner, box.get());
+        QCOMPARE(f.help.lastOwner, box);
     }
 
     void f1ShowsThePanelOfTheFocusedControl()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         const struct
         {
             QWidget* focus;
@@ -141,9 +129,9 @@ class GameBoxCommandsTest : public QObject
 
     void f1InAMenuShowsTheItemsPanel()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         QMenu* file = box->action(command::FileMenu)->menu();
         file->popup(QPoint(20, 20));
         QVERIFY(QTest::qWaitForWindowExposed(file));
@@ -155,7 +143,8 @@ class GameBoxCommandsTest : public QObject
 
     void aMissingHelpFileIsToldOnceAndHelpThenDoesNothing()
     {
-        test::ShellFixture f(QSize(1280, 1024), test::ShellFixture::Help::Real);
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later, QSize(1280, 1024),
+                               test::ShellFixture::Help::Real);
         auto box = openBox(f);
         QCOMPARE(f.messages.count(QStringLiteral("Init Help")), 1);
         QCOMPARE(f.messages.shown.first().text(), QStringLiteral("Cannot create help instance."));
@@ -171,7 +160,8 @@ class GameBoxCommandsTest : public QObject
 
     void helpBesideTheProgramShowsItsPages()
     {
-        test::ShellFixture f(QSize(1280, 1024), test::ShellFixture::Help::Real);
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later, QSize(1280, 1024),
+                               test::ShellFixture::Help::Real);
         QVERIFY(QFile::copy(QStringLiteral(KARVO_HELP_FILE), f.path(QStringLiteral("PMKARVO.HLP"))));
         auto box = openBox(f);
         QVERIFY(f.realHelp.enabled());
@@ -186,7 +176,7 @@ class GameBoxCommandsTest : public QObject
 
     void changeAsksFirst()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         QList<int> dialogs;
         GameBox::Options options;
         options.gameInformation = [&dialogs](int id) {
@@ -210,11 +200,11 @@ class GameBoxCommandsTest : public QObject
 
     void aFocusedButtonThatIsDisabledHandsTheFocusToTheList()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         box->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QVERIFY(QTest::qWaitForWindowActive(box));
         box->band()->button(410)->setFocus(); // Export
         QVERIFY(box->band()->button(410)->hasFocus());
         box->closeGame(); // Export and the other game commands are disabled
@@ -224,7 +214,7 @@ class GameBoxCommandsTest : public QObject
 
     void defaultWindowsAsksWithNoAsItsDefault()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f, {});
         f.app.services.profile.write(platform::setting::kGameBoxPlacement,
                                      platform::Placement::fromRect(QRect(10, 20, 600, 400), 1024));
@@ -240,7 +230,7 @@ class GameBoxCommandsTest : public QObject
 
     void productInformation()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         QString line;
         QString title;
         GameBox::Options options;
@@ -258,7 +248,7 @@ class GameBoxCommandsTest : public QObject
 
     void theEditingLockHoldsWhileAnyLockingWindowIsOpen()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
         // The CSV commands (1310, 1320) replace or change the game as Import does: they are locked too.
         const QList<int> locked = {1200, 1100, 1300, 1310, 1320, 2200, 2300, 2400, 3451, 3452};
@@ -298,7 +288,7 @@ class GameBoxCommandsTest : public QObject
 
     void windowsInTheSlotsCloseWithTheGameBox()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         f.profile.write(f.settings(), QStringLiteral("CLOSEMSG"),
                         QByteArray("NO", 3).leftJustified(36, '\0'));
         auto box = openBox(f);
@@ -314,7 +304,7 @@ class GameBoxCommandsTest : public QObject
 
     void everyMenuItemShowsItsKey()
     {
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
         for (const shell::MenuEntry& e : shell::gameBoxMenu()) {
             if (e.kind != shell::MenuEntry::Item)
@@ -326,7 +316,7 @@ class GameBoxCommandsTest : public QObject
             QCOMPARE(action->shortcut(), QKeySequence(key));
         }
         // Ctrl with a small letter works like the capital.
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         box->list()->setFocus();
         f.chooser.cancel();
         QTest::keyClick(box->list(), 'o', Qt::ControlModifier);

@@ -12,8 +12,8 @@
 #include "shell/ui/list_font.h"
 #include "shell/ui/quick_button_band.h"
 #include "support/every_command.h"
+#include "support/game_box_fixture.h"
 #include "support/game_files.h"
-#include "support/shell_fixture.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -145,12 +145,11 @@ class GameBoxTest : public QObject
     void statisticsNeedTenDraws()
     {
         using namespace shell::command;
-        test::ShellFixture f;
+        test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         GameBox::Options options;
         options.availableCommands = test::everyCommand();
-        GameBox box(f.app, options);
-        QVERIFY(box.create());
-        box.closeGame();
+        QVERIFY(f.makeBox(options));
+        GameBox& box = *f.box;
         // Without a game only Open, Exit and Help work.
         for (int id : shell::QuickButtonBand::kButtonIds)
             QCOMPARE(box.band()->button(id)->isEnabled(), id == 402 || id == 426 || id == 428);
@@ -195,6 +194,78 @@ class GameBoxTest : public QObject
         QCOMPARE(box->list()->topDraw(), 1);
     }
 
+    void aGameOfOneOrTwoDrawsStillGetsAFewLinesAndAWholeScrollBar_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::newRow("one draw") << 1;
+        QTest::newRow("two draws") << 2;
+    }
+    void aGameOfOneOrTwoDrawsStillGetsAFewLinesAndAWholeScrollBar()
+    {
+        QFETCH(int, draws);
+        test::ShellFixture f;
+        auto box = start(f, {test::writeGame(f.path("SMALL.KRV"), draws).toStdString()});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const int lineHeight = box->list()->metrics().lineHeight;
+        QTRY_VERIFY(box->list()->height() % lineHeight == 0);
+        QVERIFY(box->list()->visibleLines() >= 3);
+        const QScrollBar* bar = box->client()->drawScroll();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->height() >= bar->minimumSizeHint().height());
+        QCOMPARE(box->list()->topDraw(), 1);
+    }
+
+    void everyResizeReturnsToWholeLinesEvenTheSameOneTwice()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {test::writeGame(f.path("G.KRV"), 200).toStdString()});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const int lineHeight = box->list()->metrics().lineHeight;
+        QTRY_VERIFY(box->list()->height() % lineHeight == 0);
+        const QSize fitted = box->size();
+        // The same bottom edge, a few pixels below a whole line, twice over: the second must be fitted as
+        // the first was, though the size asked for is the same.
+        for (int round = 0; round < 2; ++round) {
+            box->resize(fitted.width(), fitted.height() + lineHeight / 2);
+            QTRY_COMPARE(box->size(), fitted);
+            QCOMPARE(box->list()->height() % lineHeight, 0);
+        }
+        box->resize(fitted.width(), fitted.height() + 2 * lineHeight + 1);
+        QTRY_COMPARE(box->list()->height() % lineHeight, 0);
+        QCOMPARE(box->size().height(), fitted.height() + 2 * lineHeight);
+    }
+
+    void aWindowShowingEveryDrawGrowsWithAddedDrawsUpToTheScreen()
+    {
+        test::ShellFixture f(QSize(800, 400));
+        auto box = start(f, {test::writeGame(f.path("G.KRV"), 4).toStdString()});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const int lineHeight = box->list()->metrics().lineHeight;
+        QTRY_COMPARE(box->list()->height(), 4 * lineHeight);
+
+        f.app.files.game = test::makeGame(6); // two draws added
+        box->fillDrawList();
+        QTRY_COMPARE(box->list()->height(), 6 * lineHeight);
+        QCOMPARE(box->list()->topDraw(), 1);
+
+        f.app.files.game = test::makeGame(500);
+        box->fillDrawList();
+        QTRY_VERIFY(box->list()->height() > 6 * lineHeight);
+        QCOMPARE(box->list()->height() % lineHeight, 0);
+        QVERIFY(box->frameGeometry().bottom() < 400);
+        QVERIFY(box->frameGeometry().bottom() + lineHeight >= 400 - 1);
+        QCOMPARE(box->list()->topDraw() + box->list()->visibleLines() - 1, 500);
+    }
+
+    void theDefaultWidthShowsTheWholeBandAndNoneOfTheLogo()
+    {
+        test::ShellFixture f;
+        auto box = start(f, {});
+        const QPushButton* last = box->band()->button(shell::QuickButtonBand::kButtonIds.back());
+        QCOMPARE(box->band()->width(), last->geometry().right() + 1);
+        QVERIFY(box->band()->width() <= shell::QuickButtonBand::kLogoX + 1);
+    }
+
     void firstStartWritesTheProfileAndTakesTheDefaultPlace()
     {
         test::ShellFixture f;
@@ -205,7 +276,7 @@ class GameBoxTest : public QObject
         QCOMPARE(f.profile.queryUInt32(f.settings(), "VERSION"), std::optional<std::uint32_t>(2030));
         QCOMPARE(f.profile.queryUInt32(f.settings(), "INFOBLOCK"), std::optional<std::uint32_t>(1));
         QVERIFY(box->infoBlockOn());
-        QCOMPARE(box->size(), QSize(557, 300));
+        QCOMPARE(box->size(), QSize(551, 300));
         QCOMPARE(box->pos(), QPoint(20, 1024 - 40 - 300));
         QVERIFY(f.messages.shown.isEmpty());
     }
@@ -224,7 +295,7 @@ class GameBoxTest : public QObject
         QCOMPARE(f.messages.shown.first().message.icon, MessageIcon::Warning);
         QCOMPARE(f.messages.count("Profile Management"), f.messages.shown.size() - 1);
         QCOMPARE(f.waits, 10 * (f.messages.shown.size() - 1));
-        QCOMPARE(box->size(), QSize(557, 300));
+        QCOMPARE(box->size(), QSize(551, 300));
     }
 
     void theTicketFolderIsThePlayFolderBesideTheProgram()
@@ -262,7 +333,7 @@ class GameBoxTest : public QObject
         auto box = start(f, {});
         QVERIFY(!storedPlacement(f, "SWPF"));
         QVERIFY(!storedPlacement(f, "RANGEDLGSWP"));
-        QCOMPARE(box->size(), QSize(557, 300));
+        QCOMPARE(box->size(), QSize(551, 300));
         QCOMPARE(f.profile.queryUInt32(f.settings(), "XRIGHT"), std::optional<std::uint32_t>(1280));
         box.reset();
 
