@@ -9,6 +9,7 @@
 #include "analysis/reference/combinations_reference.h"
 #include "analysis/reference/hot_cold_reference.h"
 #include "analysis/statistics_list.h"
+#include "testing/game_builder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -54,29 +55,26 @@ game::GameBlock makeGame(Kind kind)
         sets = {{1, 1, 0, 9}, {2, 1, 0, 9}, {3, 1, 0, 9}, {4, 1, 0, 9}};
         break;
     }
-    game::GameBlock block(game::imageSize(kDraws));
-    game::GameHeader h = block.header();
-    h.setCount = static_cast<std::uint16_t>(sets.size());
-    h.drawCount = kDraws;
-    for (std::size_t s = 0; s < sets.size(); ++s)
-        h.sets[s] = game::SetRecord{sets[s].cage, sets[s].picks, sets[s].low, sets[s].high, 1, sets[s].picks};
-    game::writeSignature(h);
-    block.setHeader(h);
+    test::GameBuilder builder;
+    for (const Set& s : sets)
+        builder.set(game::SetRecord{s.cage, s.picks, s.low, s.high, 1, s.picks});
     std::mt19937 rng(20240601);
-    for (std::size_t d = 0; d < kDraws; ++d) {
-        game::DrawRecord draw{2000, 1, 1, {}};
-        std::size_t slot = 0;
-        for (const Set& s : sets) {
-            std::vector<std::uint8_t> pool(s.high - s.low + 1u);
-            std::iota(pool.begin(), pool.end(), s.low);
-            for (unsigned i = 0; i < s.picks; ++i) {
-                std::swap(pool[i], pool[i + rng() % (pool.size() - i)]);
-                draw.numbers[slot++] = pool[i];
-            }
-        }
-        block.setDraw(d, draw);
-    }
-    return block;
+    return builder
+        .draws(kDraws,
+               [&](std::size_t) {
+                   game::DrawRecord draw{2000, 1, 1, {}};
+                   std::size_t slot = 0;
+                   for (const Set& s : sets) {
+                       std::vector<std::uint8_t> pool(s.high - s.low + 1u);
+                       std::iota(pool.begin(), pool.end(), s.low);
+                       for (unsigned i = 0; i < s.picks; ++i) {
+                           std::swap(pool[i], pool[i + rng() % (pool.size() - i)]);
+                           draw.numbers[slot++] = pool[i];
+                       }
+                   }
+                   return draw;
+               })
+        .build();
 }
 
 const game::GameBlock& gameOf(Kind kind)

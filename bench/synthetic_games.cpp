@@ -1,6 +1,7 @@
 #include "synthetic_games.h"
 
 #include "game/dates.h"
+#include "testing/game_builder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,24 +29,21 @@ std::vector<std::uint8_t> distinct(std::mt19937& random, unsigned count, unsigne
 
 game::GameBlock syntheticGame(const std::vector<game::SetRecord>& sets, std::size_t draws, unsigned seed)
 {
-    game::GameBlock block(game::imageSize(draws));
-    game::GameHeader h = block.header();
-    h.setCount = static_cast<std::uint16_t>(sets.size());
-    h.drawCount = static_cast<std::uint16_t>(draws);
-    std::copy(sets.begin(), sets.end(), h.sets.begin());
-    std::snprintf(h.gameName.data(), h.gameName.size(), "BENCH.KRV");
-    game::writeSignature(h);
-    block.setHeader(h);
+    test::GameBuilder builder;
+    for (const game::SetRecord& set : sets)
+        builder.set(set);
     std::mt19937 random(seed);
-    for (std::size_t d = 0; d < draws; ++d) {
-        game::DrawRecord draw{2000, 1, 1, {}};
-        std::size_t slot = 0;
-        for (const auto& set : sets)
-            for (std::uint8_t n : distinct(random, set.picks, set.lowNumber, set.highNumber))
-                draw.numbers[slot++] = n;
-        block.setDraw(d, draw);
-    }
-    return block;
+    return builder.named("BENCH.KRV")
+        .draws(draws,
+               [&](std::size_t) {
+                   game::DrawRecord draw{2000, 1, 1, {}};
+                   std::size_t slot = 0;
+                   for (const auto& set : sets)
+                       for (std::uint8_t n : distinct(random, set.picks, set.lowNumber, set.highNumber))
+                           draw.numbers[slot++] = n;
+                   return draw;
+               })
+        .build();
 }
 
 play::TicketBlock syntheticTickets(const game::GameBlock& game, std::size_t count, unsigned seed)

@@ -4,6 +4,7 @@
 // (columns that do not exist, a column given twice, last numbers) are driven as well.
 
 #include "game/csv_import.h"
+#include "testing/game_builder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,19 +18,15 @@ using namespace karvo::game;
 // Saturdays of March 2024.
 GameBlock smallGame()
 {
-    GameBlock block(imageSize(3));
-    GameHeader h = block.header();
-    h.setCount = 2;
-    h.drawDays = static_cast<std::uint16_t>(dayBit(3) | dayBit(6));
-    h.drawCount = 3;
-    h.sets[0] = SetRecord{1, 3, 1, 9, 3, 3};
-    h.sets[1] = SetRecord{2, 1, 1, 9, 1, 1};
-    writeSignature(h);
-    block.setHeader(h);
     const int days[] = {2, 6, 9};
-    for (std::size_t d = 0; d < 3; ++d)
-        block.setDraw(d, DrawRecord{2024, 3, static_cast<std::uint8_t>(days[d]), {1, 2, 3, 4}});
-    return block;
+    return karvo::test::GameBuilder()
+        .sets({SetRecord{1, 3, 1, 9, 3, 3}, SetRecord{2, 1, 1, 9, 1, 1}})
+        .days(static_cast<std::uint16_t>(dayBit(3) | dayBit(6)))
+        .draws(3,
+               [&](std::size_t d) {
+                   return DrawRecord{2024, 3, static_cast<std::uint8_t>(days[d]), {1, 2, 3, 4}};
+               })
+        .build();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "menu_builder.h"
 
+#include "menu_help.h"
+
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -60,6 +63,26 @@ QHash<int, QAction*> buildMenu(QMenuBar& bar, const QList<MenuEntry>& entries)
         }
         }
     }
+    return actions;
+}
+
+QHash<int, QAction*> buildCommandMenu(QMainWindow& window, const QList<MenuEntry>& entries,
+                                      MenuCommands commands)
+{
+    QMenuBar& bar = *window.menuBar();
+    QHash<int, QAction*> actions = buildMenu(bar, entries);
+    if (commands.helpItem != 0) {
+        QAction* help = bar.addAction(QStringLiteral("&Help"));
+        help->setData(commands.helpItem);
+        actions.insert(commands.helpItem, help);
+    }
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        if (!it.value()->menu())
+            QObject::connect(it.value(), &QAction::triggered, &window,
+                             [run = commands.run, id = it.key()] { run(id); });
+    }
+    if (commands.itemHelp)
+        new MenuHelp(bar, std::move(commands.itemHelp));
     return actions;
 }
 

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <functional>
 
 class QAction;
+class QMainWindow;
 class QMenuBar;
 
 namespace karvo::platform {
@@ -32,5 +34,18 @@ QList<QKeySequence> commandKeys(const char* key);
 // Fills the menu bar from the table; every item and every submenu's own action is returned under its id
 // (the id is also the action's data).
 QHash<int, QAction*> buildMenu(QMenuBar& bar, const QList<MenuEntry>& entries);
+
+// How a frame window's menu reaches the window's commands.
+struct MenuCommands
+{
+    std::function<void(int id)> run = {};      // every item (not a submenu) carries out its id
+    std::function<void(int id)> itemHelp = {}; // F1 over an item or submenu (MenuHelp); none when not given
+    int helpItem = 0; // when not 0: a top-level "Help" item of this id, run like the others
+};
+
+// Fills the window's menu bar from the table as buildMenu does and wires it as `commands` says. Returns
+// the actions under their ids, the Help item's among them.
+QHash<int, QAction*> buildCommandMenu(QMainWindow& window, const QList<MenuEntry>& entries,
+                                      MenuCommands commands);
 
 } // namespace karvo::platform

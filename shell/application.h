@@ -63,6 +63,8 @@ struct ProgramState
     int busyWindows = 0; // open windows that lock the file and edit commands
     // The command line's switch ("-x"), kept as given: it changes nothing but which argument names the game.
     std::optional<std::string> commandSwitch;
+    // The name Save Winners last proposed or was given; empty until the first save of the run.
+    std::string winnersSaveName;
 };
 
 // The program's windows that other windows reach, kept while they exist.

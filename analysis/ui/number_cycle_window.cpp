@@ -140,10 +140,7 @@ NumberCycleWindow::~NumberCycleWindow() = default;
 
 void NumberCycleWindow::makeMenu()
 {
-    m_actions = platform::buildMenu(*menuBar(), cycleMenu());
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
+    m_actions = platform::buildCommandMenu(*this, cycleMenu(), {.run = [this](int id) { runCommand(id); }});
     for (int id : {ToBucket, FromBucket})
         m_actions.value(id)->setEnabled(static_cast<bool>(m_services.changeBucket));
     m_actions.value(OpenBucket)->setEnabled(static_cast<bool>(m_services.openBucket));

@@ -5,6 +5,7 @@
 
 #include "game/game_block.h"
 #include "game/game_header.h"
+#include "testing/game_builder.h"
 
 #include <array>
 #include <cstddef>
@@ -27,35 +28,31 @@ inline game::GameBlock fuzzGame(std::uint8_t choice)
         {"TWOCAGE.KRV", {{{1, 5, 1, 69, 5, 5}, {2, 1, 1, 26, 1, 1}}}, 2},
     }};
     const Shape& shape = shapes[choice % shapes.size()];
-    constexpr std::size_t draws = 40;
-    game::GameBlock block(game::imageSize(draws));
-    game::GameHeader header = block.header();
-    header.setCount = shape.setCount;
-    header.drawCount = draws;
+    test::GameBuilder builder;
     for (std::size_t s = 0; s < shape.setCount; ++s)
-        header.sets[s] = shape.sets[s];
-    game::setFieldText(header.gameName, shape.name);
-    game::writeSignature(header);
-    block.setHeader(header);
+        builder.set(shape.sets[s]);
     // Every slot of every draw gets a number inside its set's range, varied from draw to draw.
     std::uint32_t state = 12345u + choice;
-    for (std::size_t d = 0; d < draws; ++d) {
-        game::DrawRecord draw;
-        draw.year = 2026;
-        draw.month = static_cast<std::uint8_t>(1 + d / 28);
-        draw.day = static_cast<std::uint8_t>(1 + d % 28);
-        std::size_t slot = 0;
-        for (std::size_t s = 0; s < shape.setCount; ++s) {
-            const game::SetRecord& set = shape.sets[s];
-            for (unsigned p = 0; p < set.picks; ++p) {
-                state = state * 1103515245u + 12345u;
-                const unsigned span = set.highNumber - set.lowNumber + 1u;
-                draw.numbers[slot++] = static_cast<std::uint8_t>(set.lowNumber + (state >> 16) % span);
-            }
-        }
-        block.setDraw(d, draw);
-    }
-    return block;
+    return builder.named(shape.name)
+        .draws(40,
+               [&](std::size_t d) {
+                   game::DrawRecord draw;
+                   draw.year = 2026;
+                   draw.month = static_cast<std::uint8_t>(1 + d / 28);
+                   draw.day = static_cast<std::uint8_t>(1 + d % 28);
+                   std::size_t slot = 0;
+                   for (std::size_t s = 0; s < shape.setCount; ++s) {
+                       const game::SetRecord& set = shape.sets[s];
+                       for (unsigned p = 0; p < set.picks; ++p) {
+                           state = state * 1103515245u + 12345u;
+                           const unsigned span = set.highNumber - set.lowNumber + 1u;
+                           draw.numbers[slot++] =
+                               static_cast<std::uint8_t>(set.lowNumber + (state >> 16) % span);
+                       }
+                   }
+                   return draw;
+               })
+        .build();
 }
 
 } // namespace karvo::fuzz

@@ -6,10 +6,11 @@
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
-#include "platform/menu_help.h"
+#include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace karvo::play::ui {
 
@@ -134,30 +134,21 @@ BucketWindow::BucketWindow(shell::Application& app)
     // A fixed-size tool window of the desktop with a title bar and a menu, but no system menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), bucketMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpButton));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpButton); });
-    new platform::MenuHelp(*menuBar(), [this](int id) {
-        const int panel = bucketItemPanel(id);
-        m_app.services.help.showPanel(panel != 0 ? panel : kBucketExtendedPanel, this);
-    });
+    platform::buildCommandMenu(*this, bucketMenu(),
+                               {.run = [this](int id) { runCommand(id); },
+                                .itemHelp =
+                                    [this](int id) {
+                                        const int panel = bucketItemPanel(id);
+                                        m_app.services.help.showPanel(
+                                            panel != 0 ? panel : kBucketExtendedPanel, this);
+                                    },
+                                .helpItem = HelpButton});
 
     buildControls();
     connectNotices();
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
 
     const int clientHeight = kPoolLines * fontMetrics().lineSpacing() + 140;
     centralWidget()->setFixedSize(kWidth, clientHeight);

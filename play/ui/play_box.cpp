@@ -5,13 +5,15 @@
 #include "game/ui/window_title.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
-#include "platform/menu_help.h"
+#include "platform/menu_builder.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
@@ -21,6 +23,8 @@
 #include "shell/application.h"
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
+#include "wheel_verify_dialog.h"
+#include "winners_circle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +35,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -54,7 +57,8 @@ PlayBoxClient::Images clientImages()
 
 bool inEditMenu(int id)
 {
-    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment;
+    return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment ||
+           id == VerifyWheel;
 }
 
 QString totalText(std::size_t count)
@@ -75,12 +79,18 @@ QSet<int> PlayBox::builtCommands()
             Export,
             Exit,
             EditMenu,
+            Alter,
+            Remove,
+            ManualEntry,
             ClearTickets,
             PasteToComment,
+            VerifyWheel,
             ViewMenu,
             Bucket,
             playbox::TicketBuilder,
             playbox::TicketBuilderButton,
+            playbox::WinnersCircle,
+            WinnersCircleButton,
             GameBox,
             HelpMenu,
             HelpIndex,
@@ -136,24 +146,15 @@ PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
     setWindowIcon(programIcon(icon::kPlayBox));
     setCentralWidget(m_client);
 
-    m_actions = platform::buildMenu(*menuBar(), playBoxMenu());
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    new platform::MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
+    m_actions = platform::buildCommandMenu(
+        *this, playBoxMenu(),
+        {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
     connect(m_client, &PlayBoxClient::buttonPressed, this, &PlayBox::runCommand);
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
     app.windows.playBox = this;
 }
 
@@ -226,25 +227,63 @@ void PlayBox::removeFields()
 
 void PlayBox::enableFileCommands(bool enabled)
 {
-    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, WinnersCircle, SaveButton,
+    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, playbox::WinnersCircle, SaveButton,
                    ExportButton, TicketBuilderButton, ClearButton, WinnersCircleButton},
                   enabled);
     if (enabled)
         setEnabledIds({PasteButton}, true);
+    else if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->setExecuteEnabled(false);
 }
 
 void PlayBox::ticketsPresent(bool present)
 {
-    // The Winners Circle's own item follows only while that window is open.
+    // The Winners Circle's own item follows only once that window was opened.
     setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
-    if (!present)
-        setEnabledIds({WinnersCircle}, false);
+    ui::WinnersCircle* circle = winnersCircle(m_app);
+    if (!present || circle != nullptr)
+        setEnabledIds({playbox::WinnersCircle}, present);
+    if (circle != nullptr)
+        circle->setExecuteEnabled(present);
 }
 
 void PlayBox::ticketsCleared()
 {
     m_client->total()->setText(totalText(0));
     m_client->list()->setText({});
+    closeWinnersBox();
+    if (ManualEditor* editor = manualEditor(m_app)) {
+        if (editor->mode() == ManualMode::entry)
+            editor->ticketsChanged();
+        else
+            editor->quit(); // there is no ticket left to alter or remove
+    }
+}
+
+void PlayBox::closeTicketWindows()
+{
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->quit();
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->quit();
+}
+
+void PlayBox::closeWinnersBox()
+{
+    if (ui::WinnersCircle* circle = winnersCircle(m_app))
+        circle->closeWinnersBox();
+}
+
+void PlayBox::ticketsEdited()
+{
+    TicketSet& tickets = m_app.tickets;
+    tickets.rebuildListText();
+    tickets.markChanged();
+    ticketsPresent(tickets.block().numberTotal() > 0);
+    closeWinnersBox(); // the wins listed no longer fit the tickets
+    rebuildFields(Rebuild::edit);
+    if (ManualEditor* editor = manualEditor(m_app))
+        editor->ticketsChanged();
 }
 
 void PlayBox::setEnabledIds(std::initializer_list<int> ids, bool enabled)
@@ -297,17 +336,33 @@ void PlayBox::runCommand(int commandId)
     case Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;
+    case ManualEntry:
+        openManualEditor(m_app, ManualMode::entry);
+        break;
+    case Alter:
+        openManualEditor(m_app, ManualMode::alter);
+        break;
+    case Remove:
+        openManualEditor(m_app, ManualMode::remove);
+        break;
     case ClearTickets:
         m_commands.clear();
         break;
     case PasteToComment:
         m_client->comment()->paste();
         break;
+    case VerifyWheel:
+        openWheelVerify(m_app, this);
+        break;
     case Bucket:
         openBucket(m_app);
         break;
     case playbox::TicketBuilder:
         openTicketBuilder(m_app);
+        break;
+    case playbox::WinnersCircle:
+        if (openWinnersCircle(m_app) != nullptr)
+            setEnabledIds({playbox::WinnersCircle}, true);
         break;
     case GameBox:
         if (m_hooks.activateGameBox)

@@ -72,6 +72,10 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void runCommand(int commandId);
     // Rebuilds the comment, list and total fields from the ticket set.
     void rebuildFields(Rebuild reason);
+    // Every edit of the tickets ends here (new, altered or removed tickets): the list text and the fields
+    // are rebuilt keeping their place, the set is marked changed, the commands follow whether tickets
+    // exist, and the windows that show tickets are told.
+    void ticketsEdited();
     void focusComment();
     // F1: the help panel of the control that has the focus.
     void showFocusHelp();
@@ -91,6 +95,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void enableFileCommands(bool enabled) override;
     void ticketsPresent(bool present) override;
     void ticketsCleared() override;
+    void closeTicketWindows() override;
 
     // ControlHints.
     QString hintFor(int controlId) const override;
@@ -110,6 +115,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void showHint(const QString& text);
     void showItemHelp(int itemId);
     void showTotal();
+    void closeWinnersBox();
     void savePlacement();
     // F8 and F7: the next or previous of the four stops (the remembered button, comment, list, total).
     void stepFocus(int direction);

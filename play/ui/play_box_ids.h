@@ -28,6 +28,7 @@ enum : int
     ManualEntry = 5021,
     ClearTickets = 5024,
     PasteToComment = 5026,
+    VerifyWheel = 5028,
     ViewMenu = 3340,
     Bucket = 3344,
     TicketBuilder = 3342,

@@ -1,5 +1,6 @@
-# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket and the Ticket
-# Builder with the gate through which random tickets enter the set.
+# Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
+# with the gate through which new tickets enter the set, the wheel's progress, the proof of a guarantee,
+# the ticket editor, and the Winners Circle with its Winners Box.
 add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
@@ -7,12 +8,18 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/manual_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manual_editor.h
+  ${CMAKE_CURRENT_LIST_DIR}/manual_ids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manual_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_box.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box_client.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_box_client.h
   ${CMAKE_CURRENT_LIST_DIR}/play_box_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_box_ids.h
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_box_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.cpp
@@ -22,6 +29,16 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_view.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_verify_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_circle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_circle.h
 )
 # The windows read the application object's members (shell/application.h) and use nothing compiled there.
 target_include_directories(karvo_play_ui PUBLIC ${CMAKE_SOURCE_DIR})

@@ -2,30 +2,34 @@
 
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
+#include "manual_editor.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
-#include "platform/menu_help.h"
+#include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
-#include "platform/window_error.h"
+#include "play/add_tickets.h"
 #include "play_box.h"
+#include "play_box_windows.h"
 #include "shell/application.h"
 #include "ticket_gate.h"
+#include "wheel_run.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace karvo::play::ui {
 
@@ -62,6 +66,12 @@ int focusPanel(int id)
         return 3118;
     case ManualRadio:
         return 3120;
+    case WheelRadio:
+    case CycleCheck:
+        return 3119;
+    case HitsSpin:
+    case DrawnSpin:
+        return 3121;
     case ExecuteButton:
         return 3034;
     case QuitButton:
@@ -77,7 +87,37 @@ void tag(QWidget& control, int id, const char* name)
     platform::setControlId(&control, id);
 }
 
+// The first set's draw: how many numbers a guarantee can speak of.
+int drawnNumbers(const shell::Application& app)
+{
+    if (!app.files.game)
+        return 1;
+    const game::SetRecord* first = setOfCage(app.files.game->header(), 1);
+    return std::max(1, first ? int{first->picks} : 1);
+}
+
 } // namespace
+
+WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned ticketSize, unsigned hits,
+                                    unsigned drawn, bool cycleOthers)
+{
+    WheelRequest request;
+    request.hits = hits;
+    request.drawn = drawn;
+    request.others = cycleOthers ? OtherCages::cycled : OtherCages::same;
+    request.numbers = distinctPool(app.bucket.pools[0]);
+    unsigned others = 0;
+    if (app.files.game) {
+        const game::GameHeader& game = app.files.game->header();
+        const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
+        for (unsigned cage = 2; cage <= cages; ++cage) {
+            request.otherPools.push_back(distinctPool(app.bucket.pools[cage - 1]));
+            others += otherCageShare(game, cage);
+        }
+    }
+    request.ticketSize = ticketSize > others ? ticketSize - others : 0;
+    return request;
+}
 
 TicketSize ticketSize(const shell::Application& app)
 {
@@ -102,55 +142,34 @@ TicketSize ticketSize(const shell::Application& app)
 
 TicketBuilder* ticketBuilder(const shell::Application& app)
 {
-    QWidget* playBox = app.windows.playBox.data();
-    return playBox ? playBox->findChild<TicketBuilder*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return playBoxWindow<TicketBuilder>(app);
 }
 
 TicketBuilder* openTicketBuilder(shell::Application& app)
 {
-    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
-    if (playBox == nullptr || !app.files.game)
-        return nullptr;
-    TicketBuilder* window = ticketBuilder(app);
-    if (window == nullptr) {
-        window =
-            platform::makeWindowOrReport<TicketBuilder>(app.services.messages, app.services.speaker, playBox,
-                                                        [&] { return new TicketBuilder(app, *playBox); });
-        if (window == nullptr)
-            return nullptr;
-    }
-    window->present();
-    return window;
+    return openPlayBoxWindow<TicketBuilder>(app);
 }
 
 TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
       m_app(app), m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
 {
+    m_wheelOptions.seconds = kWheelSeconds;
+    m_wheelOptions.threads = 0; // every core
     setObjectName(QStringLiteral("ticketBuilder"));
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), builderMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpItem));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
-    new platform::MenuHelp(*menuBar(), [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); });
+    platform::buildCommandMenu(
+        *this, builderMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
+         .helpItem = HelpItem});
 
     buildControls(m_size);
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -172,16 +191,8 @@ TicketBuilder::~TicketBuilder()
 
 void TicketBuilder::buildControls(TicketSize size)
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ticketBuilderClient"));
-    setCentralWidget(client);
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, QColor(0, 0, 128));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    QPalette labels = client->palette();
-    labels.setColor(QPalette::WindowText, Qt::white);
-    labels.setColor(QPalette::ButtonText, Qt::white);
+    QWidget* client = makeDarkClient(*this, QStringLiteral("ticketBuilderClient"));
+    const QPalette labels = lightTextPalette(*client);
 
     const int row = fontMetrics().height() + 10;
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
@@ -209,8 +220,15 @@ void TicketBuilder::buildControls(TicketSize size)
     tag(*m_manual, ManualRadio, "manualRadio");
     m_manual->setPalette(labels);
     m_manual->setGeometry(8, y, kWidth - 16, row);
+    y += row;
+    m_wheel = new QRadioButton(QStringLiteral("Wheelers"), client);
+    tag(*m_wheel, WheelRadio, "wheelRadio");
+    m_wheel->setPalette(labels);
+    m_wheel->setGeometry(8, y, kWidth - 16, row);
     y += row + 6;
     m_random->setChecked(true);
+    for (QRadioButton* radio : {m_random, m_manual, m_wheel})
+        connect(radio, &QRadioButton::toggled, this, [this] { chooseMode(); });
 
     const std::array<const char*, 3> spinNames = {"totalSpin", "eachSpin", "sequentialSpin"};
     const std::array<const char*, 3> labelNames = {"totalLabel", "eachLabel", "sequentialLabel"};
@@ -236,7 +254,40 @@ void TicketBuilder::buildControls(TicketSize size)
         m_spins[i] = spin;
         y += row + 8;
     }
+
+    // The wheel's guarantee: t of the numbers on one ticket whenever m of the drawn numbers are wheeled.
+    const int drawn = drawnNumbers(m_app);
+    const std::array<int, 2> guaranteeIds = {HitsSpin, DrawnSpin};
+    const std::array<const char*, 2> guaranteeNames = {"hitsSpin", "drawnSpin"};
+    const std::array<int, 2> guaranteeLabelIds = {HitsLabel, DrawnLabel};
+    const std::array<const char*, 2> guaranteeLabelNames = {"hitsLabel", "drawnLabel"};
+    const std::array<QString, 2> guaranteeTexts = {QStringLiteral("Guarantee"), QStringLiteral("If Drawn")};
+    for (std::size_t i = 0; i < m_guarantee.size(); ++i) {
+        auto* spin = new platform::SpinButton(client);
+        tag(*spin, guaranteeIds[i], guaranteeNames[i]);
+        spin->setAlignment(Qt::AlignCenter);
+        spin->setGeometry(6, y, 60, row + 2);
+        spin->setLimits(1, drawn);
+        spin->setValue(std::min(drawn, 3));
+        connect(spin, &platform::SpinButton::changed, this, [this, id = guaranteeIds[i]] { correct(id); });
+        spin->installEventFilter(this);
+        auto* label = new QLabel(guaranteeTexts[i], client);
+        tag(*label, guaranteeLabelIds[i], guaranteeLabelNames[i]);
+        label->setPalette(labels);
+        label->setGeometry(72, y, kWidth - 76, row + 2);
+        m_guarantee[i] = spin;
+        y += row + 8;
+    }
+    if (m_app.files.game && game::cageCount(m_app.files.game->header()) > 1) {
+        m_cycle = new QCheckBox(QStringLiteral("Cycle Cages"), client);
+        tag(*m_cycle, CycleCheck, "cycleBox");
+        m_cycle->setPalette(labels);
+        m_cycle->setGeometry(8, y, kWidth - 16, row);
+        m_cycle->installEventFilter(this);
+        y += row + 6;
+    }
     client->setFixedSize(kWidth, y + 4);
+    chooseMode();
 
     QWidget* previous = nullptr;
     for (QWidget* stop : focusStops()) {
@@ -248,7 +299,16 @@ void TicketBuilder::buildControls(TicketSize size)
 
 QList<QWidget*> TicketBuilder::focusStops() const
 {
-    return {m_spins[0], m_spins[1], m_spins[2], m_random, m_manual, m_buttons[0], m_buttons[1], m_buttons[2]};
+    QList<QWidget*> stops = {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1]};
+    if (m_cycle != nullptr)
+        stops.append(m_cycle);
+    stops.append({m_random, m_manual, m_wheel, m_buttons[0], m_buttons[1], m_buttons[2]});
+    return stops;
+}
+
+WheelRun* TicketBuilder::wheelRun() const
+{
+    return m_run.data();
 }
 
 QPushButton* TicketBuilder::button(int id) const
@@ -308,9 +368,71 @@ void TicketBuilder::execute()
         request.cageCount = std::max(1u, game::cageCount(m_app.files.game->header()));
         addRandomTickets(m_app, m_playBox, centralWidget(), request);
         activateWindow();
+    } else if (m_manual->isChecked()) {
+        // The editor keeps the focus, on its first position, so that the numbers can be typed at once.
+        if (openManualEditor(m_app, ManualMode::entry) != nullptr)
+            return;
+    } else if (m_wheel->isChecked()) {
+        startWheel();
+        return; // the Execute button takes the focus once the wheel is in
     }
     if (QPushButton* executeButton = button(ExecuteButton))
         executeButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TicketBuilder::startWheel()
+{
+    if (m_run || !m_app.files.game || !m_app.tickets.exists())
+        return;
+    for (int id : {EachSpin, HitsSpin, DrawnSpin})
+        correct(id);
+    const WheelRequest request = wheelRequestFromBucket(
+        m_app, static_cast<unsigned>(eachSpin()->value()), static_cast<unsigned>(hitsSpin()->value()),
+        static_cast<unsigned>(drawnSpin()->value()), m_cycle != nullptr && m_cycle->isChecked());
+    const game::GameHeader& game = m_app.files.game->header();
+    const auto refuse = [this](const Failure& failure) {
+        m_app.services.messages.error(centralWidget(), QString::fromStdString(failure.title),
+                                      QString::fromStdString(failure.text));
+    };
+    if (const Status valid = checkWheelRequest(request, game); !valid) {
+        refuse(valid.failure());
+        return;
+    }
+    // A wheel that cannot be smaller than the set has room for is refused before any search.
+    WheelSearchOptions options = m_wheelOptions;
+    const WheelSizes sizes = wheelSizes(request.guarantee(), request.ticketSize);
+    if (sizes.lowerBound) {
+        const Status fits =
+            checkTextSize(m_app.tickets.block(), game, static_cast<unsigned>(*sizes.lowerBound),
+                          static_cast<unsigned>(eachSpin()->value()));
+        if (!fits) {
+            refuse(fits.failure());
+            return;
+        }
+        // Searching on below the smallest size known is not worth the wait.
+        options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
+    }
+    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options);
+    connect(m_run, &WheelRun::finished, this, [this] {
+        if (m_run)
+            m_run->deleteLater();
+        activateWindow();
+        if (QPushButton* executeButton = button(ExecuteButton))
+            executeButton->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TicketBuilder::chooseMode()
+{
+    const bool wheel = m_wheel != nullptr && m_wheel->isChecked();
+    // A wheel decides how many tickets it needs; its guarantee means nothing to the other choices.
+    totalSpin()->setEnabled(!wheel);
+    sequentialSpin()->setEnabled(!wheel);
+    for (platform::SpinButton* spin : m_guarantee)
+        if (spin != nullptr)
+            spin->setEnabled(wheel);
+    if (m_cycle != nullptr)
+        m_cycle->setEnabled(wheel);
 }
 
 void TicketBuilder::correct(int spinId)
@@ -318,7 +440,12 @@ void TicketBuilder::correct(int spinId)
     if (m_busy)
         return;
     const platform::BusyGuard busy(m_busy);
-    for (platform::SpinButton* spin : m_spins) {
+    // t never above m: the spin just changed wins.
+    if (spinId == HitsSpin && hitsSpin()->value() > drawnSpin()->value())
+        drawnSpin()->setValue(hitsSpin()->value());
+    if (spinId == DrawnSpin && drawnSpin()->value() < hitsSpin()->value())
+        hitsSpin()->setValue(drawnSpin()->value());
+    for (platform::SpinButton* spin : {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1]}) {
         if (platform::controlIdOf(spin) != spinId)
             continue;
         if (spin->value() > spin->highLimit())
@@ -362,9 +489,19 @@ QString TicketBuilder::hintFor(int controlId) const
         return QStringLiteral("Tickets are to be Randomly Generated from the Bucket");
     case ManualRadio:
         return QStringLiteral("Ticket Numbers are to be Manually Selected. Open the Manual Entry Object");
+    case WheelRadio:
+        return QStringLiteral("Tickets are to be Wheeled from the Bucket with a Proven Guarantee");
+    case HitsLabel:
+        return QStringLiteral("Numbers Guaranteed on One Ticket");
+    case DrawnLabel:
+        return QStringLiteral("When this Many of the Drawn Numbers are in the Bucket");
+    case CycleCheck:
+        return QStringLiteral("The Other Cages Take their Pools' Numbers in Turn");
     case ExecuteButton:
-        return m_manual->isChecked() ? QStringLiteral("Execute Open of Manual Ticket Entry Object")
-                                     : QStringLiteral("Execute Random Generation of Tickets from Bucket");
+        if (m_manual->isChecked())
+            return QStringLiteral("Execute Open of Manual Ticket Entry Object");
+        return m_wheel->isChecked() ? QStringLiteral("Execute Wheeling of Tickets from Bucket")
+                                    : QStringLiteral("Execute Random Generation of Tickets from Bucket");
     case QuitButton:
         return QStringLiteral("Close Ticket Builder");
     case HelpButton:
@@ -382,19 +519,9 @@ void TicketBuilder::showFocusHelp()
 
 void TicketBuilder::stepFocus(int direction)
 {
-    const QList<QWidget*> stops = focusStops();
-    const int count = static_cast<int>(stops.size());
-    int index = -1;
-    for (int i = 0; i < count; ++i) {
-        if (stops[i] == focusWidget() || stops[i]->isAncestorOf(focusWidget()))
-            index = i;
-    }
-    for (int tries = 0; tries < count; ++tries) {
-        index = ((index < 0 ? (direction > 0 ? -1 : 0) : index) + direction + count) % count;
-        if (stops[index]->isEnabled())
-            break;
-    }
-    QWidget* next = stops[index];
+    QWidget* next = platform::steppedStop(focusStops(), focusWidget(), direction, true);
+    if (next == nullptr)
+        return;
     next->setFocus(Qt::TabFocusReason);
     if (auto* pushButton = qobject_cast<QPushButton*>(next))
         m_flash->flash(pushButton);
@@ -403,13 +530,8 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const bool windowKey = press->modifiers().testFlag(Qt::ControlModifier) &&
-                               (press->key() == Qt::Key_X || press->key() == Qt::Key_Q);
-        if (windowKey)
-            return true; // left unaccepted, so the menu's key runs
-    }
+    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
+        return true; // left unaccepted, so the menu's key runs
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

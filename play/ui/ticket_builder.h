@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/control_hints.h"
+#include "play/wheel_tickets.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -31,12 +34,18 @@ enum : int
     HelpButton = 250,
     RandomRadio = 334,
     ManualRadio = 333,
+    WheelRadio = 294,
     TotalSpin = 233,
     EachSpin = 234,
     SequentialSpin = 238,
     TotalLabel = 253,
     EachLabel = 254,
     SequentialLabel = 255,
+    HitsSpin = 239,
+    DrawnSpin = 240,
+    HitsLabel = 256,
+    DrawnLabel = 257,
+    CycleCheck = 258,
 };
 inline constexpr int kMaxTickets = 1500;
 inline constexpr int kExtendedPanel = 3070;
@@ -44,6 +53,7 @@ inline constexpr int kExtendedPanel = 3070;
 
 class PlayBox;
 class TicketBuilder;
+class WheelRun;
 
 // Opens the PlayBox's Ticket Builder: made on first use (it lives until the PlayBox goes), shown again with
 // Random selected. Null without a PlayBox or when the window cannot be made.
@@ -58,7 +68,13 @@ struct TicketSize
 };
 TicketSize ticketSize(const shell::Application& app);
 
-// The window that asks for random tickets from the Bucket, or opens the manual ticket editor.
+// The wheel the Wheelers choice would build: cage 1's pool in the Bucket, k = the ticket size less the other
+// cages' shares, the guarantee t if m, the other cages' pools, same or cycled.
+WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned ticketSize, unsigned hits,
+                                    unsigned drawn, bool cycleOthers);
+
+// The window that asks for random tickets from the Bucket, wheels the Bucket's numbers with a proven
+// guarantee, or opens the manual ticket editor.
 class TicketBuilder : public QMainWindow, public platform::ControlHints
 {
     Q_OBJECT
@@ -68,6 +84,8 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     static constexpr int kDefaultX = 1;
     static constexpr int kDefaultY = 412;
     static constexpr int kWidth = 163;
+    // How long a wheel is searched for before the best one is taken.
+    static constexpr double kWheelSeconds = 10;
 
     TicketBuilder(shell::Application& app, PlayBox& playBox);
     ~TicketBuilder() override;
@@ -83,6 +101,13 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     platform::SpinButton* sequentialSpin() const { return m_spins[2]; }
     QRadioButton* randomRadio() const { return m_random; }
     QRadioButton* manualRadio() const { return m_manual; }
+    QRadioButton* wheelRadio() const { return m_wheel; }
+    platform::SpinButton* hitsSpin() const { return m_guarantee[0]; }
+    platform::SpinButton* drawnSpin() const { return m_guarantee[1]; }
+    QCheckBox* cycleBox() const { return m_cycle; }
+    // The wheel being searched, while its progress box is up.
+    WheelRun* wheelRun() const;
+    void setWheelSearchOptions(const WheelSearchOptions& options) { m_wheelOptions = options; }
     QPushButton* button(int id) const;
 
     // ControlHints.
@@ -95,6 +120,8 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
   private:
     void buildControls(TicketSize size);
     void execute();
+    void startWheel();
+    void chooseMode();
     void correct(int spinId);
     void stepFocus(int direction);
     QList<QWidget*> focusStops() const;
@@ -107,6 +134,11 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     std::array<QPushButton*, 3> m_buttons{};
     QRadioButton* m_random = nullptr;
     QRadioButton* m_manual = nullptr;
+    QRadioButton* m_wheel = nullptr;
+    std::array<platform::SpinButton*, 2> m_guarantee{};
+    QCheckBox* m_cycle = nullptr;
+    QPointer<WheelRun> m_run;
+    WheelSearchOptions m_wheelOptions;
     platform::ButtonFlash* m_flash;
     bool m_busy = false;
 };

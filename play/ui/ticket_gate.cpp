@@ -3,6 +3,7 @@
 #include "karvo/ticket_exports.h"
 #include "platform/message_service.h"
 #include "play/add_tickets.h"
+#include "play/wheel_tickets.h"
 #include "play_box.h"
 #include "shell/application.h"
 
@@ -31,23 +32,32 @@ bool refused(shell::Application& app, QWidget* owner, const Status& status)
     return true;
 }
 
+// The size check, the room and the comment, common to every way tickets are added. False when refused.
+bool prepare(shell::Application& app, PlayBox& playBox, QWidget* owner, unsigned tickets, unsigned numbers)
+{
+    const game::GameHeader& game = app.files.game->header();
+    TicketBlock& block = app.tickets.block();
+    if (refused(app, owner, checkTextSize(block, game, tickets, numbers)))
+        return false;
+    if (const Status room = makeRoom(block, tickets); !room.ok()) {
+        app.services.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
+                                    QString::fromStdString(room.failure().text));
+        return false;
+    }
+    block.setComment(TicketFileCommands::storedComment(playBox.commentText()));
+    return true;
+}
+
 } // namespace
 
 bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request)
 {
     if (!app.files.game || !app.tickets.exists())
         return false;
-    const game::GameHeader& game = app.files.game->header();
     TicketBlock& block = app.tickets.block();
-    if (refused(app, owner, checkBucket(app.bucket, game, request.numbers)) ||
-        refused(app, owner, checkTextSize(block, game, request.tickets, request.numbers)))
+    if (refused(app, owner, checkBucket(app.bucket, app.files.game->header(), request.numbers)) ||
+        !prepare(app, playBox, owner, request.tickets, request.numbers))
         return false;
-    if (const Status room = makeRoom(block, request.tickets); !room.ok()) {
-        app.services.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
-                                    QString::fromStdString(room.failure().text));
-        return false;
-    }
-    block.setComment(TicketFileCommands::storedComment(playBox.commentText()));
 
     Reporter reporter{app.services.messages, owner};
     const KarvoOwner libraryOwner{&reporter, &reportToOwner};
@@ -55,10 +65,53 @@ bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
     karvoRandomTickets(&libraryOwner, block.bytes().data(), app.files.game->bytes().data(), pools.data(),
                        request.tickets, request.numbers, request.cageCount, request.runLimit);
 
-    app.tickets.rebuildListText();
-    playBox.rebuildFields(PlayBox::Rebuild::edit);
-    app.tickets.markChanged();
+    playBox.ticketsEdited();
     return true;
+}
+
+ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner, ManualKind kind,
+                              const TicketRequest& request)
+{
+    ManualOutcome outcome;
+    const unsigned numbers = request[0];
+    if (!app.files.game || !app.tickets.exists() || !prepare(app, playBox, owner, 1, numbers))
+        return outcome;
+    TicketBlock& block = app.tickets.block();
+    Reporter reporter{app.services.messages, owner};
+    const KarvoOwner libraryOwner{&reporter, &reportToOwner};
+    const std::uint8_t* conflict = nullptr;
+    const unsigned cageCount = std::max(1u, game::cageCount(app.files.game->header()));
+    if (karvoAddTicket(&libraryOwner, block.bytes().data(), app.files.game->bytes().data(), request.data(), 1,
+                       numbers, cageCount, &conflict) == 0) {
+        if (conflict != nullptr) {
+            const std::size_t offset = static_cast<std::size_t>(conflict - block.bytes().data());
+            outcome.conflict = (offset - block.headerSize()) / kTicketRecordSize;
+        }
+        return outcome;
+    }
+    outcome.added = true;
+    if (kind == ManualKind::entry)
+        playBox.ticketsEdited();
+    return outcome;
+}
+
+std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+                                           const std::vector<Ticket>& tickets)
+{
+    if (!app.files.game || !app.tickets.exists())
+        return std::nullopt;
+    TicketBlock& block = app.tickets.block();
+    const std::string comment = TicketFileCommands::storedComment(playBox.commentText());
+    const auto appended = appendWheel(block, app.files.game->header(), tickets);
+    if (!appended) {
+        refused(app, owner, appended.failure());
+        return std::nullopt;
+    }
+    if (appended.value() > 0) {
+        block.setComment(comment);
+        playBox.ticketsEdited();
+    }
+    return appended.value();
 }
 
 } // namespace karvo::play::ui

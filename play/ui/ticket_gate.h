@@ -1,6 +1,11 @@
 #pragma once
 
+#include "play/manual_ticket.h"
 #include "play/ticket_make.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -17,5 +22,27 @@ class PlayBox;
 // rebuilt. Messages are owned by `owner`, the growth failure by the PlayBox. True when tickets were added.
 bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
                       const RandomRequest& request);
+
+// The same gate for the tickets of a wheel already built: the text-size limit and the room are checked (the
+// refusal shown, owned by `owner`), tickets the set holds already are left out, then the comment, the list
+// and the fields as for random tickets. How many were appended; nothing when refused.
+std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+                                           const std::vector<Ticket>& tickets);
+
+// The same gate for one ticket typed into the ticket editor: the size check, the room, the comment field
+// into the header, then the companion library checks and appends it. A new entry is then shown in the
+// PlayBox; an alteration is left as the last record for the editor to move into its place.
+enum class ManualKind
+{
+    entry,
+    alteration,
+};
+struct ManualOutcome
+{
+    bool added = false;
+    std::optional<std::size_t> conflict; // 0-based index of the ticket that already has these numbers
+};
+ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner, ManualKind kind,
+                              const TicketRequest& request);
 
 } // namespace karvo::play::ui

@@ -10,7 +10,7 @@
 #include "karvo/library.h"
 #include "list_font.h"
 #include "platform/help_service.h"
-#include "platform/menu_help.h"
+#include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -126,11 +126,9 @@ GameBox::GameBox(Application& app, Options options)
     if (!m_options.gameInformation)
         m_options.gameInformation = [this](int) { return m_entryCommands.changeInformation(); };
 
-    m_actions = buildGameBoxMenu(*menuBar());
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
+    m_actions = platform::buildCommandMenu(
+        *this, gameBoxMenu(),
+        {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
     const int side = std::max(16, menuBar()->sizeHint().height() - 2);
     m_titleButtons = new TitleButtons([](int id) { return library::icon(id); }, side, menuBar());
     menuBar()->setCornerWidget(m_titleButtons, Qt::TopRightCorner);
@@ -158,7 +156,6 @@ GameBox::GameBox(Application& app, Options options)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &GameBox::showFocusHelp);
-    new platform::MenuHelp(*menuBar(), [this](int id) { showItemHelp(id); });
 
     list()->setFocus();
     updateCommands();

@@ -71,9 +71,4 @@ const QList<MenuEntry>& gameBoxMenu()
     return menu;
 }
 
-QHash<int, QAction*> buildGameBoxMenu(QMenuBar& bar)
-{
-    return platform::buildMenu(bar, gameBoxMenu());
-}
-
 } // namespace karvo::shell

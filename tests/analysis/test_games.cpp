@@ -1,6 +1,6 @@
 #include "test_games.h"
 
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 #include "game/draw_list.h"
 #include "game/game_file.h"
 #include "karvo_runner.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <algorithm>
 #include <cstdio>

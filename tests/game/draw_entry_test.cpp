@@ -1,5 +1,5 @@
 #include "game/draw_entry.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "game/command_line.h"
 #include "game/draw_list.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "game/game_text.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

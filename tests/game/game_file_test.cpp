@@ -1,5 +1,5 @@
 #include "game/game_file.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

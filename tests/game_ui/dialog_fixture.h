@@ -8,7 +8,7 @@
 #include "game/ui/game_window.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
 

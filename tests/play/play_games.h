@@ -5,7 +5,7 @@
 #include "game/game_block.h"
 #include "play/block_views.h"
 #include "play/ticket_block.h"
-#include "support/game_builder.h"
+#include "testing/game_builder.h"
 
 #include <algorithm>
 #include <initializer_list>

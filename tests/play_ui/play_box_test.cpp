@@ -35,11 +35,9 @@ class PlayBoxTest : public QObject
         QVERIFY(!f.box->action(shell::command::Open)->isEnabled());
         QVERIFY(f.app.tickets.isUntitled() && f.app.tickets.isNewFile() && !f.app.tickets.ticketsChanged());
         // New enables the commands of an open set; those of windows still to come stay disabled.
-        for (int id :
-             {pb::Save, pb::SaveAs, pb::Export, pb::ClearTickets, pb::PasteToComment, pb::TicketBuilder})
+        for (int id : {pb::Save, pb::SaveAs, pb::Export, pb::ClearTickets, pb::PasteToComment,
+                       pb::TicketBuilder, pb::Alter, pb::Remove, pb::ManualEntry, pb::WinnersCircle})
             QVERIFY2(box->action(id)->isEnabled(), qPrintable(QString::number(id)));
-        for (int id : {pb::WinnersCircle, pb::Alter, pb::Remove, pb::ManualEntry})
-            QVERIFY(!box->action(id)->isEnabled());
         QVERIFY(box->client()->button(pb::PasteButton)->isEnabled());
         QVERIFY(box->client()->button(pb::TicketBuilderButton)->isEnabled()); // the way to the first tickets
         QCOMPARE(box->client()->list()->editTriggers(), QAbstractItemView::NoEditTriggers);

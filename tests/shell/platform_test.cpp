@@ -1,4 +1,5 @@
 #include "platform/file_chooser.h"
+#include "platform/menu_builder.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
@@ -6,8 +7,12 @@
 #include "platform/ui_loader.h"
 #include "support/fake_message_service.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +220,58 @@ class PlatformTest : public QObject
         QVERIFY(form);
         auto* spin = form->findChild<SpinButton*>("rangeSizeSpin");
         QVERIFY(spin);
+    }
+
+    void commandMenuRunsItsItemsAndItsHelpItemButNotItsSubmenus()
+    {
+        using E = MenuEntry;
+        const QList<MenuEntry> entries = {
+            {E::Submenu, 10, "~File"},
+            {E::Item, 11, "~Open"},
+            {E::Separator},
+            {E::Item, 12, "E~xit"},
+            {E::End},
+        };
+        QMainWindow window;
+        QList<int> run;
+        QList<int> helped;
+        const QHash<int, QAction*> actions =
+            buildCommandMenu(window, entries,
+                             {.run = [&run](int id) { run.append(id); },
+                              .itemHelp = [&helped](int id) { helped.append(id); },
+                              .helpItem = 99});
+        QCOMPARE(QSet<int>(actions.keyBegin(), actions.keyEnd()), (QSet<int>{10, 11, 12, 99}));
+        QCOMPARE(actions.value(99)->text(), QStringLiteral("&Help"));
+        QCOMPARE(actions.value(99)->data().toInt(), 99);
+        QCOMPARE(window.menuBar()->actions().last(), actions.value(99)); // beside the submenus, last
+        for (int id : {11, 10, 12, 99})
+            actions.value(id)->trigger();
+        QCOMPARE(run, (QList<int>{11, 12, 99}));
+
+        // F1 over a highlighted item asks for that item's help; the menu closes.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMenu* file = actions.value(10)->menu();
+        file->popup(QPoint(20, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        file->setActiveAction(actions.value(12));
+        QTest::keyClick(file, Qt::Key_F1);
+        QCOMPARE(helped, QList<int>{12});
+        QVERIFY(!file->isVisible());
+        QCOMPARE(run, (QList<int>{11, 12, 99}));
+    }
+
+    void commandMenuWithoutHelpAddsNoHelpItem()
+    {
+        QMainWindow window;
+        QList<int> run;
+        const QHash<int, QAction*> actions = buildCommandMenu(
+            window, {{MenuEntry::Submenu, 10, "~File"}, {MenuEntry::Item, 11, "~Open"}, {MenuEntry::End}},
+            {.run = [&run](int id) { run.append(id); }});
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(window.menuBar()->actions().size(), 1);
+        actions.value(11)->trigger();
+        QCOMPARE(run, QList<int>{11});
     }
 
     void initialPathSplitsIntoFolderAndMask()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/game_block.h"
-#include "game_builder.h"
+#include "testing/game_builder.h"
 
 #include <QByteArray>
 #include <QFile>

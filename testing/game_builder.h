@@ -11,8 +11,9 @@
 
 namespace karvo::test {
 
-// Builds the game block a test needs: the sets, drawing days, name and description of its header, its
-// draws and room for more. The games the tests make by hand are all made here.
+// Builds the game block a test, benchmark or fuzz target needs: the sets, drawing days, name and
+// description of its header, its draws and room for more. Every game they make by hand is made here; it
+// uses no Qt, so the model's benchmarks and fuzz targets link it too.
 class GameBuilder
 {
   public:

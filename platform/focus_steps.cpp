@@ -1,0 +1,56 @@
+#include "focus_steps.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
+
+namespace karvo::platform {
+
+void addStepKeys(QWidget& window, std::function<void()> help, std::function<void(int direction)> step)
+{
+    const auto add = [&window](Qt::Key key, std::function<void()> slot) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window, std::move(slot));
+    };
+    add(Qt::Key_F1, std::move(help));
+    add(Qt::Key_F8, [step] { step(1); });
+    add(Qt::Key_F7, [step] { step(-1); });
+}
+
+QWidget* steppedStop(const QList<QWidget*>& stops, const QWidget* focused, int direction, bool fromOutside)
+{
+    const int count = static_cast<int>(stops.size());
+    int index = -1;
+    for (int i = 0; i < count; ++i) {
+        if (focused != nullptr && (stops[i] == focused || stops[i]->isAncestorOf(focused)))
+            index = i;
+    }
+    if (index < 0) {
+        if (!fromOutside)
+            return nullptr;
+        index = direction > 0 ? -1 : count;
+    }
+    for (int tries = 0; tries < count; ++tries) {
+        index = (index + direction + count) % count;
+        if (stops[index]->isEnabled())
+            return stops[index];
+    }
+    return nullptr;
+}
+
+bool isMenuKeyOverride(const QEvent& event, std::initializer_list<int> letters)
+{
+    if (event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& press = static_cast<const QKeyEvent&>(event);
+    if (!press.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    for (int letter : letters) {
+        if (press.key() == letter)
+            return true;
+    }
+    return false;
+}
+
+} // namespace karvo::platform

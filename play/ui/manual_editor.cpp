@@ -1,0 +1,651 @@
+#include "manual_editor.h"
+
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/button_flash.h"
+#include "platform/controls.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/hover_watcher.h"
+#include "platform/menu_builder.h"
+#include "platform/menu_help.h"
+#include "platform/message_service.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/spin_button.h"
+#include "platform/window_error.h"
+#include "play_box.h"
+#include "shell/application.h"
+#include "ticket_gate.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace karvo::play::ui {
+
+using namespace manual;
+
+namespace {
+
+constexpr std::array<int, 3> kButtonIds = {Execute, Quit, HelpItem};
+constexpr int kButtonSize = 50;
+constexpr int kStripX = 150; // the pale strip right of the buttons
+constexpr int kColumn = 62;  // one spin with its label, and the gap to the next
+constexpr int kSpinWidth = 60;
+constexpr int kMargin = 4;
+constexpr int kFirstRow = 5; // positions in the first row, beside the ticket and the count
+
+void tag(QWidget& control, int id, const QString& name)
+{
+    control.setObjectName(name);
+    platform::setControlId(&control, id);
+}
+
+// Where a spin goes: the ticket and the count first, positions 1 ... 5 beside them, the rest in a second
+// row under position 1 onwards.
+QPoint cell(int index)
+{
+    if (index < 2 + kFirstRow)
+        return {index, 0};
+    return {index - kFirstRow, 1};
+}
+
+} // namespace
+
+ManualEditor* manualEditor(const shell::Application& app)
+{
+    QWidget* playBox = app.windows.playBox.data();
+    if (playBox == nullptr)
+        return nullptr;
+    for (ManualEditor* editor : playBox->findChildren<ManualEditor*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!editor->closing())
+            return editor;
+    }
+    return nullptr;
+}
+
+ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
+{
+    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
+    if (playBox == nullptr || !app.files.game || !app.tickets.exists())
+        return nullptr;
+    if (mode != ManualMode::entry && app.tickets.block().ticketCount() == 0) {
+        app.services.messages.information(playBox, QStringLiteral("Empty Ticket File!"),
+                                          QStringLiteral("There are no tickets in the ticket file."));
+        return nullptr;
+    }
+    ManualEditor* editor = manualEditor(app);
+    if (editor != nullptr && editor->mode() == mode) {
+        platform::bringForward(*editor);
+        editor->focusFirstPosition();
+        return editor;
+    }
+    if (editor != nullptr)
+        editor->quit();
+    editor =
+        platform::makeWindowOrReport<ManualEditor>(app.services.messages, app.services.speaker, playBox,
+                                                   [&] { return new ManualEditor(app, *playBox, mode); });
+    if (editor != nullptr) {
+        platform::bringForward(*editor);
+        editor->focusStart();
+    }
+    return editor;
+}
+
+ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode mode)
+    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
+      m_app(app), m_playBox(playBox), m_mode(mode), m_ranges(positionRanges(app.files.game->header())),
+      m_cageCount(std::max(1u, game::cageCount(app.files.game->header()))),
+      m_flash(new platform::ButtonFlash(this))
+{
+    const platform::BusyGuard busy(m_busy);
+    setObjectName(QStringLiteral("manualEditor"));
+    setWindowTitle(manualTitle(mode));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+
+    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), manualMenu());
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        if (!it.value()->menu())
+            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
+    }
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setData(static_cast<int>(HelpItem));
+    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
+    new platform::MenuHelp(*menuBar(),
+                           [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); });
+
+    buildControls();
+
+    const auto shortcut = [this](Qt::Key key, auto slot) {
+        auto* s = new QShortcut(QKeySequence(key), this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
+    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
+    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kManualEntryPlacement,
+                                    app.screen.height())) {
+        platform::Placement defaults;
+        defaults.x = kDefaultX;
+        defaults.y = kDefaultY;
+        defaults.width = width();
+        defaults.height = height();
+        platform::applyPlacement(*this, defaults, app.screen.height());
+    }
+    fill();
+}
+
+ManualEditor::~ManualEditor()
+{
+    if (!m_closing)
+        savePlacement();
+}
+
+void ManualEditor::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("manualEditorClient"));
+    setCentralWidget(client);
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, QColor(0, 0, 128));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    QPalette labels = client->palette();
+    labels.setColor(QPalette::WindowText, Qt::white);
+
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        const int id = kButtonIds[i];
+        auto* button = new QPushButton(client);
+        tag(*button, id,
+            QString::fromLatin1(id == Execute ? "executeButton"
+                                : id == Quit  ? "quitButton"
+                                              : "helpButton"));
+        button->setGeometry(1 + kButtonSize * static_cast<int>(i), 0, kButtonSize, kButtonSize);
+        button->setIcon(library::icon(id));
+        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+        m_buttons[i] = button;
+    }
+
+    const int spinCount = 2 + positionCount();
+    int columns = 0;
+    int rows = 0;
+    for (int i = 0; i < spinCount; ++i) {
+        columns = std::max(columns, cell(i).x() + 1);
+        rows = std::max(rows, cell(i).y() + 1);
+    }
+    const int width = std::max(kStripX + 1, columns * kColumn + 2 * kMargin);
+
+    m_legend = new QLabel(client);
+    m_legend->setObjectName(QStringLiteral("cageLegend"));
+    m_legend->setGeometry(kStripX, 0, width - kStripX, kButtonSize);
+    m_legend->setAutoFillBackground(true);
+    QPalette pale = m_legend->palette();
+    pale.setColor(QPalette::Window, QColor(204, 204, 204));
+    pale.setColor(QPalette::WindowText, Qt::black);
+    m_legend->setPalette(pale);
+    m_legend->setMargin(2);
+    m_legend->setWordWrap(true);
+    m_legend->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (m_cageCount > 1) {
+        QFont small = m_legend->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        m_legend->setFont(small);
+        m_legend->setText(QString::fromStdString(cageLegend(m_ranges)));
+    }
+
+    const QString labelTexts[2] = {QStringLiteral("Ticket"), QStringLiteral("Count")};
+    const int spinIds[2] = {TicketSpin, CountSpin};
+    const int labelIds[2] = {TicketLabel, CountLabel};
+    const QString spinNames[2] = {QStringLiteral("ticketSpin"), QStringLiteral("countSpin")};
+    const QString labelNames[2] = {QStringLiteral("ticketLabel"), QStringLiteral("countLabel")};
+    const int labelHeight = std::max(17, fontMetrics().height() + 2);
+    int spinHeight = 23;
+    std::vector<std::pair<platform::SpinButton*, QLabel*>> made;
+    for (int i = 0; i < spinCount; ++i) {
+        const int position = i - 2;
+        auto* spin = new platform::SpinButton(client);
+        auto* label = new QLabel(client);
+        if (position < 0) {
+            tag(*spin, spinIds[i], spinNames[i]);
+            tag(*label, labelIds[i], labelNames[i]);
+            label->setText(labelTexts[i]);
+        } else {
+            const auto p = static_cast<std::size_t>(position);
+            tag(*spin, kPositionSpins[p], QStringLiteral("positionSpin%1").arg(position + 1));
+            tag(*label, kPositionLabels[p], QStringLiteral("positionLabel%1").arg(position + 1));
+            label->setText(QStringLiteral("Pos %1").arg(position + 1));
+        }
+        spin->setAlignment(Qt::AlignCenter);
+        spin->installEventFilter(this);
+        label->setPalette(labels);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        spinHeight = std::max(spinHeight, spin->sizeHint().height());
+        made.emplace_back(spin, label);
+        if (position < 0) {
+            (i == 0 ? m_ticket : m_count) = spin;
+        } else {
+            m_positions.push_back(spin);
+            m_positionLabels.push_back(label);
+        }
+    }
+    const int pitch = labelHeight + spinHeight + 6;
+    for (int i = 0; i < spinCount; ++i) {
+        const QPoint at = cell(i);
+        const int x = kMargin + at.x() * kColumn;
+        const int y = kButtonSize + kMargin + at.y() * pitch;
+        made[static_cast<std::size_t>(i)].second->setGeometry(x, y, kSpinWidth, labelHeight);
+        made[static_cast<std::size_t>(i)].first->setGeometry(x, y + labelHeight, kSpinWidth, spinHeight);
+    }
+    client->setFixedSize(width, kButtonSize + kMargin + rows * pitch);
+
+    connect(m_ticket, &platform::SpinButton::changed, this, [this] { ticketChanged(); });
+    connect(m_count, &platform::SpinButton::changed, this, [this] { countChanged(); });
+    for (std::size_t p = 0; p < m_positions.size(); ++p) {
+        platform::SpinButton* spin = m_positions[p];
+        const int position = static_cast<int>(p);
+        const auto markEdited = [this] {
+            if (!m_busy)
+                m_edited = true;
+        };
+        connect(spin, &platform::SpinButton::upArrow, this, markEdited);
+        connect(spin, &platform::SpinButton::downArrow, this, markEdited);
+        connect(spin, &platform::SpinButton::changed, this, [this, position] { positionChanged(position); });
+    }
+
+    // Tab follows the window's order: the buttons, the ticket, the count, then the positions in turn.
+    QList<QWidget*> order = {m_buttons[0], m_buttons[1], m_buttons[2], m_ticket, m_count};
+    for (platform::SpinButton* spin : m_positions)
+        order.append(spin);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+platform::SpinButton* ManualEditor::positionSpin(int position) const
+{
+    return position >= 0 && position < positionCount() ? m_positions[static_cast<std::size_t>(position)]
+                                                       : nullptr;
+}
+
+QLabel* ManualEditor::positionLabel(int position) const
+{
+    return position >= 0 && position < positionCount() ? m_positionLabels[static_cast<std::size_t>(position)]
+                                                       : nullptr;
+}
+
+QPushButton* ManualEditor::button(int id) const
+{
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        if (kButtonIds[i] == id)
+            return m_buttons[i];
+    }
+    return nullptr;
+}
+
+std::size_t ManualEditor::ticketCount() const
+{
+    return m_app.tickets.exists() ? m_app.tickets.block().ticketCount() : 0;
+}
+
+void ManualEditor::fill()
+{
+    const platform::BusyGuard busy(m_busy);
+    const std::size_t count = ticketCount();
+    const int positions = positionCount();
+    const bool entry = m_mode == ManualMode::entry;
+    const bool remove = m_mode == ManualMode::remove;
+
+    const int ticketLimit = static_cast<int>(std::max<std::size_t>(count, 1));
+    if (entry) {
+        m_ticket->setLimits(static_cast<int>(count) + 1, static_cast<int>(count) + 1);
+        m_ticket->setValue(static_cast<int>(count) + 1);
+    } else {
+        m_ticket->setLimits(1, ticketLimit);
+        m_ticket->setValue(std::clamp(m_ticket->value(), 1, ticketLimit));
+    }
+    m_ticket->setReadOnly(entry);
+
+    const std::size_t n = static_cast<std::size_t>(m_ticket->value());
+    const Ticket ticket = !entry && n >= 1 && n <= count ? m_app.tickets.block().ticket(n - 1) : Ticket{};
+    const int lowest = static_cast<int>(lowestCount(m_app.files.game->header()));
+    const int shownCount = entry ? positions : ticket.numberCount;
+    if (remove)
+        m_count->setLimits(shownCount, shownCount);
+    else
+        m_count->setLimits(lowest, positions);
+    m_count->setValue(shownCount);
+    m_count->setReadOnly(remove || lowest == positions);
+
+    const std::vector<unsigned> values = entry ? positionValues(Ticket{}, m_ranges, m_cageCount)
+                                               : positionValues(ticket, m_ranges, m_cageCount);
+    for (int p = 0; p < positions; ++p) {
+        const PositionRange& range = m_ranges[static_cast<std::size_t>(p)];
+        platform::SpinButton* spin = m_positions[static_cast<std::size_t>(p)];
+        const int value = static_cast<int>(values[static_cast<std::size_t>(p)]);
+        if (remove)
+            spin->setLimits(value, value);
+        else
+            spin->setLimits(static_cast<int>(range.low), static_cast<int>(range.high));
+        spin->setValue(value);
+        spin->setReadOnly(remove);
+    }
+
+    focusStart();
+    m_edited = false;
+}
+
+void ManualEditor::focusStart()
+{
+    if (m_mode == ManualMode::entry)
+        focusFirstPosition();
+    else
+        focusControl(m_ticket);
+}
+
+void ManualEditor::focusControl(QWidget* control)
+{
+    // A field being typed in keeps its text cursor; one the focus comes to has its number selected.
+    if (!control->hasFocus()) {
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+            spin->selectAll();
+    }
+    m_app.services.hints.showHint(hintFor(platform::controlIdOf(control)));
+}
+
+void ManualEditor::focusFirstPosition()
+{
+    m_cursor = 0;
+    focusControl(m_positions.empty() ? static_cast<QWidget*>(m_ticket) : m_positions.front());
+}
+
+void ManualEditor::ticketChanged()
+{
+    if (m_busy)
+        return;
+    if (m_mode == ManualMode::entry) {
+        const platform::BusyGuard busy(m_busy);
+        m_ticket->setValue(m_ticket->highLimit()); // the new ticket's number is not the user's to choose
+        return;
+    }
+    const int last = static_cast<int>(std::max<std::size_t>(ticketCount(), 1));
+    if (m_ticket->value() > last || m_ticket->value() < 1) {
+        const platform::BusyGuard busy(m_busy);
+        m_ticket->setValue(std::clamp(m_ticket->value(), 1, last));
+    }
+    fill();
+}
+
+void ManualEditor::countChanged()
+{
+    if (m_busy)
+        return;
+    const platform::BusyGuard busy(m_busy);
+    m_edited = true;
+    if (m_count->value() > m_count->highLimit())
+        m_count->setValue(m_count->highLimit());
+    else if (m_count->value() < m_count->lowLimit())
+        m_count->setValue(m_count->lowLimit());
+}
+
+void ManualEditor::positionChanged(int position)
+{
+    if (m_busy)
+        return;
+    const platform::BusyGuard busy(m_busy);
+    platform::SpinButton* spin = m_positions[static_cast<std::size_t>(position)];
+    m_edited = true;
+    if (spin->value() > spin->highLimit())
+        spin->setValue(spin->highLimit());
+    else if (spin->value() < spin->lowLimit())
+        spin->setValue(spin->lowLimit());
+}
+
+void ManualEditor::ticketsChanged()
+{
+    const std::size_t count = ticketCount();
+    if (m_mode == ManualMode::entry) {
+        const platform::BusyGuard busy(m_busy);
+        m_ticket->setLimits(static_cast<int>(count) + 1, static_cast<int>(count) + 1);
+        m_ticket->setValue(static_cast<int>(count) + 1);
+        return;
+    }
+    if (count == 0) {
+        quit();
+        return;
+    }
+    const platform::BusyGuard busy(m_busy);
+    m_ticket->setLimits(1, static_cast<int>(count));
+    if (m_ticket->value() > static_cast<int>(count))
+        m_ticket->setValue(static_cast<int>(count));
+}
+
+void ManualEditor::runCommand(int commandId)
+{
+    switch (commandId) {
+    case Execute:
+        execute();
+        break;
+    case Quit:
+        quit();
+        break;
+    case HelpItem:
+        m_app.services.help.showPanel(manualExtendedPanel(m_mode), this);
+        break;
+    default:
+        break;
+    }
+}
+
+TicketRequest ManualEditor::request() const
+{
+    std::vector<unsigned> values;
+    for (const platform::SpinButton* spin : m_positions)
+        values.push_back(static_cast<unsigned>(std::clamp(spin->value(), 0, 255)));
+    return ticketRequest(static_cast<unsigned>(std::clamp(m_count->value(), 0, 255)), values);
+}
+
+void ManualEditor::execute()
+{
+    if (!m_app.tickets.exists() || !m_app.files.game)
+        return;
+    switch (m_mode) {
+    case ManualMode::entry:
+        executeEntry();
+        break;
+    case ManualMode::alter:
+        executeAlter();
+        break;
+    case ManualMode::remove:
+        executeRemove();
+        break;
+    }
+}
+
+bool ManualEditor::refusedAsDuplicate(const std::optional<std::size_t>& conflict, std::size_t own)
+{
+    if (!conflict || *conflict == own)
+        return false;
+    platform::Message message;
+    message.text = QStringLiteral("Another ticket already has these numbers.");
+    message.title = QStringLiteral("Ticket Compare!");
+    message.icon = platform::MessageIcon::Error;
+    message.buttons = platform::MessageButtons::Cancel;
+    m_app.services.messages.show(centralWidget(), message);
+    return true;
+}
+
+void ManualEditor::executeEntry()
+{
+    const std::size_t next = ticketCount(); // the record the new ticket would take
+    const ManualOutcome outcome =
+        addManualTicket(m_app, m_playBox, centralWidget(), ManualKind::entry, request());
+    activateWindow();
+    if (!outcome.added) {
+        m_edited = true;
+        if (!refusedAsDuplicate(outcome.conflict, next))
+            focusFirstPosition(); // the typed numbers stay, to be put right
+        return;
+    }
+    fill(); // ready for the next ticket
+}
+
+void ManualEditor::executeAlter()
+{
+    if (!m_edited)
+        return;
+    const auto n = static_cast<std::size_t>(m_ticket->value());
+    if (n < 1 || n > ticketCount())
+        return;
+    const ManualOutcome outcome =
+        addManualTicket(m_app, m_playBox, centralWidget(), ManualKind::alteration, request());
+    if (!outcome.added) {
+        m_edited = true;
+        refusedAsDuplicate(outcome.conflict, n - 1);
+        return;
+    }
+    m_app.tickets.replaceTicket(n); // the appended version takes ticket n's place
+    m_playBox.ticketsEdited();
+    activateWindow();
+    m_cursor = 0;
+    fill();
+}
+
+void ManualEditor::executeRemove()
+{
+    const auto n = static_cast<std::size_t>(m_ticket->value());
+    if (n < 1 || n > ticketCount())
+        return;
+    const std::size_t left = m_app.tickets.removeTicket(n);
+    m_playBox.ticketsEdited(); // closes this editor when no ticket is left
+    if (left == 0 || m_closing)
+        return;
+    activateWindow();
+    fill();
+}
+
+void ManualEditor::savePlacement()
+{
+    if (!isMinimized() && !isMaximized())
+        platform::savePlacement(*this, m_app.services.profile, platform::setting::kManualEntryPlacement,
+                                m_app.screen.height());
+}
+
+void ManualEditor::quit()
+{
+    if (m_closing)
+        return;
+    savePlacement();
+    m_closing = true;
+    m_flash->restore();
+    hide();
+    m_playBox.activateWindow();
+    m_playBox.focusComment();
+    deleteLater();
+}
+
+void ManualEditor::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    quit();
+}
+
+QString ManualEditor::hintFor(int controlId) const
+{
+    return manualHint(m_mode, controlId);
+}
+
+void ManualEditor::showFocusHelp()
+{
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    m_app.services.help.showPanel(manualFocusPanel(m_mode, id), this);
+}
+
+void ManualEditor::stepFocus(int direction)
+{
+    QList<QWidget*> stops = {m_buttons[0], m_buttons[1], m_buttons[2], m_ticket};
+    if (m_mode != ManualMode::remove) {
+        stops.append(m_count);
+        if (QWidget* position = positionSpin(m_cursor))
+            stops.append(position);
+    }
+    const int count = static_cast<int>(stops.size());
+    QWidget* focused = focusWidget();
+    int index = -1;
+    for (int i = 0; i < count; ++i) {
+        if (stops[i] == focused || stops[i]->isAncestorOf(focused))
+            index = i;
+    }
+    for (QWidget* position : m_positions) {
+        if (position == focused || position->isAncestorOf(focused))
+            index = m_mode == ManualMode::remove ? 3 : 5; // every position stands where the cursor's does
+    }
+    index = index < 0 ? (direction > 0 ? 0 : count - 1) : (index + direction + count) % count;
+    QWidget* next = stops[index];
+    focusControl(next);
+    if (auto* pushButton = qobject_cast<QPushButton*>(next))
+        m_flash->flash(pushButton);
+}
+
+void ManualEditor::movePosition(int direction)
+{
+    const int count = positionCount();
+    if (count == 0)
+        return;
+    m_cursor = (m_cursor + direction + count) % count;
+    focusControl(m_positions[static_cast<std::size_t>(m_cursor)]);
+}
+
+bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const int position = positionOfControl(platform::controlIdOf(widget));
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->modifiers().testFlag(Qt::ControlModifier) &&
+            (press->key() == Qt::Key_X || press->key() == Qt::Key_Q))
+            return true; // left unaccepted, so the menu's key runs and not the field's cut
+        break;
+    }
+    case QEvent::FocusIn:
+        if (position >= 0)
+            m_cursor = position;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool altArrow = key->modifiers().testFlag(Qt::AltModifier) &&
+                              (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left);
+        if (altArrow && position >= 0) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+                movePosition(key->key() == Qt::Key_Right ? 1 : -1);
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(widget)) {
+            runCommand(platform::controlIdOf(widget));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace karvo::play::ui

@@ -1,0 +1,116 @@
+#include "manual_ids.h"
+
+namespace karvo::play::ui {
+
+using namespace manual;
+
+namespace {
+
+QString byMode(ManualMode mode, const char* entry, const char* alter, const char* remove)
+{
+    switch (mode) {
+    case ManualMode::entry:
+        return QString::fromLatin1(entry);
+    case ManualMode::alter:
+        return QString::fromLatin1(alter);
+    case ManualMode::remove:
+        break;
+    }
+    return QString::fromLatin1(remove);
+}
+
+} // namespace
+
+QString manualTitle(ManualMode mode)
+{
+    return byMode(mode, "Edit - Manual Ticket Entry", "Edit - Alter a Ticket", "Edit - Remove a Ticket");
+}
+
+const QList<platform::MenuEntry>& manualMenu()
+{
+    using E = platform::MenuEntry;
+    static const QList<platform::MenuEntry> menu = {
+        {E::Submenu, OptionsMenu, "~Options"},
+        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
+        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
+        {E::End},
+    };
+    return menu;
+}
+
+int positionOfControl(int controlId)
+{
+    for (std::size_t p = 0; p < kPositionSpins.size(); ++p) {
+        if (kPositionSpins[p] == controlId || kPositionLabels[p] == controlId)
+            return static_cast<int>(p);
+    }
+    return -1;
+}
+
+QString manualHint(ManualMode mode, int controlId)
+{
+    const bool entry = mode == ManualMode::entry;
+    if (const int p = positionOfControl(controlId); p >= 0)
+        return QStringLiteral("Ticket Position %1").arg(p + 1);
+    switch (controlId) {
+    case TicketSpin:
+    case TicketLabel:
+        return entry ? QStringLiteral("Ticket Number to be appended to the Ticket Field")
+                     : QStringLiteral("Ticket Number in The PlayBox Ticket Field");
+    case CountSpin:
+    case CountLabel:
+        return entry ? QStringLiteral("Total Numbers to be placed into this Ticket")
+                     : QStringLiteral("Total Numbers in this Ticket");
+    case Execute:
+        return byMode(mode, "Execute the Append of the Ticket to the Ticket File",
+                      "Execute Alteration of the Currently Selected Ticket",
+                      "Execute Removal of the Currently Selected Ticket");
+    case Quit:
+        return byMode(mode, "Close the Manual Ticket Selector Window", "Close the Alter a Ticket Window",
+                      "Close the Remove a Ticket Window");
+    case HelpItem:
+        return byMode(mode, "Get Extended Help for Manual Ticket Selector",
+                      "Get Extended Help for Alter a Ticket", "Get Extended Help for Remove a Ticket");
+    default:
+        return byMode(mode, "Manual Ticket Entry", "Alter a Ticket", "Remove a Ticket");
+    }
+}
+
+int manualFocusPanel(ManualMode mode, int controlId)
+{
+    switch (controlId) {
+    case TicketSpin:
+        return 3131;
+    case CountSpin:
+        return 3132;
+    case Execute:
+        return 3138;
+    case Quit:
+        return 3140;
+    case HelpItem:
+        return mode == ManualMode::entry ? 3027 : mode == ManualMode::alter ? 3024 : 3025;
+    default:
+        return 3133; // the positions, the labels and the window itself
+    }
+}
+
+int manualExtendedPanel(ManualMode mode)
+{
+    return mode == ManualMode::entry ? 3143 : mode == ManualMode::alter ? 3141 : 3142;
+}
+
+int manualItemPanel(int itemId)
+{
+    switch (itemId) {
+    case OptionsMenu:
+        return 3130;
+    case Execute:
+        return 3138;
+    case Quit:
+        return 3140;
+    default:
+        return 3146;
+    }
+}
+
+} // namespace karvo::play::ui

@@ -1,0 +1,25 @@
+#include "play_box_windows.h"
+
+namespace karvo::play::ui {
+
+QWidget* makeDarkClient(QMainWindow& window, const QString& name)
+{
+    auto* client = new QWidget(&window);
+    client->setObjectName(name);
+    window.setCentralWidget(client);
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, QColor(0, 0, 128));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    return client;
+}
+
+QPalette lightTextPalette(const QWidget& client)
+{
+    QPalette light = client.palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    light.setColor(QPalette::ButtonText, Qt::white);
+    return light;
+}
+
+} // namespace karvo::play::ui

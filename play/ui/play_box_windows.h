@@ -1,0 +1,44 @@
+#pragma once
+
+// The windows the PlayBox owns (the Ticket Builder, the Winners Circle, ...): found, made and shown the one
+// way, and dressed alike.
+
+#include "platform/window_error.h"
+#include "play_box.h"
+#include "shell/application.h"
+
+#include <QPalette>
+
+namespace karvo::play::ui {
+
+// The PlayBox's window of class W: a child made on first use that lives until the PlayBox goes; null when
+// none was made (or there is no PlayBox).
+template <class W> W* playBoxWindow(const shell::Application& app)
+{
+    QWidget* playBox = app.windows.playBox.data();
+    return playBox ? playBox->findChild<W*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Makes the window on first use (W(app, playBox); when it cannot be made, the program ends after telling
+// why) and presents it. Null without a PlayBox or a game, or when it could not be made.
+template <class W> W* openPlayBoxWindow(shell::Application& app)
+{
+    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
+    if (playBox == nullptr || !app.files.game)
+        return nullptr;
+    W* window = playBoxWindow<W>(app);
+    if (window == nullptr) {
+        window = platform::makeWindowOrReport<W>(app.services.messages, app.services.speaker, playBox,
+                                                 [&] { return new W(app, *playBox); });
+        if (window == nullptr)
+            return nullptr;
+    }
+    window->present();
+    return window;
+}
+
+// The dark blue client area of such a window, and the white text of the labels and choices on it.
+QWidget* makeDarkClient(QMainWindow& window, const QString& name);
+QPalette lightTextPalette(const QWidget& client);
+
+} // namespace karvo::play::ui

@@ -1,0 +1,125 @@
+#include "wheel_run.h"
+
+#include "platform/message_service.h"
+#include "play/wheel_report.h"
+#include "play_box.h"
+#include "shell/application.h"
+#include "ticket_gate.h"
+
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace karvo::play::ui {
+
+namespace {
+
+constexpr int kSteps = 1000;
+
+QString guaranteeText(const WheelRequest& request)
+{
+    return QStringLiteral("%1 numbers, %2 per ticket, %3 if %4")
+        .arg(request.numbers.size())
+        .arg(request.ticketSize)
+        .arg(request.hits)
+        .arg(request.drawn);
+}
+
+} // namespace
+
+WheelRun::WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
+                   WheelSearchOptions options)
+    : QObject(owner), m_app(app), m_playBox(playBox), m_owner(owner), m_request(std::move(request)),
+      m_options(options), m_task(std::make_unique<WheelTask>(m_request, m_options)),
+      m_progress(new QProgressDialog(owner->window())), m_timer(new QTimer(this))
+{
+    m_clock.start();
+    m_progress->setObjectName(QStringLiteral("wheelProgress"));
+    m_progress->setWindowTitle(QString::fromLatin1(kTitle));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(0);
+    m_progress->setRange(0, m_options.seconds > 0 ? kSteps : 0);
+    m_progress->setCancelButtonText(QStringLiteral("Cancel"));
+    m_progress->setLabelText(progressText(0));
+    // Cancel stops the search; the wheel found so far is still appended and reported.
+    connect(m_progress, &QProgressDialog::canceled, this, &WheelRun::cancel);
+    connect(m_timer, &QTimer::timeout, this, &WheelRun::poll);
+    m_timer->start(kPollMs);
+    m_progress->show();
+}
+
+WheelRun::~WheelRun()
+{
+    // A search still running (its window went away) is stopped and waited for by the task.
+    delete m_progress;
+}
+
+void WheelRun::cancel()
+{
+    if (m_task)
+        m_task->cancel();
+    if (m_progress)
+        m_progress->setLabelText(progressText(m_task ? m_task->bestSize() : 0) +
+                                 QStringLiteral("\nStopping: the best wheel so far is kept."));
+}
+
+QString WheelRun::progressText(std::size_t best) const
+{
+    QString text = QStringLiteral("Wheeling %1 ...").arg(guaranteeText(m_request));
+    text += best > 0 ? QStringLiteral("\nBest so far: %1 tickets").arg(best)
+                     : QStringLiteral("\nBuilding the first wheel");
+    return text;
+}
+
+void WheelRun::poll()
+{
+    if (!m_task)
+        return;
+    if (m_task->finished()) {
+        finish();
+        return;
+    }
+    if (m_progress && m_options.seconds > 0) {
+        const double share = static_cast<double>(m_clock.elapsed()) / (1000.0 * m_options.seconds);
+        m_progress->setValue(std::min(kSteps - 1, static_cast<int>(share * kSteps)));
+    }
+    if (m_progress && !m_progress->wasCanceled())
+        m_progress->setLabelText(progressText(m_task->bestSize()));
+}
+
+void WheelRun::finish()
+{
+    m_timer->stop();
+    Result<WheelOutcome> outcome = m_task->take();
+    m_task.reset();
+    if (m_progress)
+        m_progress->hide();
+    QWidget* owner = m_owner.data();
+    if (!outcome) {
+        m_app.services.messages.error(owner, QString::fromStdString(outcome.failure().title),
+                                      QString::fromStdString(outcome.failure().text));
+        emit finished();
+        return;
+    }
+    const WheelOutcome& wheel = outcome.value();
+    const std::optional<std::size_t> appended =
+        m_app.files.game ? addWheelTickets(m_app, m_playBox, owner,
+                                           wheelTickets(wheel.wheel, m_request, m_app.files.game->header()))
+                         : std::nullopt;
+    if (appended) {
+        QString text = QString::fromStdString(wheelReportText(wheel.wheel.size(), m_request.guarantee(),
+                                                              m_request.ticketSize, wheel.proof.holds()));
+        if (wheel.cancelled)
+            text += QStringLiteral("Stopped by Cancel: the best wheel found so far was kept.\n");
+        text += *appended == wheel.wheel.size()
+                    ? QStringLiteral("%1 tickets added.").arg(*appended)
+                    : QStringLiteral("%1 tickets added; the set held the other %2 already.")
+                          .arg(*appended)
+                          .arg(wheel.wheel.size() - *appended);
+        m_app.services.messages.information(owner, QString::fromLatin1(kTitle), text);
+    }
+    emit finished();
+}
+
+} // namespace karvo::play::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+// A wheel being built for the Ticket Builder: the search runs on a thread of its own while a progress box
+// shows the best size so far and offers Cancel (which stops the search and keeps its best wheel); once done
+// the wheel is appended through the ticket gate and the report is shown.
+
+#include "play/wheel_task.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
+#include <memory>
+
+class QTimer;
+class QWidget;
+
+namespace karvo::shell {
+class Application;
+}
+
+namespace karvo::play::ui {
+
+class PlayBox;
+
+class WheelRun : public QObject
+{
+    Q_OBJECT
+
+  public:
+    static constexpr char kTitle[] = "Wheelers";
+    // How often the progress box looks at the search.
+    static constexpr int kPollMs = 100;
+
+    // Starts the search at once. The request has passed checkWheelRequest. `owner` owns the boxes.
+    WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
+             WheelSearchOptions options);
+    ~WheelRun() override;
+
+    bool running() const { return m_task != nullptr; }
+    QProgressDialog* progress() const { return m_progress.data(); }
+    // Stops the search; the best wheel so far is appended as if the time had run out.
+    void cancel();
+
+  signals:
+    // The wheel was appended (or refused) and the report shown.
+    void finished();
+
+  private:
+    void poll();
+    void finish();
+    QString progressText(std::size_t best) const;
+
+    shell::Application& m_app;
+    PlayBox& m_playBox;
+    QPointer<QWidget> m_owner;
+    WheelRequest m_request;
+    WheelSearchOptions m_options;
+    std::unique_ptr<WheelTask> m_task;
+    QPointer<QProgressDialog> m_progress;
+    QTimer* m_timer = nullptr;
+    QElapsedTimer m_clock;
+};
+
+} // namespace karvo::play::ui

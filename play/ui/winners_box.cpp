@@ -1,0 +1,227 @@
+#include "winners_box.h"
+
+#include "game/ui/dialog_loader.h"
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/controls.h"
+#include "platform/help_service.h"
+#include "platform/hover_watcher.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/spin_button.h"
+#include "shell/application.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace karvo::play::ui {
+
+using namespace winnersbox;
+
+namespace {
+
+int focusPanel(int id)
+{
+    switch (id) {
+    case HelpButton:
+        return 2112;
+    case WinSpin:
+        return 2113;
+    case TicketText:
+        return 2114;
+    case DrawText:
+        return 2115;
+    case HitsText:
+        return 2116;
+    case TotalText:
+        return 2117;
+    case SaveButton:
+        return 2118;
+    default:
+        return kExtendedPanel;
+    }
+}
+
+QString shownNumber(std::uint32_t value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+WinnersBox::WinnersBox(shell::Application& app, SortOrder sortBy, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app), m_sortBy(sortBy)
+{
+    setObjectName(QStringLiteral("winnersBox"));
+    setModal(false);
+    setWindowTitle(sortBy == SortOrder::byTicket ? QStringLiteral("Winners Box (Sorted by Ticket Number)")
+                                                 : QStringLiteral("Winners Box (Sorted by Draw Number)"));
+    QWidget* form = game::embedTemplate(*this, TemplateId);
+    if (form == nullptr)
+        return;
+    m_spin = platform::controlAs<platform::SpinButton>(form, WinSpin);
+    m_total = platform::controlAs<QLabel>(form, TotalText);
+    m_ticket = platform::controlAs<QLabel>(form, TicketText);
+    m_draw = platform::controlAs<QLabel>(form, DrawText);
+    m_hits = platform::controlAs<QLabel>(form, HitsText);
+    m_close = platform::controlAs<QPushButton>(form, CloseButton);
+    m_help = platform::controlAs<QPushButton>(form, HelpButton);
+    auto* save = platform::controlAs<QPushButton>(form, SaveButton);
+    if (!m_spin || !m_total || !m_ticket || !m_draw || !m_hits || !m_close || !m_help || !save)
+        return;
+    m_save = save;
+    connect(m_spin, &platform::SpinButton::changed, this, [this](int value) {
+        if (!m_busy)
+            showWin(value);
+    });
+    connect(m_save, &QPushButton::clicked, this, [this] { saveWinners(); });
+    connect(m_close, &QPushButton::clicked, this, &WinnersBox::closeRequested);
+    game::connectHelp(*this, *m_help, [this] { showFocusHelp(); });
+
+    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kWinnersBoxPlacement,
+                                    app.screen.height()))
+        adjustSize();
+}
+
+WinnersBox::~WinnersBox() = default;
+
+void WinnersBox::setWins(std::vector<WinnerRecord> wins, const CheckedSpan& span)
+{
+    if (!loaded())
+        return;
+    m_wins = std::move(wins);
+    m_span = span;
+    if (m_sortBy == SortOrder::byDraw)
+        sortByDraw(m_wins);
+    const platform::BusyGuard busy(m_busy);
+    const int count = static_cast<int>(std::min<std::size_t>(m_wins.size(), 999999999));
+    // Room for any number typed up to the total, and for 0 (which shows the first win).
+    m_spin->setRange(std::min(0, m_spin->minimum()), std::max(count, 999999));
+    m_spin->setLimits(1, std::max(1, count));
+    m_total->setText(shownNumber(static_cast<std::uint32_t>(m_wins.size())));
+    showWin(1);
+}
+
+void WinnersBox::showWin(int number)
+{
+    if (!loaded() || m_wins.empty())
+        return;
+    const int total = static_cast<int>(std::min<std::size_t>(m_wins.size(), 999999999));
+    const int shown = std::clamp(number, 1, total);
+    if (m_spin->value() != shown) {
+        const platform::BusyGuard busy(m_busy);
+        m_spin->setValue(shown);
+    }
+    const WinnerRecord& win = m_wins[static_cast<std::size_t>(shown - 1)];
+    m_ticket->setText(shownNumber(win.ticket));
+    m_draw->setText(shownNumber(win.draw));
+    m_hits->setText(shownNumber(win.hits));
+}
+
+bool WinnersBox::saveWinners()
+{
+    const TicketSet& tickets = m_app.tickets;
+    const std::string proposal = proposedWinnersName(m_app.state.winnersSaveName, tickets.path());
+    QString path = QFile::decodeName(QByteArray::fromStdString(proposal));
+    WinnersReport report;
+    report.gameName = m_app.files.game ? game::fieldText(m_app.files.game->header().gameName) : std::string();
+    report.ticketFilePath = tickets.path();
+    report.startDraw = m_span.startDraw;
+    report.endDraw = m_span.endDraw;
+    report.ticketCount = tickets.exists() ? static_cast<unsigned>(tickets.block().ticketCount()) : 0;
+    report.minHits = m_span.minHits;
+    report.sortBy = m_sortBy;
+
+    game::SaveRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("SaveAs");
+    request.path = &path;
+    request.data = [&] { return QByteArray::fromStdString(winnersText(report, m_wins)); };
+    const bool written = m_app.fileServices.saveWithDialog(request);
+    // The name shown in the dialog is the one proposed next time, whether or not it was written.
+    m_app.state.winnersSaveName = QFile::encodeName(path).toStdString();
+    return written;
+}
+
+void WinnersBox::savePlacement()
+{
+    if (!isMinimized() && !isMaximized())
+        platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersBoxPlacement,
+                                m_app.screen.height());
+}
+
+void WinnersBox::showFocusHelp()
+{
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    m_app.services.help.showPanel(focusPanel(id), this);
+}
+
+QLabel* WinnersBox::text(int controlId) const
+{
+    switch (controlId) {
+    case TotalText:
+        return m_total;
+    case TicketText:
+        return m_ticket;
+    case DrawText:
+        return m_draw;
+    case HitsText:
+        return m_hits;
+    default:
+        return nullptr;
+    }
+}
+
+QPushButton* WinnersBox::button(int controlId) const
+{
+    switch (controlId) {
+    case SaveButton:
+        return m_save;
+    case CloseButton:
+        return m_close;
+    case HelpButton:
+        return m_help;
+    default:
+        return nullptr;
+    }
+}
+
+QString WinnersBox::hintFor(int controlId) const
+{
+    switch (controlId) {
+    case CloseButton:
+        return QStringLiteral("Terminate the Winners Box");
+    case TotalText:
+        return QStringLiteral("Total Winning Tickets");
+    case HelpButton:
+        return QStringLiteral("Get Extended Help for the Winners Box");
+    case SaveButton:
+        return QStringLiteral("Save the Winners to Disk");
+    case TicketText:
+        return QStringLiteral("Number of the Ticket in The PlayBox");
+    case DrawText:
+        return QStringLiteral("Number of the Draw in The GameBox");
+    case HitsText:
+        return QStringLiteral("Total Numbers in Ticket# that Compared with Draw#");
+    default:
+        return m_sortBy == SortOrder::byTicket ? QStringLiteral("Winners Box sorted by Ticket Number")
+                                               : QStringLiteral("Winners Box sorted by Draw Number");
+    }
+}
+
+void WinnersBox::reject()
+{
+    emit closeRequested();
+}
+
+void WinnersBox::closeEvent(QCloseEvent* event)
+{
+    event->ignore(); // the Winners Circle closes the box and lets its wins go
+    emit closeRequested();
+}
+
+} // namespace karvo::play::ui

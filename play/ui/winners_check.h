@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/failure.h"
+#include "game/game_block.h"
+#include "play/check_request.h"
+#include "play/ticket_block.h"
+
+#include <QObject>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QThread;
+
+namespace karvo::play::ui {
+
+// One ticket check run on a thread of its own, so that the window that asked for it stays drawn while it
+// works. It compares copies of the tickets and the game taken when it starts, so that nothing the user does
+// meanwhile changes what it reads. Finished is told on the thread that started it.
+class WinnersCheck : public QObject
+{
+    Q_OBJECT
+
+  public:
+    using Wins = Result<std::vector<WinnerRecord>>;
+
+    explicit WinnersCheck(QObject* parent = nullptr);
+    ~WinnersCheck() override; // stops a check still running and waits for its thread
+
+    // Starts the check; false (and nothing started) while another one runs.
+    bool start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request);
+    bool running() const { return m_thread != nullptr; }
+    // Asks the running check to stop: it then ends with "The check was stopped.".
+    void cancel();
+
+  signals:
+    void finished(const karvo::play::ui::WinnersCheck::Wins& wins);
+
+  private:
+    struct Work;
+    void done();
+
+    std::shared_ptr<Work> m_work;
+    QThread* m_thread = nullptr;
+};
+
+} // namespace karvo::play::ui

@@ -1,0 +1,612 @@
+#include "winners_circle.h"
+
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/busy_guard.h"
+#include "platform/button_flash.h"
+#include "platform/controls.h"
+#include "platform/cursors.h"
+#include "platform/focus_steps.h"
+#include "platform/help_service.h"
+#include "platform/hint_service.h"
+#include "platform/hover_watcher.h"
+#include "platform/menu_builder.h"
+#include "platform/message_service.h"
+#include "platform/placement.h"
+#include "platform/profile_settings.h"
+#include "platform/spin_button.h"
+#include "play_box.h"
+#include "play_box_windows.h"
+#include "shell/application.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace karvo::play::ui {
+
+using namespace circle;
+
+namespace {
+
+constexpr std::array<int, 3> kButtonIds = {ExecuteButton, CloseButton, HelpButton};
+constexpr std::array<int, 3> kSpinIds = {MinHitsSpin, StartSpin, EndSpin};
+constexpr std::array<int, 4> kModeIds = {StraightRadio, AnyOrderRadio, FrontPairRadio, BackPairRadio};
+constexpr std::array<int, 2> kSortIds = {TicketOrderRadio, DrawOrderRadio};
+constexpr int kButtonSize = 50;
+
+const QList<platform::MenuEntry>& circleMenu()
+{
+    using E = platform::MenuEntry;
+    static const QList<platform::MenuEntry> menu = {
+        {E::Submenu, OptionsMenu, "~Options"},
+        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
+        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
+        {E::End},
+    };
+    return menu;
+}
+
+int focusPanel(int id)
+{
+    switch (id) {
+    case MinHitsSpin:
+        return 3122;
+    case StartSpin:
+        return 3123;
+    case EndSpin:
+        return 3124;
+    case StraightRadio:
+        return 3125;
+    case AnyOrderRadio:
+        return 3126;
+    case FrontPairRadio:
+        return 3127;
+    case BackPairRadio:
+        return 3128;
+    case AlternateBox:
+        return 3129;
+    case ExecuteButton:
+        return 3062;
+    case CloseButton:
+        return 3066;
+    case TicketOrderRadio:
+        return 3144;
+    case DrawOrderRadio:
+        return 3145;
+    default:
+        return kExtendedPanel;
+    }
+}
+
+QString modeHint(int mode)
+{
+    switch (mode) {
+    case kMainNumbers:
+        return QStringLiteral("Do Not Use Alternate Number(s) in the Compare");
+    case kWithAlternate:
+        return QStringLiteral("Use Alternate Number(s) in the Compare");
+    case kExactOrder:
+        return QStringLiteral("Compare All Numbers in Exact Order");
+    case kAnyOrder:
+        return QStringLiteral("Compare All Numbers in Any Order");
+    case kFrontPairExact:
+        return QStringLiteral("Compare the First Two numbers in Exact Order");
+    default:
+        return QStringLiteral("Compare the Last Two numbers in Exact Order");
+    }
+}
+
+void tag(QWidget& control, int id, const QString& name)
+{
+    control.setObjectName(name);
+    platform::setControlId(&control, id);
+}
+
+unsigned drawCountOf(const shell::Application& app)
+{
+    return app.files.game ? app.files.game->header().drawCount : 0;
+}
+
+} // namespace
+
+WinnersCircle* winnersCircle(const shell::Application& app)
+{
+    return playBoxWindow<WinnersCircle>(app);
+}
+
+WinnersCircle* openWinnersCircle(shell::Application& app)
+{
+    return openPlayBoxWindow<WinnersCircle>(app);
+}
+
+WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
+    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
+      m_app(app), m_playBox(playBox), m_values(winnersDefaults(app.files.game->header())),
+      m_flash(new platform::ButtonFlash(this)), m_check(new WinnersCheck(this))
+{
+    setObjectName(QStringLiteral("winnersCircle"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    connect(m_check, &WinnersCheck::finished, this, &WinnersCircle::checked);
+
+    platform::buildCommandMenu(
+        *this, circleMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
+         .helpItem = HelpItem});
+
+    buildControls();
+
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+WinnersCircle::~WinnersCircle()
+{
+    if (isVisible())
+        savePlacement();
+}
+
+void WinnersCircle::buildControls()
+{
+    QWidget* client = makeDarkClient(*this, QStringLiteral("winnersCircleClient"));
+    const QPalette light = lightTextPalette(*client);
+
+    const int s = platform::SpinButton().sizeHint().height();
+    int y = 8;
+    const std::array<const char*, 3> labelTexts = {"Minimum Hits->", "Start Draw  ->", "End Draw    ->"};
+    const std::array<int, 3> labelIds = {MinHitsLabel, StartLabel, EndLabel};
+    const std::array<const char*, 3> names = {"minHits", "startDraw", "endDraw"};
+    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), client);
+        tag(*label, labelIds[i], QString::fromLatin1(names[i]) + QStringLiteral("Label"));
+        label->setPalette(light);
+        label->setGeometry(4, y, 148, s);
+        auto* spin = new platform::SpinButton(client);
+        tag(*spin, kSpinIds[i], QString::fromLatin1(names[i]) + QStringLiteral("Spin"));
+        spin->setAlignment(Qt::AlignCenter);
+        spin->setKeyboardTracking(false); // corrected once the number is typed, not at each digit
+        spin->setGeometry(154, y, 100, s);
+        spin->installEventFilter(this);
+        connect(spin, &platform::SpinButton::changed, this, [this, id = kSpinIds[i]] { spinChanged(id); });
+        m_spins[i] = spin;
+        y += s + 8;
+    }
+
+    if (m_values.alternate) {
+        m_alternate = new QCheckBox(QStringLiteral("Alternate"), client);
+        tag(*m_alternate, AlternateBox, QStringLiteral("alternateBox"));
+        m_alternate->setPalette(light);
+        m_alternate->setGeometry(25, y, 150, s);
+        connect(m_alternate, &QCheckBox::clicked, this, [this](bool on) {
+            modeChosen(on ? kWithAlternate : kMainNumbers);
+            m_app.services.hints.showHint(hintFor(AlternateBox));
+        });
+        y += s + 6;
+    } else if (m_values.pickThree || m_values.pickFour) {
+        m_modeGroup = new QButtonGroup(this);
+        const std::array<const char*, 4> texts = {"Straight", "Any Order", "Front Pair", "Back Pair"};
+        const std::array<const char*, 4> modeNames = {"straightRadio", "anyOrderRadio", "frontPairRadio",
+                                                      "backPairRadio"};
+        for (std::size_t i = 0; i < kModeIds.size(); ++i) {
+            auto* radio = new QRadioButton(QString::fromLatin1(texts[i]), client);
+            tag(*radio, kModeIds[i], QString::fromLatin1(modeNames[i]));
+            radio->setPalette(light);
+            radio->setGeometry(25, y, 150, s);
+            m_modeGroup->addButton(radio, kModeIds[i]);
+            m_modes[i] = radio;
+            y += s + 2;
+        }
+        y += 4;
+        connect(m_modeGroup, &QButtonGroup::idClicked, this, &WinnersCircle::modeChosen);
+    }
+
+    const int textHeight = std::max(25, fontMetrics().height() + 6);
+    auto* sortLabel = new QLabel(QStringLiteral("Sort Wins by:"), client);
+    sortLabel->setObjectName(QStringLiteral("sortLabel"));
+    sortLabel->setPalette(light);
+    sortLabel->setGeometry(4, y, 150, textHeight);
+    m_sortGroup = new QButtonGroup(this);
+    const std::array<const char*, 2> sortTexts = {"Ticket Number", "Draw Number"};
+    const std::array<const char*, 2> sortNames = {"ticketOrderRadio", "drawOrderRadio"};
+    for (std::size_t i = 0; i < kSortIds.size(); ++i) {
+        y += s + 6;
+        auto* radio = new QRadioButton(QString::fromLatin1(sortTexts[i]), client);
+        tag(*radio, kSortIds[i], QString::fromLatin1(sortNames[i]));
+        radio->setPalette(light);
+        radio->setGeometry(25, y, 200, textHeight);
+        m_sortGroup->addButton(radio, kSortIds[i]);
+        m_sorts[i] = radio;
+    }
+    connect(m_sortGroup, &QButtonGroup::idClicked, this, &WinnersCircle::sortChosen);
+    y += textHeight + 8;
+
+    const std::array<const char*, 3> buttonNames = {"executeButton", "closeButton", "helpButton"};
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        const int id = kButtonIds[i];
+        auto* button = new QPushButton(client);
+        tag(*button, id, QString::fromLatin1(buttonNames[i]));
+        button->setGeometry(4 + kButtonSize * static_cast<int>(i), y, kButtonSize, kButtonSize);
+        button->setIcon(library::icon(id));
+        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+        m_buttons[i] = button;
+    }
+    client->setFixedSize(kWidth, y + kButtonSize + 4);
+
+    // Tab follows the window from the top down; F8 and F7 follow the stepping list.
+    QList<QWidget*> tabOrder = {m_spins[0], m_spins[1], m_spins[2]};
+    if (m_alternate)
+        tabOrder.append(m_alternate);
+    for (QRadioButton* radio : m_modes) {
+        if (radio)
+            tabOrder.append(radio);
+    }
+    tabOrder.append({m_sorts[0], m_sorts[1], m_buttons[0], m_buttons[1], m_buttons[2]});
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void WinnersCircle::showValues()
+{
+    const platform::BusyGuard busy(m_busy);
+    const unsigned drawCount = drawCountOf(m_app);
+    // A new opening compares as its fresh controls show, listing by ticket number.
+    m_values.compareMode = winnersDefaults(m_app.files.game->header()).compareMode;
+    m_values.sortBy = SortOrder::byTicket;
+    const HitLimits hits = minHitLimits(m_values, m_values.compareMode);
+    m_spins[0]->setLimits(static_cast<int>(hits.low), static_cast<int>(hits.high));
+    m_spins[0]->setValue(
+        static_cast<int>(std::clamp(m_values.minHits, hits.low, std::max(hits.low, hits.high))));
+    m_spins[1]->setLimits(1, static_cast<int>(std::max(1u, m_values.endDraw)));
+    m_spins[1]->setValue(static_cast<int>(m_values.startDraw));
+    m_spins[2]->setLimits(static_cast<int>(m_values.startDraw), static_cast<int>(std::max(1u, drawCount)));
+    m_spins[2]->setValue(static_cast<int>(m_values.endDraw));
+    if (m_alternate)
+        m_alternate->setChecked(false);
+    if (m_modeGroup)
+        m_modes[0]->setChecked(true);
+    m_sorts[0]->setChecked(true);
+}
+
+void WinnersCircle::present()
+{
+    if (!isVisible()) {
+        showValues();
+        if (!platform::restorePlacement(*this, m_app.services.profile,
+                                        platform::setting::kWinnersCirclePlacement, m_app.screen.height())) {
+            platform::Placement defaults;
+            defaults.x = kDefaultX;
+            defaults.y = std::min(kDefaultY, m_app.screen.height() - height());
+            defaults.width = width();
+            defaults.height = height();
+            platform::applyPlacement(*this, defaults, m_app.screen.height());
+        }
+        show();
+    }
+    setExecuteEnabled(m_app.tickets.exists() && m_app.tickets.block().ticketCount() > 0);
+    platform::bringForward(*this);
+    spin(StartSpin)->setFocus(Qt::OtherFocusReason);
+    m_app.services.hints.showHint(hintFor(StartSpin));
+}
+
+void WinnersCircle::setExecuteEnabled(bool enabled)
+{
+    m_buttons[0]->setEnabled(enabled);
+}
+
+platform::SpinButton* WinnersCircle::spin(int controlId) const
+{
+    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
+        if (kSpinIds[i] == controlId)
+            return m_spins[i];
+    }
+    return nullptr;
+}
+
+QPushButton* WinnersCircle::button(int controlId) const
+{
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        if (kButtonIds[i] == controlId)
+            return m_buttons[i];
+    }
+    return nullptr;
+}
+
+QRadioButton* WinnersCircle::radio(int controlId) const
+{
+    for (std::size_t i = 0; i < kModeIds.size(); ++i) {
+        if (kModeIds[i] == controlId)
+            return m_modes[i];
+    }
+    for (std::size_t i = 0; i < kSortIds.size(); ++i) {
+        if (kSortIds[i] == controlId)
+            return m_sorts[i];
+    }
+    return nullptr;
+}
+
+void WinnersCircle::runCommand(int commandId)
+{
+    switch (commandId) {
+    case Execute:
+    case ExecuteButton:
+        if (commandId == Execute || m_buttons[0]->isEnabled())
+            execute();
+        break;
+    case Quit:
+    case CloseButton:
+        if (!checking()) // a check ends before its window goes
+            quit();
+        break;
+    case HelpItem:
+    case HelpButton:
+        showFocusHelp();
+        break;
+    default:
+        break;
+    }
+}
+
+void WinnersCircle::execute()
+{
+    if (checking() || !m_app.files.game || !m_app.tickets.exists())
+        return;
+    // What is still being typed counts, corrected as when it is left.
+    for (platform::SpinButton* spinButton : m_spins)
+        spinButton->interpretText();
+    const unsigned drawCount = drawCountOf(m_app);
+    {
+        const platform::BusyGuard busy(m_busy);
+        m_values.minHits = static_cast<unsigned>(std::max(0, m_spins[0]->value()));
+        unsigned start = static_cast<unsigned>(std::max(0, m_spins[1]->value()));
+        unsigned end = static_cast<unsigned>(std::max(0, m_spins[2]->value()));
+        correctDrawSpan(start, end, drawCount);
+        m_values.startDraw = start;
+        m_values.endDraw = end;
+        m_spins[1]->setValue(static_cast<int>(start));
+        m_spins[2]->setValue(static_cast<int>(end));
+        m_spins[1]->setLimits(1, static_cast<int>(end));
+        m_spins[2]->setLimits(static_cast<int>(start), static_cast<int>(std::max(1u, drawCount)));
+    }
+    const CheckRequest request = checkRequestFor(m_values, drawCount);
+    m_span = CheckedSpan{request.startDraw, request.endDraw, request.minHits};
+    m_wait = std::make_unique<platform::WaitPointer>();
+    m_check->start(m_app.tickets.block(), *m_app.files.game, request);
+}
+
+void WinnersCircle::checked(const WinnersCheck::Wins& wins)
+{
+    m_wait.reset();
+    QWidget* owner = centralWidget();
+    if (!wins.ok()) {
+        dropWinnersBox(false);
+        const QString title = QString::fromStdString(wins.failure().title);
+        const QString text = QString::fromStdString(wins.failure().text);
+        if (title == QLatin1String("No Tickets to Check"))
+            m_app.services.messages.warning(owner, title, text);
+        else if (title == QLatin1String("Ticket Compare"))
+            m_app.services.messages.information(owner, title, text);
+        else if (text != QLatin1String("The check was stopped.")) // stopped by a change: nothing to tell
+            m_app.services.messages.error(owner, title, text);
+        emit checkEnded();
+        return;
+    }
+    if (!m_box) {
+        auto* box = new WinnersBox(m_app, m_values.sortBy, this);
+        if (!box->loaded()) {
+            delete box;
+            m_app.services.messages.information(owner, QStringLiteral("Winners Box"),
+                                                QStringLiteral("Results are not available. Window cannot be "
+                                                               "created.."));
+            emit checkEnded();
+            return;
+        }
+        connect(box, &WinnersBox::closeRequested, this, &WinnersCircle::closeWinnersBox);
+        m_box = box;
+    }
+    m_box->setWins(wins.value(), m_span);
+    m_box->show();
+    platform::bringForward(*m_box);
+    m_box->winSpin()->setFocus(Qt::OtherFocusReason);
+    emit checkEnded();
+}
+
+void WinnersCircle::spinChanged(int spinId)
+{
+    if (m_busy)
+        return;
+    {
+        const platform::BusyGuard busy(m_busy);
+        const unsigned drawCount = drawCountOf(m_app);
+        platform::SpinButton* changed = spin(spinId);
+        const int value = changed->value();
+        if (spinId == MinHitsSpin) {
+            changed->setValue(std::clamp(value, changed->lowLimit(), changed->highLimit()));
+        } else if (spinId == StartSpin) {
+            m_values.startDraw =
+                static_cast<unsigned>(std::clamp(value, 1, static_cast<int>(std::max(1u, m_values.endDraw))));
+            changed->setValue(static_cast<int>(m_values.startDraw));
+            m_spins[2]->setLimits(static_cast<int>(m_values.startDraw),
+                                  static_cast<int>(std::max(1u, drawCount)));
+        } else {
+            const int low = static_cast<int>(m_values.startDraw);
+            m_values.endDraw =
+                static_cast<unsigned>(std::clamp(value, low, std::max(low, static_cast<int>(drawCount))));
+            changed->setValue(static_cast<int>(m_values.endDraw));
+            m_spins[1]->setLimits(1, static_cast<int>(std::max(1u, m_values.endDraw)));
+        }
+    }
+    parameterChanged();
+}
+
+void WinnersCircle::modeChosen(int mode)
+{
+    if (m_busy)
+        return;
+    {
+        const platform::BusyGuard busy(m_busy);
+        m_values.compareMode = static_cast<unsigned>(mode);
+        const HitLimits hits = minHitLimits(m_values, m_values.compareMode);
+        m_spins[0]->setLimits(static_cast<int>(hits.low), static_cast<int>(hits.high));
+        if (mode == kFrontPairExact || mode == kBackPairExact)
+            m_spins[0]->setValue(2);
+        else if (mode == kExactOrder || mode == kAnyOrder)
+            m_spins[0]->setValue(
+                static_cast<int>(std::clamp(m_values.minHits, hits.low, std::max(hits.low, hits.high))));
+    }
+    parameterChanged();
+}
+
+void WinnersCircle::sortChosen(int id)
+{
+    if (m_busy)
+        return;
+    m_values.sortBy = id == DrawOrderRadio ? SortOrder::byDraw : SortOrder::byTicket;
+    parameterChanged();
+}
+
+void WinnersCircle::parameterChanged()
+{
+    closeWinnersBox();
+}
+
+void WinnersCircle::closeWinnersBox()
+{
+    m_check->cancel(); // a check still running answers values that are no longer there
+    dropWinnersBox(true);
+}
+
+void WinnersCircle::dropWinnersBox(bool keepPlace)
+{
+    if (!m_box)
+        return;
+    WinnersBox* box = m_box;
+    m_box = nullptr;
+    if (keepPlace)
+        box->savePlacement();
+    box->hide();
+    box->deleteLater(); // it may be inside its own button's click
+}
+
+void WinnersCircle::quit()
+{
+    const bool shown = isVisible();
+    if (shown)
+        savePlacement();
+    m_values.sortBy = SortOrder::byTicket;
+    closeWinnersBox();
+    hide();
+    if (shown) {
+        m_playBox.activateWindow();
+        m_playBox.focusComment();
+    }
+}
+
+void WinnersCircle::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    runCommand(Quit);
+}
+
+void WinnersCircle::savePlacement()
+{
+    if (!isMinimized() && !isMaximized())
+        platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersCirclePlacement,
+                                m_app.screen.height());
+}
+
+QString WinnersCircle::hintFor(int controlId) const
+{
+    switch (controlId) {
+    case ExecuteButton:
+        return QStringLiteral("Execute the Compare of Tickets from the Start Draw to the End Draw");
+    case CloseButton:
+        return QStringLiteral("Close the Winners_Circle Window");
+    case HelpButton:
+        return QStringLiteral("Get Extended Help for the Winners_Circle Window");
+    case TicketOrderRadio:
+        return QStringLiteral("Sort the Winners in Ticket Number order");
+    case DrawOrderRadio:
+        return QStringLiteral("Sort the Winners in Draw Number order");
+    case MinHitsSpin:
+    case MinHitsLabel:
+        return QStringLiteral("Minimum Numbers in the Ticket to Compare with Draw Numbers");
+    case StartSpin:
+    case StartLabel:
+        return QStringLiteral("Starting Draw in the Game File to Compare");
+    case EndSpin:
+    case EndLabel:
+        return QStringLiteral("Last Draw in the Game File to Compare");
+    case AlternateBox:
+        return modeHint(m_alternate && m_alternate->isChecked() ? kWithAlternate : kMainNumbers);
+    case StraightRadio:
+    case AnyOrderRadio:
+    case FrontPairRadio:
+    case BackPairRadio:
+        return modeHint(controlId);
+    default:
+        return QStringLiteral("View of the Winners Circle.");
+    }
+}
+
+void WinnersCircle::showFocusHelp()
+{
+    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    m_app.services.help.showPanel(focusPanel(id), this);
+}
+
+QList<QWidget*> WinnersCircle::steppingList() const
+{
+    QList<QWidget*> list = {m_sorts[0],   m_sorts[1], m_buttons[0], m_buttons[1],
+                            m_buttons[2], m_spins[0], m_spins[1],   m_spins[2]};
+    if (m_alternate)
+        list.append(m_alternate);
+    for (QRadioButton* radio : m_modes) {
+        if (radio)
+            list.append(radio);
+    }
+    return list;
+}
+
+void WinnersCircle::stepFocus(int direction)
+{
+    // Only from a control of the list.
+    QWidget* next = platform::steppedStop(steppingList(), focusWidget(), direction, false);
+    if (next == nullptr)
+        return;
+    next->setFocus(Qt::TabFocusReason);
+    if (auto* pushButton = qobject_cast<QPushButton*>(next))
+        m_flash->flash(pushButton);
+    m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+}
+
+bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
+        return true; // left unaccepted, so the menu's key runs
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int id = platform::controlIdOf(qobject_cast<QWidget*>(watched));
+        const bool button = id == ExecuteButton || id == CloseButton || id == HelpButton;
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            runCommand(id);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace karvo::play::ui
