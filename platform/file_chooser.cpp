@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
 #include <QShortcut>
+#include <QTreeView>
+#include <algorithm>
 
 namespace karvo::platform {
 
@@ -27,6 +31,9 @@ InitialPath splitInitialPath(const QString& path)
 
 namespace {
 
+constexpr int kReadableChooserWidth = 860;
+constexpr int kReadableChooserHeight = 520;
+
 // File names are case-sensitive here; a mask "*.KRV" also finds "*.krv".
 QStringList maskFilters(const QString& mask)
 {
@@ -36,6 +43,23 @@ QStringList maskFilters(const QString& mask)
     if (mask.toLower() != mask)
         patterns += QLatin1Char(' ') + mask.toLower();
     return {QStringLiteral("%1 (%2)").arg(mask, patterns), QStringLiteral("* (*)")};
+}
+
+// Room for the file list's columns (name, size, type, date) to be read whole, within the screen; the dialog
+// then opens centred on its owner.
+void giveReadableSize(QFileDialog& dialog, QWidget* owner)
+{
+    const QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
+    QSize size(kReadableChooserWidth, kReadableChooserHeight);
+    if (screen != nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    for (QTreeView* details : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 } // namespace
@@ -57,6 +81,7 @@ std::optional<QString> QtFileChooser::choose(QWidget* owner, const FileDialogReq
         dialog.setNameFilters(filters);
     if (!initial.fileName.isEmpty())
         dialog.selectFile(initial.fileName);
+    giveReadableSize(dialog, owner);
     auto* help = new QShortcut(QKeySequence::HelpContents, &dialog);
     QObject::connect(help, &QShortcut::activated, &dialog,
                      [this, &dialog, panel = request.helpPanel] { m_help.showPanel(panel, &dialog); });

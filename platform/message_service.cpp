@@ -1,7 +1,10 @@
 #include "message_service.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace karvo::platform {
 
@@ -63,6 +66,20 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A message box sizes itself by its text alone, and the desktop cuts a longer title short: the box is
+// made wide enough for its title, its icon and the title bar's buttons.
+void makeRoomForTitle(QMessageBox& box)
+{
+    const QFontMetrics metrics(box.font());
+    const int titleBarButtons = 4 * metrics.height() + 2 * metrics.averageCharWidth();
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 } // namespace
 
 Answer QtMessageService::show(QWidget* owner, const Message& message)
@@ -97,6 +114,7 @@ Answer QtMessageService::show(QWidget* owner, const Message& message)
         if (message.defaultButton == choice.answer)
             box.setDefaultButton(choice.button);
     }
+    makeRoomForTitle(box);
     // Escape answers the way a closed box does: Cancel, else No, else OK.
     box.setEscapeButton(choices.back().button);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -146,8 +146,9 @@ bool CsvCommands::updateFromCsv()
         showFailure(m_services, owner, updated.failure());
         return false;
     }
-    if (files.gameFileName.isEmpty()) {
-        // A game never saved takes a name first; the game in memory is put back when that fails.
+    if (files.gameFileName.isEmpty() || files.damagedFile) {
+        // A game never saved takes a name first, and the file of a damaged game is replaced only when the
+        // user picks it; the game in memory is put back when that fails.
         GameBlock kept = std::move(*files.game);
         files.game = std::move(updated).value();
         if (!saveGameAs(m_services, owner, kUpdateTitle, withGameMask(files.gameFileName))) {

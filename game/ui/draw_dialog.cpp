@@ -144,9 +144,21 @@ void DrawDialog::connectPanel()
                 slotChanged(slot, spin->value(), false);
         });
     }
-    // Typed dates and draw numbers count once the typing ends; the arrows count at once.
+    // Typed dates count once the typing ends; the arrows count at once. In alter mode a typed draw number
+    // shows its draw as soon as it names one, and is corrected when the typing ends.
     for (SpinButton* spin : {m_panel->daySpin(), m_panel->yearSpin(), m_panel->drawNumberSpin()})
         spin->setKeyboardTracking(false);
+    if (m_mode == DrawMode::alter) {
+        SpinButton* number = m_panel->drawNumberSpin();
+        number->setKeyboardTracking(true);
+        connect(number, &SpinButton::editingFinished, this, [this, number] {
+            if (m_busy || number->withinLimits())
+                return;
+            platform::BusyGuard busy(m_busy);
+            m_action->setEnabled(false);
+            showDraw(number->value());
+        });
+    }
     connect(m_panel->daySpin(), &SpinButton::changed, this, [this] { dateChanged(DateChange::day); });
     connect(m_panel->yearSpin(), &SpinButton::changed, this, [this] { dateChanged(DateChange::year); });
     connect(m_panel->monthArrows(), &SpinButton::upArrow, this, [this] { dateChanged(DateChange::monthUp); });
@@ -327,6 +339,10 @@ void DrawDialog::drawNumberChanged(int value)
         m_panel->drawNumberSpin()->setValue(count + 1);
         break;
     case DrawMode::alter:
+        // A number that names no draw comes from typing (the arrows stay within the draws): it waits for
+        // the end of the typing.
+        if (!m_panel->drawNumberSpin()->withinLimits())
+            return;
         m_action->setEnabled(false);
         showDraw(value);
         break;

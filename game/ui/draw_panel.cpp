@@ -1,15 +1,18 @@
 #include "draw_panel.h"
 
+#include "game/dates.h"
 #include "game/draw_entry.h"
 #include "platform/controls.h"
 #include "platform/spin_button.h"
 #include "resources/program_images.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace karvo::game {
@@ -40,6 +43,9 @@ QLabel* caption(const QString& text, QWidget* parent)
     label->setObjectName(QStringLiteral("dateCaption"));
     return label;
 }
+
+// Room around a weekday or month name: the padding and border of its box, and a little to spare.
+constexpr int kNamePadding = 20;
 
 // The panel's look: live slots in light boxes that match the cover of the unused ones.
 const char* kPanelStyle = R"(
@@ -169,10 +175,21 @@ QWidget* DrawPanel::makeDateRow()
     m_drawNumberSpin = makeSpin(row, DrawNumberSpin, QStringLiteral("drawNumberSpin"), 80);
     m_weekdayText = new QLabel(row);
     setId(m_weekdayText, WeekdayText, QStringLiteral("weekdayText"));
-    m_weekdayText->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Wednesday")) + 20);
     m_monthText = new QLabel(row);
     setId(m_monthText, MonthText, QStringLiteral("monthText"));
-    m_monthText->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("September")) + 20);
+    // Both names keep one width whatever they show, so that the fields after them stay in place.
+    QFont bold = font();
+    bold.setBold(true); // the weekday is shown in bold
+    int weekdayWidth = 0;
+    for (int day = 0; day < 7; ++day)
+        weekdayWidth = std::max(weekdayWidth,
+                                QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(weekdayName(day))));
+    int monthWidth = 0;
+    for (int month = 1; month <= 12; ++month)
+        monthWidth =
+            std::max(monthWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(monthName(month))));
+    m_weekdayText->setFixedWidth(weekdayWidth + kNamePadding);
+    m_monthText->setFixedWidth(monthWidth + kNamePadding);
     // Only the arrows of the month spin are shown: the month's name stands beside them.
     m_monthArrows = makeSpin(row, MonthArrows, QStringLiteral("monthArrows"), 18);
     m_monthArrows->setLimits(1, 12);

@@ -265,6 +265,40 @@ class CsvPreviewTest : public QObject
         QCOMPARE(c.f.game().drawCount(), 20);
     }
 
+    void updateOfADamagedGameGoesThroughSaveAs()
+    {
+        Commands c;
+        c.loadBaseGame();
+        c.f.files().damagedFile = true; // opened from a file shorter than its header claims
+        const QString path = c.f.files().gameFileName;
+        const QByteArray original = c.f.fileBytes();
+        auto accept = [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); };
+
+        // The Save As chooser cancelled: neither the file nor the game changes.
+        c.f.shell.chooser.choose(fixture("update_next.csv"));
+        c.f.shell.chooser.cancel();
+        c.scripts.push_back(accept);
+        QVERIFY(!c.csv.updateFromCsv());
+        QCOMPARE(c.f.fileBytes(), original);
+        QCOMPARE(c.f.game().drawCount(), 15);
+        QCOMPARE(c.f.shell.chooser.requests.size(), 2);
+        QCOMPARE(c.f.shell.chooser.requests[1].mode, platform::FileDialogMode::SaveAs);
+        QVERIFY(c.f.files().damagedFile);
+
+        // Saved under a new name: the draws go there, and the game is whole from then on.
+        const QString mended = c.f.shell.path("MENDED.KRV");
+        c.f.shell.chooser.choose(fixture("update_next.csv"));
+        c.f.shell.chooser.choose(mended);
+        c.scripts.push_back(accept);
+        QVERIFY(c.csv.updateFromCsv());
+        QCOMPARE(c.f.fileBytes(), original);
+        QCOMPARE(c.f.files().gameFileName, mended);
+        QCOMPARE(c.f.game().drawCount(), 20);
+        QCOMPARE(test::readBytes(mended), c.f.gameBytes());
+        QVERIFY(!c.f.files().damagedFile);
+        QCOMPARE(path, c.f.shell.path("LOTTO.KRV"));
+    }
+
     void aDisagreementCannotBeSkipped()
     {
         Commands c;

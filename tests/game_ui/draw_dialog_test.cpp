@@ -7,7 +7,9 @@
 #include "platform/hover_watcher.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace karvo;
@@ -390,6 +392,76 @@ class DrawDialogTest : public QObject
         QCOMPARE(extended.panel()->slot(0)->highLimit(), 99);
         DrawDialog add(f.services, DrawMode::add, nullptr);
         QCOMPARE(add.panel()->slot(0)->highLimit(), 49);
+    }
+
+    void alterShowsATypedDrawNumberAtOnceAndCorrectsOneThatNamesNoDraw()
+    {
+        test::DialogFixture f;
+        f.load(test::makeLotto(30));
+        DrawDialog dialog(f.services, DrawMode::alter, nullptr);
+        dialog.show();
+        DrawPanel* panel = dialog.panel();
+        platform::SpinButton* number = panel->drawNumberSpin();
+        auto shows = [&](int draw) {
+            const game::DrawRecord d = f.game().draw(static_cast<std::size_t>(draw - 1));
+            return panel->daySpin()->value() == int(d.day) && panel->slotValue(0) == int(d.numbers[0]);
+        };
+        // Without Enter or leaving the field: each number that names a draw shows it as it is typed.
+        test::typeInto(number, "1", false);
+        QVERIFY(shows(1));
+        QTest::keyClicks(number, "7");
+        QVERIFY(shows(17));
+        QCOMPARE(number->text(), QString("17"));
+
+        // A number that names no draw stays as typed until the typing ends, then the last draw shows.
+        test::typeInto(number, "0", false);
+        QCOMPARE(number->text(), QString("0"));
+        QVERIFY(shows(17));
+        QTest::keyClicks(number, "9");
+        QCOMPARE(number->value(), 9);
+        QVERIFY(shows(9));
+        test::typeInto(number, "75", false);
+        QVERIFY(shows(7));
+        QCOMPARE(number->text(), QString("75"));
+        number->interpretText();
+        emit number->editingFinished();
+        QCOMPARE(number->value(), 30);
+        QVERIFY(shows(30));
+        QCOMPARE(f.shell.messages.shown.size(), 0);
+    }
+
+    void theDateFieldsStayInPlaceWhateverWeekdayAndMonthShow()
+    {
+        test::DialogFixture f;
+        f.load(test::makeLotto(3));
+        DrawDialog dialog(f.services, DrawMode::add, nullptr);
+        dialog.show();
+        DrawPanel* panel = dialog.panel();
+        auto placeOfFields = [&] {
+            QCoreApplication::processEvents(); // the layouts' requests
+            for (QLayout* layout : dialog.findChildren<QLayout*>())
+                layout->activate();
+            return QList<int>{panel->monthText()->mapTo(&dialog, QPoint()).x(),
+                              panel->daySpin()->mapTo(&dialog, QPoint()).x(),
+                              panel->yearSpin()->mapTo(&dialog, QPoint()).x()};
+        };
+        const QList<int> first = placeOfFields();
+        QSet<QString> weekdays;
+        QSet<QString> months;
+        // Day by day over a fortnight and month by month over a year: every weekday and month name.
+        test::typeInto(panel->daySpin(), "1");
+        for (int day = 1; day <= 14; ++day) {
+            test::typeInto(panel->daySpin(), QString::number(day));
+            weekdays.insert(panel->weekdayText()->text());
+            QCOMPARE(placeOfFields(), first);
+        }
+        for (int month = 0; month < 12; ++month) {
+            panel->monthArrows()->stepBy(1);
+            months.insert(panel->monthText()->text());
+            QCOMPARE(placeOfFields(), first);
+        }
+        QCOMPARE(weekdays.size(), 7);
+        QCOMPARE(months.size(), 12);
     }
 
     void eraseKeepsOneDraw()
