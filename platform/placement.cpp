@@ -108,6 +108,16 @@ void bringForward(QWidget& window)
     window.activateWindow();
 }
 
+void keepFrameOnScreen(QWidget& window, QSize screen)
+{
+    const QRect frame = window.frameGeometry();
+    const int down = std::max(0, frame.bottom() + 1 - screen.height());
+    const int right = std::max(0, frame.right() + 1 - screen.width());
+    if (down > 0 || right > 0)
+        window.move(window.pos() - QPoint(std::min(right, std::max(0, frame.left())),
+                                          std::min(down, std::max(0, frame.top()))));
+}
+
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,
                       int screenHeight)
 {

@@ -46,6 +46,10 @@ void applyPlacement(QWidget& window, const Placement& placement, int screenHeigh
 // Shows a window that exists (restoring it when minimized), raises it and gives it the focus.
 void bringForward(QWidget& window);
 
+// Moves a shown window up and left as far as needed for its frame (title bar included) to lie within a
+// screen of this size: a place near the bottom, recorded without the frame, would hide the window's foot.
+void keepFrameOnScreen(QWidget& window, QSize screen);
+
 // The placement pattern of every window: restore on opening from its key (false when none is stored) and
 // save on closing, unless the window is minimized or maximized.
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,

@@ -1,5 +1,6 @@
 #include "comment_field.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -8,6 +9,18 @@ namespace karvo::play::ui {
 CommentField::CommentField(QWidget* parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, &CommentField::contentsChanged);
+}
+
+bool CommentField::event(QEvent* event)
+{
+    // Ctrl+Insert is the PlayBox's Manual Entry key; the field copies with Ctrl+C. Its other keys stay the
+    // field's own, Ctrl+Delete among them, so that a slip while typing never clears the tickets.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier)
+            return true; // left unaccepted, so the menu's key runs
+    }
+    return QPlainTextEdit::event(event);
 }
 
 int CommentField::storedSize(const QString& text)

@@ -19,6 +19,9 @@ class CommentField : public QPlainTextEdit
     // The bytes the text takes in the file.
     static int storedSize(const QString& text);
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void contentsChanged(int position, int removed, int added);
 

@@ -9,7 +9,6 @@
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
-#include "platform/menu_help.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -19,11 +18,9 @@
 #include "shell/application.h"
 #include "ticket_gate.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -94,6 +91,9 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
     if (editor != nullptr) {
         platform::bringForward(*editor);
         editor->focusStart();
+        // Its default place is the screen's bottom corner: once the frame is known, keep the foot in view.
+        QTimer::singleShot(0, editor,
+                           [editor, screen = app.screen] { platform::keepFrameOnScreen(*editor, screen); });
     }
     return editor;
 }
@@ -110,16 +110,11 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
 
-    const QHash<int, QAction*> actions = platform::buildMenu(*menuBar(), manualMenu());
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (!it.value()->menu())
-            connect(it.value(), &QAction::triggered, this, [this, id = it.key()] { runCommand(id); });
-    }
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setData(static_cast<int>(HelpItem));
-    connect(help, &QAction::triggered, this, [this] { runCommand(HelpItem); });
-    new platform::MenuHelp(*menuBar(),
-                           [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); });
+    platform::buildCommandMenu(
+        *this, manualMenu(),
+        {.run = [this](int id) { runCommand(id); },
+         .itemHelp = [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); },
+         .helpItem = HelpItem});
 
     buildControls();
 
@@ -557,6 +552,17 @@ void ManualEditor::quit()
     deleteLater();
 }
 
+void ManualEditor::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The default place is the screen's bottom corner: once the window manager has framed the window, its
+    // foot is kept in view.
+    if (m_framePending && frameGeometry() != geometry()) {
+        m_framePending = false;
+        platform::keepFrameOnScreen(*this, m_app.screen);
+    }
+}
+
 void ManualEditor::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -631,7 +637,8 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
         const bool altArrow = key->modifiers().testFlag(Qt::AltModifier) &&
                               (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left);
         if (altArrow && position >= 0) {
-            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            // On the press: the release may come after Alt was let go, without the modifier.
+            if (event->type() == QEvent::KeyPress)
                 movePosition(key->key() == Qt::Key_Right ? 1 : -1);
             return true;
         }

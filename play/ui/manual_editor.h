@@ -72,6 +72,7 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -110,6 +111,7 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     bool m_edited = false;
     bool m_busy = false;
     bool m_closing = false;
+    bool m_framePending = true; // the window manager's frame is still to be seen
 };
 
 } // namespace karvo::play::ui

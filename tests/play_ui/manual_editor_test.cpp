@@ -344,6 +344,31 @@ class ManualEditorTest : public QObject
         QVERIFY(play::ui::manualEditor(f.app) == nullptr);
     }
 
+    void thePlayBoxKeysOpenTheEditorsFromTheComment()
+    {
+        const struct
+        {
+            Qt::KeyboardModifier modifier;
+            Qt::Key key;
+            ManualMode mode;
+        } cases[] = {{Qt::ControlModifier, Qt::Key_Insert, ManualMode::entry},
+                     {Qt::AltModifier, Qt::Key_Insert, ManualMode::alter},
+                     {Qt::AltModifier, Qt::Key_Delete, ManualMode::remove}};
+        for (const auto& c : cases) {
+            test::PlayFixture f;
+            f.openPlayBox();
+            f.addLottoTickets(2);
+            f.playBox()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.playBox()));
+            f.commentField()->setFocus();
+            QTest::keyClick(f.commentField(), c.key, c.modifier);
+            ManualEditor* editor = play::ui::manualEditor(f.app);
+            QVERIFY(editor != nullptr);
+            QCOMPARE(editor->mode(), c.mode);
+            QCOMPARE(f.commentField()->toPlainText(), QString("Game File: LOTTO.KRV\n"));
+        }
+    }
+
     void theTicketBuilderOpensManualEntry()
     {
         test::PlayFixture f;

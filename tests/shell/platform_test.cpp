@@ -178,6 +178,21 @@ class PlatformTest : public QObject
         QVERIFY(!restorePlacement(other, profile, windowPlacement("NONESWP"), 1024));
     }
 
+    void aWindowPastTheScreensEdgeIsMovedBackOntoIt()
+    {
+        const struct
+        {
+            QPoint at;
+            QPoint kept;
+        } cases[] = {{{10, 900}, {10, 874}}, {{1200, 20}, {1080, 20}}, {{50, 60}, {50, 60}}};
+        for (const auto& c : cases) {
+            QWidget window;
+            window.setGeometry(QRect(c.at, QSize(200, 150)));
+            keepFrameOnScreen(window, QSize(1280, 1024));
+            QCOMPARE(window.frameGeometry().topLeft(), c.kept);
+        }
+    }
+
     void spinButtonWrapsWithinItsLimitsAndTakesAnyTypedNumber()
     {
         SpinButton spin;
