@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,29 @@ struct Tally
         newest = std::max(newest, other.newest);
     }
 };
+
+// A pair's or triple's tally in one word, so that the tables stay half as large: the draws counted in the
+// low 16 bits, the newest of them in the high 16. A span holds at most 65535 draws, so neither overflows.
+using PackedTally = std::uint32_t;
+static_assert(game::kMaxDraws <= 0xFFFF);
+
+void addTo(PackedTally& packed, const Tally& tally)
+{
+    const std::uint32_t total = (packed & 0xFFFF) + tally.total;
+    const std::uint32_t newest = std::max(packed >> 16, tally.newest);
+    packed = total | newest << 16;
+}
+
+// One more draw, the newest so far: `stamp` is its newest << 16 | 1.
+void bump(PackedTally& packed, std::uint32_t stamp)
+{
+    packed = (packed & 0xFFFF) + stamp;
+}
+
+Tally unpacked(PackedTally packed)
+{
+    return Tally{packed & 0xFFFF, packed >> 16};
+}
 
 std::size_t pairsPerDraw(unsigned slots)
 {
@@ -107,44 +132,77 @@ class TallyFinder
 
     using Digits = std::array<unsigned, game::kSlotCount>;
 
-    // Too many kinds to tell apart: each draw adds its own pairs and triples.
+    // Too many kinds to tell apart: each draw adds its own pairs and triples. A draw of different numbers
+    // (the usual one) is sorted by setting its numbers' bits and reading them back in order; a draw that
+    // repeats a number is sorted in full and takes the multiset rule.
     void tallyEachDraw(const game::GameBlock& game)
     {
+        static_assert(kMaxEachDrawNumbers < 128, "a draw's numbers fit two words of bits");
+        const unsigned count = m_count;
+        const unsigned low = m_low;
+        const unsigned slots = m_slots;
         for (std::uint32_t i = 0; i < m_span.size(); ++i) {
             const auto numbers = game.numbers(DrawSpan::index(m_span.first + i));
-            Digits held;
-            unsigned size = 0;
-            for (unsigned slot = 0; slot < m_slots; ++slot) {
-                const unsigned digit = std::min(numbers[slot] - m_low, m_count); // as in tallyDraws
-                size += digit < m_count ? 1 : 0;
-                unsigned j = slot;
-                for (; j > 0 && held[j - 1] > digit; --j)
-                    held[j] = held[j - 1];
-                held[j] = digit;
+            // Bit `count` collects the numbers outside the set and is dropped afterwards.
+            std::array<std::uint64_t, 2> bits{};
+            std::uint64_t repeats = 0;
+            for (unsigned slot = 0; slot < slots; ++slot) {
+                const unsigned digit = std::min(numbers[slot] - low, count); // as in tallyDraws
+                const std::uint64_t bit = std::uint64_t{1} << (digit & 63);
+                std::uint64_t& word = bits[digit >> 6];
+                repeats |= (word & bit) & (digit < count ? ~std::uint64_t{0} : 0);
+                word |= bit;
             }
-            bool repeats = false;
-            for (unsigned k = 1; k < size; ++k)
-                repeats |= held[k] == held[k - 1];
-            if (repeats)
-                addCombinations(held, size, Tally{1, i + 1});
-            else
-                addDistinct(held, size, i + 1);
+            bits[count >> 6] &= ~(std::uint64_t{1} << (count & 63));
+            if (repeats != 0) {
+                addRepeating(numbers, i + 1);
+                continue;
+            }
+            Held held;
+            unsigned size = 0;
+            for (std::uint64_t w = bits[0]; w != 0; w &= w - 1)
+                held[size++] = static_cast<std::uint16_t>(std::countr_zero(w));
+            for (std::uint64_t w = bits[1]; w != 0; w &= w - 1)
+                held[size++] = static_cast<std::uint16_t>(64 + std::countr_zero(w));
+            addDistinct(held, size, i + 1);
         }
     }
 
-    // addCombinations for numbers that are all different; the draws come in order, so the newest is this.
-    void addDistinct(const Digits& held, unsigned size, std::uint32_t newest)
+    // A draw's different numbers in ascending order. 16-bit digits: the stores into the tallies (32-bit)
+    // cannot alias them, so they stay in registers.
+    using Held = std::array<std::uint16_t, game::kSlotCount>;
+
+    void addRepeating(std::span<const std::uint8_t, game::kSlotCount> numbers, std::uint32_t newest)
     {
+        Digits held;
+        for (unsigned slot = 0; slot < m_slots; ++slot) {
+            const unsigned digit = std::min(numbers[slot] - m_low, m_count);
+            unsigned j = slot;
+            for (; j > 0 && held[j - 1] > digit; --j)
+                held[j] = held[j - 1];
+            held[j] = digit;
+        }
+        unsigned size = 0;
+        while (size < m_slots && held[size] < m_count) // the numbers outside the set sort last
+            ++size;
+        addCombinations(held, size, Tally{1, newest});
+    }
+
+    // addCombinations for numbers that are all different; the draws come in order, so the newest is this.
+    void addDistinct(const Held& held, unsigned size, std::uint32_t newest)
+    {
+        const std::uint32_t stamp = newest << 16 | 1;
+        const std::size_t count = m_count;
+        PackedTally* pairs = m_pairs.data();
+        PackedTally* triples = m_triples.data();
+        const std::uint32_t* tripleStart = m_tripleStart.data();
         for (unsigned i = 0; i < size; ++i)
             for (unsigned j = i + 1; j < size; ++j) {
-                Tally& p = pair(held[i], held[j]);
-                ++p.total;
-                p.newest = newest;
-                Tally* row = &triple(held[i], held[j], 0);
-                for (unsigned k = j + 1; k < size; ++k) {
-                    ++row[held[k]].total;
-                    row[held[k]].newest = newest;
-                }
+                const std::size_t ab = held[i] * count + held[j];
+                bump(pairs[ab], stamp);
+                PackedTally* row = triples + tripleStart[ab];
+                for (unsigned k = j + 1; k < size; ++k)
+                    bump(row[held[k]], stamp);
             }
     }
 
@@ -203,22 +261,26 @@ class TallyFinder
             for (unsigned j = i + 1; j < size; ++j) {
                 if (j > i + 1 && held[j] == held[j - 1])
                     continue;
-                pair(held[i], held[j]).add(tally);
+                addTo(pair(held[i], held[j]), tally);
                 for (unsigned k = j + 1; k < size; ++k)
                     if (k == j + 1 || held[k] != held[k - 1])
-                        triple(held[i], held[j], held[k]).add(tally);
+                        addTo(triple(held[i], held[j], held[k]), tally);
             }
         }
     }
 
-    Tally& pair(unsigned a, unsigned b) { return m_pairs[std::size_t{a} * m_count + b]; }
+    PackedTally& pair(unsigned a, unsigned b) { return m_pairs[std::size_t{a} * m_count + b]; }
     // a <= b <= c.
-    Tally& triple(unsigned a, unsigned b, unsigned c)
+    PackedTally& triple(unsigned a, unsigned b, unsigned c)
     {
         return m_triples[m_tripleStart[std::size_t{a} * m_count + b] + c];
     }
 
-    BitCount countOf(const Tally& tally) const { return BitCount{tally.total, m_span.size() - tally.newest}; }
+    BitCount countOf(PackedTally packed) const
+    {
+        const Tally tally = unpacked(packed);
+        return BitCount{tally.total, m_span.size() - tally.newest};
+    }
 
     bool offerPairs()
     {
@@ -247,9 +309,9 @@ class TallyFinder
     unsigned m_low;
     unsigned m_count;
     ResultTable m_table;
-    std::vector<Tally> m_pairs;
+    std::vector<PackedTally> m_pairs;
     std::vector<std::uint32_t> m_tripleStart; // where the triples (a, b, c) start, less b
-    std::vector<Tally> m_triples;
+    std::vector<PackedTally> m_triples;
 };
 
 } // namespace

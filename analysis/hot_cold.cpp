@@ -15,15 +15,18 @@ namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-// For every number of the set, the row that holds it (the first such row), or kNone.
-std::array<std::uint32_t, kTableRows> rowsOfNumbers(const auto& table, const SetNumbers& set)
+constexpr std::uint8_t kNoRow = 0xFF;
+
+// For every value a slot can hold, the row that holds it as a number of the set (the first such row), or
+// kNoRow: one look-up a slot, without a test of the set's range.
+std::array<std::uint8_t, 256> rowsOfValues(const auto& table, const SetNumbers& set)
 {
-    std::array<std::uint32_t, kTableRows> rows;
-    rows.fill(kNone);
+    std::array<std::uint8_t, 256> rows;
+    rows.fill(kNoRow);
     for (unsigned p = 0; p < set.count; ++p) {
         const unsigned n = table[p].number;
-        if (set.holds(n) && rows[n - set.lowest] == kNone)
-            rows[n - set.lowest] = p;
+        if (set.holds(n) && n < rows.size() && rows[n] == kNoRow)
+            rows[n] = static_cast<std::uint8_t>(p);
     }
     return rows;
 }
@@ -61,7 +64,7 @@ void rankHot(HotTable& table, const game::GameBlock& game, std::size_t set, std:
         resetHot(table, numbers);
     if (!numbers.inUse())
         return;
-    const auto rowOf = rowsOfNumbers(table, numbers);
+    const auto rowOf = rowsOfValues(table, numbers);
 
     // Per row: the final total and the time of the last appearance (kNone: not drawn in this call).
     std::array<std::uint32_t, kTableRows> total{}, lastTime{};
@@ -74,10 +77,9 @@ void rankHot(HotTable& table, const game::GameBlock& game, std::size_t set, std:
     for (std::uint32_t d = span.first; d <= span.last && !span.empty(); ++d) {
         const auto drawn = game.numbers(DrawSpan::index(d));
         for (unsigned slot = numbers.slotRange.begin; slot < numbers.slotRange.end; ++slot, ++time) {
-            const unsigned n = drawn[slot];
-            if (!numbers.holds(n) || rowOf[n - numbers.lowest] == kNone)
+            const std::uint32_t row = rowOf[drawn[slot]];
+            if (row == kNoRow)
                 continue;
-            const std::uint32_t row = rowOf[n - numbers.lowest];
             ++total[row];
             lastTime[row] = time;
         }
@@ -113,7 +115,7 @@ void rankCold(ColdTable& table, const game::GameBlock& game, std::size_t set, st
         resetCold(table, numbers);
     if (!numbers.inUse())
         return;
-    const auto rowOf = rowsOfNumbers(table, numbers);
+    const auto rowOf = rowsOfValues(table, numbers);
     const DrawSpan span = drawSpan(game, fromDraw, toDraw);
     const std::uint32_t draws = span.size();
 
@@ -127,10 +129,9 @@ void rankCold(ColdTable& table, const game::GameBlock& game, std::size_t set, st
     for (std::uint32_t k = 1; k <= draws; ++k) {
         const auto drawn = game.numbers(DrawSpan::index(span.first + k - 1));
         for (unsigned slot = numbers.slotRange.begin; slot < numbers.slotRange.end; ++slot, ++time) {
-            const unsigned n = drawn[slot];
-            if (!numbers.holds(n) || rowOf[n - numbers.lowest] == kNone)
+            const std::uint32_t row = rowOf[drawn[slot]];
+            if (row == kNoRow)
                 continue;
-            const std::uint32_t row = rowOf[n - numbers.lowest];
             const std::uint32_t skip = count[row] ? k - lastDraw[row] : lastSkip[row] + k;
             // A second appearance within the same draw has no draws between: a gap of 0.
             const std::uint32_t gap = skip ? skip - 1 : 0;

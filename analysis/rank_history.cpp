@@ -38,13 +38,19 @@ Drawn drawnOf(const SetNumbers& set, const std::uint8_t* draw)
     const unsigned lowest = set.lowest, n = set.count, end = set.slotRange.end;
     Drawn drawn;
     drawn.offsets.fill(kNoNumber);
+    // The set and the count are gathered in locals: the byte stores into `offsets` may alias anything, and
+    // would make the compiler keep them in memory.
+    Bits128 numbers;
+    unsigned count = 0;
     for (unsigned slot = set.slotRange.begin; slot < end; ++slot) {
         const unsigned offset = draw[slot] - lowest;
         if (offset < n) {
-            drawn.offsets[drawn.count++] = static_cast<std::uint8_t>(offset);
-            drawn.numbers.set(offset);
+            drawn.offsets[count++] = static_cast<std::uint8_t>(offset);
+            numbers.set(offset);
         }
     }
+    drawn.numbers = numbers;
+    drawn.count = count;
     return drawn;
 }
 
@@ -359,20 +365,22 @@ RankHistory::Row RankHistory::row(const std::vector<std::uint8_t>& rows, std::ui
 void countRankHits(HotTable& hot, ColdTable& cold, const RankHistory& history, const game::GameHeader& header,
                    std::size_t set)
 {
-    for (unsigned i = 0; i < kTableRows; ++i) {
-        hot[i].hotRankTotal = 0;
-        cold[i].coldRankTotal = 0;
-    }
+    // Counted by the byte each slot holds, without a branch: 0 (no position) is left out at the end.
+    std::array<std::uint32_t, 256> hotHits{};
+    std::array<std::uint32_t, 256> coldHits{};
     const SetNumbers numbers = setNumbers(header, set);
+    const unsigned begin = numbers.slotRange.begin, end = numbers.slotRange.end;
     for (std::uint32_t d = history.firstRow(); d < history.endRow(); ++d) {
         const RankHistory::Row hotRow = history.hotRow(d);
         const RankHistory::Row coldRow = history.coldRow(d);
-        for (unsigned slot = numbers.slotRange.begin; slot < numbers.slotRange.end; ++slot) {
-            if (const unsigned p = hotRow[slot]; p - 1 < kTableRows)
-                ++hot[p - 1].hotRankTotal;
-            if (const unsigned q = coldRow[slot]; q - 1 < kTableRows)
-                ++cold[q - 1].coldRankTotal;
+        for (unsigned slot = begin; slot < end; ++slot) {
+            ++hotHits[hotRow[slot]];
+            ++coldHits[coldRow[slot]];
         }
+    }
+    for (unsigned i = 0; i < kTableRows; ++i) {
+        hot[i].hotRankTotal = hotHits[i + 1];
+        cold[i].coldRankTotal = coldHits[i + 1];
     }
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -12,6 +13,12 @@ namespace karvo {
 
 unsigned coreCount()
 {
+    // The cores this process may run on (taskset, a container's share), which can be fewer than the
+    // machine's.
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

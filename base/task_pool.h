@@ -5,7 +5,7 @@
 
 namespace karvo {
 
-// The cores the machine offers (at least 1).
+// The cores the calling thread may run on (at least 1).
 unsigned coreCount();
 
 // Runs work(task, worker) for every task in [0, count) on up to `threads` threads, the calling one among

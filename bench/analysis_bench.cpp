@@ -223,6 +223,22 @@ void statistics(benchmark::State& state, Kind kind, DrawRange range)
     }
 }
 
+// The hot and cold tables alone, fresh, as a change of range ranks them beside the history.
+void rankings(benchmark::State& state, Kind kind, DrawRange range)
+{
+    const game::GameBlock& game = gameOf(kind);
+    const auto first = static_cast<std::uint32_t>(range.firstDraw());
+    const auto last = static_cast<std::uint32_t>(range.lastDraw);
+    HotTable hot{};
+    ColdTable cold{};
+    for (auto _ : state) {
+        rankHot(hot, game, 0, first, last, Ranking::fresh);
+        rankCold(cold, game, 0, first, last, Ranking::fresh);
+        benchmark::DoNotOptimize(hot);
+        benchmark::DoNotOptimize(cold);
+    }
+}
+
 void statisticsReference(benchmark::State& state, Kind kind, std::int32_t reducedDraws)
 {
     const game::GameBlock& game = gameOf(kind);
@@ -288,6 +304,7 @@ BENCHMARK_CAPTURE(historyReference, lotto, Kind::lotto, 8192)->Apply(configureRe
 BENCHMARK_CAPTURE(history, pick3_full, Kind::pick3, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(historyReference, pick3, Kind::pick3, 8192)->Apply(configureReference);
 
+BENCHMARK_CAPTURE(rankings, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(statistics, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(statistics, keno_middle, Kind::keno, kMiddle)->Apply(configure);
 BENCHMARK_CAPTURE(statisticsReference, keno, Kind::keno, 8192)->Apply(configureReference);

@@ -1,14 +1,19 @@
 // The commands as the user runs them: bin/karvo started as a process on files of 65,535 draws, standard
 // output thrown away. Beside the kernels' benchmarks (play_bench, analysis_bench, game_bench), these show
-// what the process costs on top. Run a Release build; --benchmark_repetitions=N gives the spread.
+// what the process costs on top. Run a Release build; --benchmark_repetitions=N gives the spread and the
+// best run ("_min"). The time is the wall time of the process; the counter cpu_ms is its CPU time (user +
+// system, every thread), which a busy machine leaves nearly untouched. bench/process_figures.sh runs them
+// all on one pinned core and on every core.
 
 #include "synthetic_games.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -40,8 +45,19 @@ const Files& files()
     return made;
 }
 
-// Runs bin/karvo with the arguments, standard output to /dev/null; the exit status.
-int runKarvo(const std::vector<std::string>& arguments)
+struct Run
+{
+    int status = -1;  // the exit status, -1 when it did not exit
+    double cpu = 0.0; // seconds of CPU time, user and system, of every thread
+};
+
+double seconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// Runs bin/karvo with the arguments, standard output to /dev/null.
+Run runKarvo(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     std::string program = KARVO_PROGRAM;
@@ -57,24 +73,40 @@ int runKarvo(const std::vector<std::string>& arguments)
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return -1;
+        return {};
     int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return {};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+double minOf(const std::vector<double>& v)
+{
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
 }
 
 void timeCommand(benchmark::State& state, const std::vector<std::string>& arguments)
 {
+    double cpu = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int status = runKarvo(arguments);
+        const Run run = runKarvo(arguments);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (status != 0) {
+        if (run.status != 0) {
             state.SkipWithError("karvo failed");
             break;
         }
+        cpu += run.cpu;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(
+        cpu * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
+}
+
+void configure(benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minOf);
 }
 
 void BM_KarvoCheck1400(benchmark::State& state)
@@ -106,12 +138,12 @@ void BM_KarvoCsvImport(benchmark::State& state)
     timeCommand(state, {"csv", "import", files().historyFile.path(), files().importedFile.path()});
 }
 
-BENCHMARK(BM_KarvoCheck1400)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KarvoCheck20000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KarvoInfo)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KarvoStatsKeno)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KarvoCyclesKeno)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KarvoCsvImport)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KarvoCheck1400)->Apply(configure);
+BENCHMARK(BM_KarvoCheck20000)->Apply(configure);
+BENCHMARK(BM_KarvoInfo)->Apply(configure);
+BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);
+BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
+BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
 
 } // namespace
 

@@ -20,6 +20,13 @@ void SpinButton::setLimits(int low, int high)
     m_high = std::max(low, high);
 }
 
+void SpinButton::setLimitsAndValue(int low, int high, int value)
+{
+    setLimits(low, high);
+    if (this->value() != value)
+        setValue(value);
+}
+
 QAbstractSpinBox::StepEnabled SpinButton::stepEnabled() const
 {
     return StepUpEnabled | StepDownEnabled; // the arrows wrap, so both always work

@@ -15,6 +15,8 @@ class SpinButton : public QSpinBox
     explicit SpinButton(QWidget* parent = nullptr);
 
     void setLimits(int low, int high);
+    // Sets the limits and shows the value; a value already shown tells of no change.
+    void setLimitsAndValue(int low, int high, int value);
     int lowLimit() const { return m_low; }
     int highLimit() const { return m_high; }
     bool withinLimits() const { return value() >= m_low && value() <= m_high; }

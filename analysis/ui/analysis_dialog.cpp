@@ -3,7 +3,6 @@
 #include "analysis_services.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
-#include "platform/help_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
@@ -17,18 +16,12 @@
 namespace karvo::analysis::ui {
 
 AnalysisDialog::AnalysisDialog(AnalysisServices& services, Frame frame, QWidget* owner)
-    : QDialog(owner), platform::ControlHints(services.hints, library::pointer(image::kHintPointer)),
-      m_services(services), m_frame(std::move(frame))
+    : TemplateDialog(services, {frame.templateId, frame.title, frame.helpPanel, frame.helpButton}, owner),
+      m_frame(std::move(frame))
 {
-    setWindowTitle(m_frame.title);
-    platform::setControlId(this, m_frame.templateId);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_form = game::embedTemplate(*this, m_frame.templateId);
-    if (m_form == nullptr)
-        return;
-    makeRangeButton();
-    if (auto* help = control<QPushButton>(m_frame.helpButton))
-        game::connectHelp(*this, *help, [this] { m_services.help.showPanel(m_frame.helpPanel, this); });
+    if (hasForm())
+        makeRangeButton();
 }
 
 void AnalysisDialog::makeRangeButton()

@@ -3,14 +3,12 @@
 #include "analysis/analysis_state.h"
 #include "analysis_services.h"
 #include "game/file_names.h"
-#include "game/ui/dialog_loader.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
-#include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -32,46 +30,25 @@ constexpr std::array kButtonIds{190, 191, 192, 193};
 
 constexpr int kIconButtonSize = 50;
 
-void showValue(platform::SpinButton* spin, int low, int high, int value)
-{
-    spin->setLimits(low, high);
-    if (spin->value() != value)
-        spin->setValue(value);
-}
-
-template <std::size_t N> std::size_t indexOf(const std::array<int, N>& ids, int id)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (ids[i] == id)
-            return i;
-    return N;
-}
-
 } // namespace
 
 GeneralStatisticsDialog::GeneralStatisticsDialog(AnalysisServices& services)
-    : QDialog(nullptr), ControlHints(services.hints, library::pointer(image::kHintPointer)),
-      m_services(services)
+    : TemplateDialog(services, {kTemplateId, QStringLiteral("General Statistics"), kHelpPanel, HelpButton},
+                     nullptr)
 {
     setObjectName(QStringLiteral("generalStatistics"));
-    setProperty("controlId", kTemplateId);
-    setWindowTitle(QStringLiteral("General Statistics"));
     setCursor(library::pointer(image::kHintPointer));
-    QWidget* form = game::embedTemplate(*this, kTemplateId);
-    if (form == nullptr || !findControls(form) || !services.files.game ||
-        services.files.game->setCount() == 0)
+    if (!hasForm() || !findControls() || !services.files.game || services.files.game->setCount() == 0)
         return;
-    m_loaded = true;
-    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
+    setLoaded();
+    for (int id : kSpinIds) {
         // Typed values count once the typing ends (Enter, or the focus moves on); the arrows at once.
-        m_spins[i]->setKeyboardTracking(false);
-        connect(m_spins[i], &platform::SpinButton::changed, this,
-                [this, id = kSpinIds[i]] { spinChanged(id); });
+        spin(id)->setKeyboardTracking(false);
+        connect(spin(id), &platform::SpinButton::changed, this, [this, id] { spinChanged(id); });
     }
     connect(button(ShowListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::showList);
     connect(button(SaveListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::saveList);
     connect(button(CloseAllButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::closeAllRequested);
-    game::connectHelp(*this, *button(HelpButton), [this] { m_services.help.showPanel(kHelpPanel, this); });
     makeIconButtons();
     initialize();
 }
@@ -81,17 +58,17 @@ GeneralStatisticsDialog::~GeneralStatisticsDialog()
     delete m_list.data();
 }
 
-bool GeneralStatisticsDialog::findControls(QWidget* form)
+bool GeneralStatisticsDialog::findControls() const
 {
     bool found = true;
-    for (std::size_t i = 0; i < kSpinIds.size(); ++i)
-        found = (m_spins[i] = platform::controlAs<platform::SpinButton>(form, kSpinIds[i])) && found;
-    for (std::size_t i = 0; i < kTextIds.size(); ++i)
-        found = (m_texts[i] = platform::controlAs<QLabel>(form, kTextIds[i])) && found;
-    for (std::size_t i = 0; i < kButtonIds.size(); ++i)
-        found = (m_buttons[i] = platform::controlAs<QPushButton>(form, kButtonIds[i])) && found;
+    for (int id : kSpinIds)
+        found = spin(id) && found;
+    for (int id : kTextIds)
+        found = text(id) && found;
+    for (int id : kButtonIds)
+        found = button(id) && found;
     for (int place : {CyclePlace, RangePlace, BucketPlace})
-        found = platform::findControl(form, place) && found;
+        found = control<QWidget>(place) && found;
     return found;
 }
 
@@ -106,50 +83,44 @@ void GeneralStatisticsDialog::makeIconButtons()
     const std::array<IconButton, 3> buttons{{{CycleButton, CyclePlace, image::kCyclePointer},
                                              {RangeButton, RangePlace, image::kRangeSelectorButton},
                                              {BucketButton, BucketPlace, image::kBucketButton}}};
+    std::array<QPushButton*, 3> made{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        QWidget* place = platform::findControl(this, buttons[i].place);
+        QWidget* place = control<QWidget>(buttons[i].place);
         auto* b = new QPushButton(place);
         platform::setControlId(b, buttons[i].id);
         b->setAutoDefault(false);
         b->setIcon(library::icon(buttons[i].image));
         b->setIconSize(QSize(kIconButtonSize - 8, kIconButtonSize - 8));
         b->setGeometry(0, place->height() - kIconButtonSize, kIconButtonSize, kIconButtonSize);
-        m_iconButtons[i] = b;
+        made[i] = b;
     }
-    connect(m_iconButtons[0], &QPushButton::clicked, this, &GeneralStatisticsDialog::cycleRequested);
-    connect(m_iconButtons[1], &QPushButton::clicked, this, &GeneralStatisticsDialog::rangeSelectorRequested);
-    connect(m_iconButtons[2], &QPushButton::clicked, this, [this] {
+    connect(made[0], &QPushButton::clicked, this, &GeneralStatisticsDialog::cycleRequested);
+    connect(made[1], &QPushButton::clicked, this, &GeneralStatisticsDialog::rangeSelectorRequested);
+    connect(made[2], &QPushButton::clicked, this, [this] {
         if (m_services.openBucket)
             m_services.openBucket();
     });
-    m_iconButtons[2]->setEnabled(static_cast<bool>(m_services.openBucket));
+    made[2]->setEnabled(static_cast<bool>(m_services.openBucket));
     // The icon buttons follow the spins in the Tab order, before the push buttons.
-    setTabOrder(spin(ColdSpin), m_iconButtons[0]);
-    setTabOrder(m_iconButtons[0], m_iconButtons[1]);
-    setTabOrder(m_iconButtons[1], m_iconButtons[2]);
-    setTabOrder(m_iconButtons[2], button(ShowListButton));
+    setTabOrder(spin(ColdSpin), made[0]);
+    setTabOrder(made[0], made[1]);
+    setTabOrder(made[1], made[2]);
+    setTabOrder(made[2], button(ShowListButton));
 }
 
 platform::SpinButton* GeneralStatisticsDialog::spin(int controlId) const
 {
-    const std::size_t i = indexOf(kSpinIds, controlId);
-    return i < m_spins.size() ? m_spins[i] : nullptr;
+    return control<platform::SpinButton>(controlId);
 }
 
 QLabel* GeneralStatisticsDialog::text(int controlId) const
 {
-    const std::size_t i = indexOf(kTextIds, controlId);
-    return i < m_texts.size() ? m_texts[i] : nullptr;
+    return control<QLabel>(controlId);
 }
 
 QPushButton* GeneralStatisticsDialog::button(int controlId) const
 {
-    const std::size_t i = indexOf(kButtonIds, controlId);
-    if (i < m_buttons.size())
-        return m_buttons[i];
-    const std::array<int, 3> icons{CycleButton, RangeButton, BucketButton};
-    const std::size_t k = indexOf(icons, controlId);
-    return k < m_iconButtons.size() ? m_iconButtons[k] : nullptr;
+    return control<QPushButton>(controlId);
 }
 
 StatisticsListWindow* GeneralStatisticsDialog::listWindow() const
@@ -171,11 +142,12 @@ void GeneralStatisticsDialog::initialize()
         shown.startAtLowest(header);
     const SetNumbers first = setNumbers(header, 0);
     const int n = static_cast<int>(first.count);
-    showValue(spin(SetSpin), 1, m_services.files.game->setCount(), 1);
-    showValue(spin(HotSpin), 1, n, 1);
-    showValue(spin(ColdSpin), 1, n, 1);
-    showValue(spin(NumberSpin), static_cast<int>(first.lowest), static_cast<int>(first.highest()),
-              static_cast<int>(shown.numbers[0]));
+    spin(SetSpin)->setLimitsAndValue(1, m_services.files.game->setCount(), 1);
+    spin(HotSpin)->setLimitsAndValue(1, n, 1);
+    spin(ColdSpin)->setLimitsAndValue(1, n, 1);
+    spin(NumberSpin)
+        ->setLimitsAndValue(static_cast<int>(first.lowest), static_cast<int>(first.highest()),
+                            static_cast<int>(shown.numbers[0]));
     recompute();
     fill(ChosenBy::number);
 }
@@ -209,7 +181,7 @@ void GeneralStatisticsDialog::fill(ChosenBy by)
     const std::array<std::uint32_t, 6> figures{f.drawTotal,   f.hotRankTotal, f.coldRankTotal,
                                                f.averageSkip, f.maximumSkip,  f.lastSkip};
     for (std::size_t i = 0; i < figures.size(); ++i)
-        m_texts[i]->setText(QString::number(figures[i]));
+        text(kTextIds[i])->setText(QString::number(figures[i]));
 }
 
 void GeneralStatisticsDialog::spinChanged(int controlId)
@@ -250,8 +222,9 @@ void GeneralStatisticsDialog::setChanged()
     const int n = static_cast<int>(numbers.count);
     spin(HotSpin)->setLimits(1, n);
     spin(ColdSpin)->setLimits(1, n);
-    showValue(spin(NumberSpin), static_cast<int>(numbers.lowest), static_cast<int>(numbers.highest()),
-              static_cast<int>(m_services.state.shownNumbers.numbers[s]));
+    spin(NumberSpin)
+        ->setLimitsAndValue(static_cast<int>(numbers.lowest), static_cast<int>(numbers.highest()),
+                            static_cast<int>(m_services.state.shownNumbers.numbers[s]));
     recompute();
     fill(ChosenBy::setOrRange);
     refreshList();

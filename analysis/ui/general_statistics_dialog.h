@@ -1,11 +1,9 @@
 #pragma once
 
 #include "analysis/statistics_choice.h"
-#include "platform/control_hints.h"
+#include "template_dialog.h"
 
-#include <QDialog>
 #include <QPointer>
-#include <array>
 
 class QLabel;
 class QPushButton;
@@ -23,7 +21,7 @@ class StatisticsListWindow;
 // then a number, a hot position or a cold position, and the other two follow; a change of set or range
 // computes the set's rankings and the rank history again. It keeps the list window (the same figures for
 // every number, which can be saved) and tells the cycle graph of every change.
-class GeneralStatisticsDialog : public QDialog, public platform::ControlHints
+class GeneralStatisticsDialog : public TemplateDialog
 {
     Q_OBJECT
 
@@ -57,8 +55,8 @@ class GeneralStatisticsDialog : public QDialog, public platform::ControlHints
     explicit GeneralStatisticsDialog(AnalysisServices& services);
     ~GeneralStatisticsDialog() override;
 
-    // False when the template could not be loaded or the game has no sets: the window must not open.
-    bool loaded() const { return m_loaded; }
+    // loaded() is false when the template could not be loaded or the game has no sets: the window must not
+    // open.
 
     // The Range Selector changed the size (311) or the last draw (314).
     void rangeChanged(int controlId);
@@ -95,7 +93,7 @@ class GeneralStatisticsDialog : public QDialog, public platform::ControlHints
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    bool findControls(QWidget* form);
+    bool findControls() const;
     void makeIconButtons();
     void initialize();
     void spinChanged(int controlId);
@@ -104,14 +102,8 @@ class GeneralStatisticsDialog : public QDialog, public platform::ControlHints
     void fill(ChosenBy by);
     void refreshList();
 
-    AnalysisServices& m_services;
-    std::array<platform::SpinButton*, 4> m_spins{}; // set, number, hot, cold
-    std::array<QLabel*, 6> m_texts{};               // 209, 215, 214, 204, 205, 206
-    std::array<QPushButton*, 4> m_buttons{};        // 190, 191, 192, 193
-    std::array<QPushButton*, 3> m_iconButtons{};    // 230, 213, 329
     QPointer<StatisticsListWindow> m_list;
     GraphShown m_graph = GraphShown::none;
-    bool m_loaded = false;
     bool m_initializing = false;
     bool m_busy = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/button_flash.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
+#include "platform/controls.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -151,7 +152,7 @@ void NumberCycleWindow::makeButtons()
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
         auto* b = new QPushButton(m_view);
-        b->setProperty("controlId", id);
+        platform::setControlId(b, id);
         b->setGeometry(static_cast<int>(i) * kButtonSize, 0, kButtonSize, kButtonSize);
         b->setAutoDefault(false);
         if (id == ValueButton) {

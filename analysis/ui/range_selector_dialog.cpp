@@ -3,13 +3,11 @@
 #include "analysis/analysis_state.h"
 #include "analysis_services.h"
 #include "game/dates.h"
-#include "game/ui/dialog_loader.h"
 #include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
-#include "platform/help_service.h"
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 #include "platform/tones.h"
@@ -22,6 +20,7 @@ namespace karvo::analysis::ui {
 namespace {
 
 constexpr std::array kSpinIds{311, 312, 314};
+constexpr int kDateTexts = 6; // month, day and year of the first draw, then of the last (161 ... 166)
 
 RangeSpin spinKind(int controlId)
 {
@@ -35,44 +34,27 @@ RangeSpin spinKind(int controlId)
     }
 }
 
-void showValue(platform::SpinButton* spin, int low, int high, int value)
-{
-    spin->setLimits(low, high);
-    if (spin->value() != value)
-        spin->setValue(value);
-}
-
 } // namespace
 
 RangeSelectorDialog::RangeSelectorDialog(AnalysisServices& services)
-    : QDialog(nullptr), ControlHints(services.hints, library::pointer(image::kHintPointer)),
-      m_services(services)
+    : TemplateDialog(services, {kTemplateId, QStringLiteral("Range Selector"), kHelpPanel, HelpButton},
+                     nullptr)
 {
     setObjectName(QStringLiteral("rangeSelector"));
-    platform::setControlId(this, kTemplateId);
-    setWindowTitle(QStringLiteral("Range Selector"));
     setCursor(library::pointer(image::kHintPointer));
-    QWidget* form = game::embedTemplate(*this, kTemplateId);
-    if (form == nullptr)
+    if (!hasForm())
         return;
-    for (std::size_t i = 0; i < kSpinIds.size(); ++i)
-        m_spins[i] = platform::controlAs<platform::SpinButton>(form, kSpinIds[i]);
-    m_firstDraw = platform::controlAs<QLabel>(form, FirstDrawText);
-    for (std::size_t i = 0; i < m_dates.size(); ++i)
-        m_dates[i] = platform::controlAs<QLabel>(form, FirstMonthText + static_cast<int>(i));
-    m_hide = platform::controlAs<QPushButton>(form, HideButton);
-    m_help = platform::controlAs<QPushButton>(form, HelpButton);
-    m_loaded = m_firstDraw && m_hide && m_help;
-    for (auto* p : m_spins)
-        m_loaded = m_loaded && p;
-    for (auto* p : m_dates)
-        m_loaded = m_loaded && p;
-    if (!m_loaded)
+    bool found = text(FirstDrawText) && hideButton() && helpButton();
+    for (int id : kSpinIds)
+        found = found && spin(id);
+    for (int id = FirstMonthText; id < FirstMonthText + kDateTexts; ++id)
+        found = found && text(id);
+    if (!found)
         return;
+    setLoaded();
 
-    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
-        platform::SpinButton* s = m_spins[i];
-        const int id = kSpinIds[i];
+    for (int id : kSpinIds) {
+        platform::SpinButton* s = spin(id);
         // Typed values count once the typing ends (Enter, or the focus moves on); the arrows at once.
         s->setKeyboardTracking(false);
         connect(s, &platform::SpinButton::changed, this, [this, id] { spinNotice(id, Notice::change); });
@@ -80,9 +62,7 @@ RangeSelectorDialog::RangeSelectorDialog(AnalysisServices& services)
         connect(s, &platform::SpinButton::downArrow, this, [this, id] { spinNotice(id, Notice::other); });
         connect(s, &platform::SpinButton::endSpin, this, [this, id] { spinNotice(id, Notice::other); });
     }
-    connect(m_hide, &QPushButton::clicked, this, &RangeSelectorDialog::hideRequested);
-    // Help shows the Range Selector's panel whatever has the focus.
-    game::connectHelp(*this, *m_help, [this] { m_services.help.showPanel(kHelpPanel, this); });
+    connect(hideButton(), &QPushButton::clicked, this, &RangeSelectorDialog::hideRequested);
     fill();
 }
 
@@ -90,19 +70,22 @@ RangeSelectorDialog::~RangeSelectorDialog() = default;
 
 platform::SpinButton* RangeSelectorDialog::spin(int controlId) const
 {
-    for (std::size_t i = 0; i < kSpinIds.size(); ++i)
-        if (kSpinIds[i] == controlId)
-            return m_spins[i];
-    return nullptr;
+    return control<platform::SpinButton>(controlId);
 }
 
 QLabel* RangeSelectorDialog::text(int controlId) const
 {
-    if (controlId == FirstDrawText)
-        return m_firstDraw;
-    if (controlId >= FirstMonthText && controlId < FirstMonthText + static_cast<int>(m_dates.size()))
-        return m_dates[static_cast<std::size_t>(controlId - FirstMonthText)];
-    return nullptr;
+    return control<QLabel>(controlId);
+}
+
+QPushButton* RangeSelectorDialog::hideButton() const
+{
+    return control<QPushButton>(HideButton);
+}
+
+QPushButton* RangeSelectorDialog::helpButton() const
+{
+    return control<QPushButton>(HelpButton);
 }
 
 std::uint32_t RangeSelectorDialog::drawCount() const
@@ -112,7 +95,7 @@ std::uint32_t RangeSelectorDialog::drawCount() const
 
 void RangeSelectorDialog::fill()
 {
-    if (!m_loaded)
+    if (!loaded())
         return;
     // A range left from before the draws were reloaded never reaches past the last draw.
     DrawRange& range = m_services.state.range;
@@ -126,22 +109,23 @@ void RangeSelectorDialog::showRange(const DrawRange& range)
     const int count = static_cast<int>(drawCount());
     const int lowest = lowestSelectable(drawCount());
     const SpinLimits size = sizeLimits(range);
-    showValue(spin(RangeSizeSpin), size.lower, size.upper, range.rangeSize);
-    showValue(spin(MinimumSizeSpin), lowest, count, range.minimumSize);
-    showValue(spin(LastDrawSpin), lowest, count, range.lastDraw);
-    m_firstDraw->setText(QString::number(range.firstDraw()));
+    spin(RangeSizeSpin)->setLimitsAndValue(size.lower, size.upper, range.rangeSize);
+    spin(MinimumSizeSpin)->setLimitsAndValue(lowest, count, range.minimumSize);
+    spin(LastDrawSpin)->setLimitsAndValue(lowest, count, range.lastDraw);
+    text(FirstDrawText)->setText(QString::number(range.firstDraw()));
 
-    auto showDate = [&](std::size_t at, std::int32_t draw) {
+    // Month, day and year of a draw in the three labels from `month` on.
+    auto showDate = [&](int month, std::int32_t draw) {
         game::DrawRecord record;
         if (draw >= 1 && draw <= count)
             record = m_services.files.game->draw(static_cast<std::size_t>(draw - 1));
         const bool known = record.month >= 1 && record.month <= 12;
-        m_dates[at]->setText(known ? QString::fromLatin1(game::monthName(record.month)) : QString());
-        m_dates[at + 1]->setText(known ? QString::number(record.day) : QString());
-        m_dates[at + 2]->setText(known ? QString::number(record.year) : QString());
+        text(month)->setText(known ? QString::fromLatin1(game::monthName(record.month)) : QString());
+        text(month + 1)->setText(known ? QString::number(record.day) : QString());
+        text(month + 2)->setText(known ? QString::number(record.year) : QString());
     };
-    showDate(0, range.firstDraw());
-    showDate(3, range.lastDraw);
+    showDate(FirstMonthText, range.firstDraw());
+    showDate(LastMonthText, range.lastDraw);
 }
 
 void RangeSelectorDialog::spinNotice(int controlId, Notice notice)

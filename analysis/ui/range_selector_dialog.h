@@ -1,10 +1,7 @@
 #pragma once
 
 #include "analysis/draw_range.h"
-#include "platform/control_hints.h"
-
-#include <QDialog>
-#include <array>
+#include "template_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +19,7 @@ struct AnalysisServices;
 // Every notice of its spin buttons copies their values into the program's range and corrects them there
 // (out-of-limit typing is set back with a beep); a changed size or last draw is announced by
 // rangeChanged, which the window's owner passes on to the analysis windows.
-class RangeSelectorDialog : public QDialog, public platform::ControlHints
+class RangeSelectorDialog : public TemplateDialog
 {
     Q_OBJECT
 
@@ -44,15 +41,13 @@ class RangeSelectorDialog : public QDialog, public platform::ControlHints
     explicit RangeSelectorDialog(AnalysisServices& services);
     ~RangeSelectorDialog() override;
 
-    // False when the template could not be loaded: the dialog must then not be shown.
-    bool loaded() const { return m_loaded; }
     // Shows the program's range in the controls.
     void fill();
 
     platform::SpinButton* spin(int controlId) const;
     QLabel* text(int controlId) const;
-    QPushButton* hideButton() const { return m_hide; }
-    QPushButton* helpButton() const { return m_help; }
+    QPushButton* hideButton() const;
+    QPushButton* helpButton() const;
 
     // The window was moved since its place was last stored.
     bool moved() const { return m_moved; }
@@ -84,13 +79,6 @@ class RangeSelectorDialog : public QDialog, public platform::ControlHints
     void showRange(const DrawRange& range);
     std::uint32_t drawCount() const;
 
-    AnalysisServices& m_services;
-    std::array<platform::SpinButton*, 3> m_spins{}; // size, minimum, last
-    QLabel* m_firstDraw = nullptr;
-    std::array<QLabel*, 6> m_dates{}; // 161 ... 166
-    QPushButton* m_hide = nullptr;
-    QPushButton* m_help = nullptr;
-    bool m_loaded = false;
     bool m_filling = false;
     bool m_moved = false;
 };

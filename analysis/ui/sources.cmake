@@ -24,6 +24,8 @@ add_library(karvo_analysis_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/select_combinations_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/statistics_list_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/statistics_list_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/template_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/template_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/total_odd_even_dialog.h
 )

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/control_hints.h"
-
-#include <QDialog>
+#include "template_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +11,7 @@ struct AnalysisServices;
 
 // The General Statistics list: the list text of the set in a read-only field that follows the window's
 // size. Its own button closes only the list; closing its frame closes the whole General Statistics.
-class StatisticsListWindow : public QDialog, public platform::ControlHints
+class StatisticsListWindow : public TemplateDialog
 {
     Q_OBJECT
 
@@ -29,7 +27,6 @@ class StatisticsListWindow : public QDialog, public platform::ControlHints
     explicit StatisticsListWindow(AnalysisServices& services);
     ~StatisticsListWindow() override;
 
-    bool loaded() const { return m_field != nullptr && m_close != nullptr; }
     // Replaces the text, keeping the part the user scrolled to in view.
     void setListText(const QString& text);
     QString listText() const;
@@ -49,7 +46,6 @@ class StatisticsListWindow : public QDialog, public platform::ControlHints
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    AnalysisServices& m_services;
     QPlainTextEdit* m_field = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -38,6 +38,11 @@ QWidget* embedTemplate(QDialog& dialog, int templateId)
 void connectHelp(QDialog& dialog, QPushButton& helpButton, std::function<void()> showHelp)
 {
     QObject::connect(&helpButton, &QPushButton::clicked, &dialog, showHelp);
+    connectHelp(dialog, std::move(showHelp));
+}
+
+void connectHelp(QDialog& dialog, std::function<void()> showHelp)
+{
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, &dialog, std::move(showHelp));

@@ -26,5 +26,7 @@ QWidget* embedTemplate(QDialog& dialog, int templateId);
 
 // The dialog's Help button and F1 anywhere in it both show its help panel.
 void connectHelp(QDialog& dialog, QPushButton& helpButton, std::function<void()> showHelp);
+// F1 anywhere in the dialog shows its help panel (a dialog without a Help button).
+void connectHelp(QDialog& dialog, std::function<void()> showHelp);
 
 } // namespace karvo::game

@@ -27,13 +27,6 @@ namespace {
 constexpr std::array kFieldIds{169, 170, 171, 172, 335, 357};
 constexpr std::array kDateIds{161, 162, 163};
 
-void showValue(platform::SpinButton* spin, Limits limits, int value)
-{
-    spin->setLimits(limits.low, limits.high);
-    if (spin->value() != value)
-        spin->setValue(value);
-}
-
 int fieldValue(const SetFields& f, SetField field)
 {
     switch (field) {
@@ -254,17 +247,21 @@ void GameInfoDialog::showForm()
     const bool dated = m_editor->hasStartDate();
     for (int i = 0; i < 3; ++i) {
         const auto field = static_cast<DateField>(i);
-        showValue(m_dateSpins[static_cast<std::size_t>(i)], m_editor->dateLimits(field),
-                  dateValue(form.startDate, field));
+        const Limits limits = m_editor->dateLimits(field);
+        m_dateSpins[static_cast<std::size_t>(i)]->setLimitsAndValue(limits.low, limits.high,
+                                                                    dateValue(form.startDate, field));
         m_dateSpins[static_cast<std::size_t>(i)]->setEnabled(dated);
     }
     m_weekday->setText(dated ? QString::fromLatin1(weekdayName(form.startWeekday())) : QString());
-    showValue(m_setCount, m_editor->setCountLimits(), static_cast<int>(form.setCount));
-    showValue(m_shownSet, m_editor->shownSetLimits(), static_cast<int>(form.shownSet));
+    const Limits setCount = m_editor->setCountLimits();
+    m_setCount->setLimitsAndValue(setCount.low, setCount.high, static_cast<int>(form.setCount));
+    const Limits shownSet = m_editor->shownSetLimits();
+    m_shownSet->setLimitsAndValue(shownSet.low, shownSet.high, static_cast<int>(form.shownSet));
     for (int i = 0; i < 6; ++i) {
         const auto field = static_cast<SetField>(i);
-        showValue(m_fieldSpins[static_cast<std::size_t>(i)], m_editor->fieldLimits(field),
-                  fieldValue(form.set, field));
+        const Limits limits = m_editor->fieldLimits(field);
+        m_fieldSpins[static_cast<std::size_t>(i)]->setLimitsAndValue(limits.low, limits.high,
+                                                                     fieldValue(form.set, field));
     }
     m_save->setEnabled(m_editor->storeEnabled());
     m_erase->setEnabled(m_editor->eraseEnabled());

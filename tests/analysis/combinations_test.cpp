@@ -2,6 +2,7 @@
 #include "analysis/combinations_text.h"
 #include "test_games.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -100,6 +101,38 @@ TEST(FindCombinations, AFullTableStopsTheSearch)
     EXPECT_FALSE(search.complete);
     ASSERT_EQ(search.results.size(), kCombinationTableSize);
     EXPECT_EQ(search.results.back().groupSize, 2u); // the pairs alone fill it: no triple is tried
+}
+
+TEST(FindCombinations, TotalsAndGapsReachAFullGame)
+{
+    // 65535 draws of 1 ... 6, then one more changed: totals of 65535 and 65534, a gap of 65534 draws.
+    std::vector<std::vector<unsigned>> draws(game::kMaxDraws, {1, 2, 3, 4, 5, 6});
+    draws.front() = {1, 2, 3, 10, 11, 12};
+    draws.back() = {1, 2, 3, 40, 41, 42};
+    const auto game = makeGame({{1, 6, 1, 49}}, draws);
+    const DrawRange range{65535, 65535, 1};
+    struct Expected
+    {
+        unsigned first, second, third;
+        std::uint16_t total, last;
+    };
+    const Expected expected[] = {
+        {1, 2, 3, 65535, 0}, {4, 5, 6, 65533, 1}, {10, 11, 12, 1, 65534}, {40, 41, 42, 1, 0},
+        {1, 2, 0, 65535, 0}, {4, 6, 0, 65533, 1}, {3, 10, 0, 1, 65534},
+    };
+    for (CombinationMethod method :
+         {CombinationMethod::automatic, CombinationMethod::bitsets, CombinationMethod::drawTally}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        const CombinationSearch search = findCombinations(game, range, 1, kNoCap, method);
+        for (const Expected& e : expected) {
+            const auto found = std::find_if(search.results.begin(), search.results.end(), [&](const auto& r) {
+                return r.firstNumber == e.first && r.secondNumber == e.second && r.thirdNumber == e.third;
+            });
+            ASSERT_NE(found, search.results.end()) << e.first << " " << e.second << " " << e.third;
+            EXPECT_EQ(found->total, e.total) << e.first << " " << e.second << " " << e.third;
+            EXPECT_EQ(found->last, e.last) << e.first << " " << e.second << " " << e.third;
+        }
+    }
 }
 
 TEST(FindCombinations, NothingReachesTheMinimum)

@@ -1,0 +1,29 @@
+#include "template_dialog.h"
+
+#include "analysis_services.h"
+#include "game/ui/dialog_loader.h"
+#include "karvo/image_ids.h"
+#include "karvo/library.h"
+#include "platform/help_service.h"
+
+#include <QPushButton>
+
+namespace karvo::analysis::ui {
+
+TemplateDialog::TemplateDialog(AnalysisServices& services, Template dialogTemplate, QWidget* owner)
+    : QDialog(owner), platform::ControlHints(services.hints, library::pointer(image::kHintPointer)),
+      m_services(services), m_template(std::move(dialogTemplate))
+{
+    setWindowTitle(m_template.title);
+    platform::setControlId(this, m_template.id);
+    m_form = game::embedTemplate(*this, m_template.id);
+    if (m_form == nullptr)
+        return;
+    auto showHelp = [this] { m_services.help.showPanel(m_template.helpPanel, this); };
+    if (m_template.helpButton == 0)
+        game::connectHelp(*this, showHelp);
+    else if (auto* help = control<QPushButton>(m_template.helpButton))
+        game::connectHelp(*this, *help, showHelp);
+}
+
+} // namespace karvo::analysis::ui
