@@ -5,10 +5,11 @@ target_link_libraries(wheel_bench PRIVATE karvo_play)
 karvo_benchmark(wheel_search_bench ${CMAKE_CURRENT_LIST_DIR}/wheel_search_bench.cpp)
 target_link_libraries(wheel_search_bench PRIVATE karvo_play)
 
-# The PlayBox's list of 20,000 tickets: building its text, showing it, and scrolling it. Runs offscreen.
+# The PlayBox's list of 20,000 tickets: building its text, showing it, and scrolling it; the Winners Circle's
+# check of them over 65,535 draws. Runs offscreen.
 if(KARVO_BUILD_UI)
   karvo_benchmark(play_window_bench ${CMAKE_CURRENT_LIST_DIR}/play_window_bench.cpp
-                  ${CMAKE_CURRENT_LIST_DIR}/window_bench_main.cpp)
+                  ${CMAKE_CURRENT_LIST_DIR}/window_bench_main.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
   target_include_directories(play_window_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(play_window_bench PRIVATE karvo_shell_ui Qt6::Test)
 endif()

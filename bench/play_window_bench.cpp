@@ -1,12 +1,21 @@
 // The PlayBox with 20,000 tickets: the list text alone, the whole rebuild of the fields as after the
 // Ticket Builder added tickets (text, fields, first paint of the list), and scrolling the list a page
-// at a time with its repaint. Runs offscreen.
+// at a time with its repaint; the Winners Circle's Execute over 65,535 draws, until the Winners Box shows
+// the wins, beside the check alone. Runs offscreen.
 #include "karvo/library.h"
+#include "platform/spin_button.h"
+#include "play/block_views.h"
 #include "play/ticket_list.h"
+#include "play/ui/play_box_ids.h"
+#include "play/ui/winners_box.h"
+#include "play/ui/winners_circle.h"
+#include "play/winners.h"
 #include "play_ui/play_fixture.h"
+#include "synthetic_games.h"
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <benchmark/benchmark.h>
 
 using namespace karvo;
@@ -75,5 +84,51 @@ void scrollAPage(benchmark::State& state)
     }
 }
 BENCHMARK(scrollAPage)->Unit(benchmark::kMicrosecond);
+
+// 20,000 tickets of a 6-of-49 game over all 65,535 draws, at minimum 4 hits (about 1.3 million wins).
+struct FullCheck
+{
+    FullCheck() : fixture(bench::syntheticGame(bench::kLottoSets, 65535), QStringLiteral("BIG.KRV"))
+    {
+        fixture.openPlayBox();
+        const play::TicketBlock tickets = bench::syntheticTickets(*fixture.app.files.game, kTickets);
+        std::vector<play::CageNumbers> numbers;
+        for (std::size_t i = 0; i < tickets.ticketCount(); ++i)
+            numbers.push_back(play::ticketCages(tickets.ticket(i), 1));
+        fixture.addTickets(numbers);
+        fixture.playBox()->runCommand(play::ui::playbox::WinnersCircleButton);
+        circle = play::ui::winnersCircle(fixture.app);
+        circle->spin(play::ui::circle::StartSpin)->setValue(1);
+        circle->spin(play::ui::circle::MinHitsSpin)->setValue(4);
+    }
+    test::PlayFixture fixture;
+    play::ui::WinnersCircle* circle = nullptr;
+};
+
+void winnersCircleExecute(benchmark::State& state)
+{
+    FullCheck check;
+    for (auto _ : state) {
+        QSignalSpy ended(check.circle, &play::ui::WinnersCircle::checkEnded);
+        check.circle->runCommand(play::ui::circle::Execute);
+        if (ended.isEmpty() && !ended.wait(600000))
+            state.SkipWithError("the check did not end");
+    }
+    play::ui::WinnersBox* box = check.circle->winnersBox();
+    state.counters["wins"] = box ? static_cast<double>(box->wins().size()) : 0;
+    state.counters["messages"] = static_cast<double>(check.fixture.messages.shown.size());
+}
+BENCHMARK(winnersCircleExecute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void checkAlone(benchmark::State& state)
+{
+    FullCheck check;
+    const play::CheckRequest request{4, 1, 65535, play::kMainNumbers};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(play::checkResults(play::TicketsView::of(check.fixture.app.tickets.block()),
+                                                    play::GameView::of(*check.fixture.app.files.game),
+                                                    request));
+}
+BENCHMARK(checkAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

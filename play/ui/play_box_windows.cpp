@@ -19,6 +19,8 @@ QPalette lightTextPalette(const QWidget& client)
     QPalette light = client.palette();
     light.setColor(QPalette::WindowText, Qt::white);
     light.setColor(QPalette::ButtonText, Qt::white);
+    // The focus frame is drawn in the highlight colour, which would not show on the dark blue.
+    light.setColor(QPalette::Highlight, QColor(255, 255, 160));
     return light;
 }
 

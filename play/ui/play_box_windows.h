@@ -37,7 +37,8 @@ template <class W> W* openPlayBoxWindow(shell::Application& app)
     return window;
 }
 
-// The dark blue client area of such a window, and the white text of the labels and choices on it.
+// The dark blue client area of such a window, and the white text of the labels and choices on it (with a
+// focus frame that shows on the dark blue).
 QWidget* makeDarkClient(QMainWindow& window, const QString& name);
 QPalette lightTextPalette(const QWidget& client);
 

@@ -522,7 +522,7 @@ void TicketBuilder::stepFocus(int direction)
     QWidget* next = platform::steppedStop(focusStops(), focusWidget(), direction, true);
     if (next == nullptr)
         return;
-    next->setFocus(Qt::TabFocusReason);
+    next->setFocus(Qt::ShortcutFocusReason); // as a key moved it: the focus frame shows
     if (auto* pushButton = qobject_cast<QPushButton*>(next))
         m_flash->flash(pushButton);
     m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));

@@ -74,6 +74,8 @@ WinnersBox::WinnersBox(shell::Application& app, SortOrder sortBy, QWidget* paren
     if (!m_spin || !m_total || !m_ticket || !m_draw || !m_hits || !m_close || !m_help || !save)
         return;
     m_save = save;
+    // Wide enough for the title bar to show the whole title with the frame's buttons beside it.
+    form->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 140);
     connect(m_spin, &platform::SpinButton::changed, this, [this](int value) {
         if (!m_busy)
             showWin(value);

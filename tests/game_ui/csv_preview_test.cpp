@@ -8,6 +8,7 @@
 #include "game/ui/game_entry_commands.h"
 #include "game/ui/game_info_dialog.h"
 #include "platform/profile_settings.h"
+#include "support/dialog_scripts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
 
 using namespace karvo;
 using game::CsvPreviewDialog;
@@ -51,26 +51,12 @@ QString mappingText(const CsvPreviewDialog& dialog)
 }
 
 // The CSV commands over the fixture, each modal dialog played by the next script.
-struct Commands
+struct Commands : test::DialogScripts
 {
-    using Script = std::function<void(QDialog&)>;
-
     Commands()
         : entry(f.services, [this](QDialog& d) { return play(d); }),
           csv(f.services, f.shell.profile, entry, [this](QDialog& d) { return play(d); })
     {}
-
-    int play(QDialog& dialog)
-    {
-        titles.append(dialog.windowTitle());
-        if (scripts.empty())
-            return QDialog::Rejected;
-        dialog.show();
-        Script script = std::move(scripts.front());
-        scripts.pop_front();
-        script(dialog);
-        return dialog.isVisible() ? QDialog::Rejected : dialog.result();
-    }
 
     // Loads the game made of update_base.csv (15 draws up to 2024/4/20) as LOTTO.KRV.
     void loadBaseGame()
@@ -86,8 +72,6 @@ struct Commands
     test::DialogFixture f;
     game::GameEntryCommands entry;
     game::CsvCommands csv;
-    std::deque<Script> scripts;
-    QStringList titles;
 };
 
 CsvPreviewDialog& preview(QDialog& d)

@@ -7,12 +7,12 @@
 #include "game/ui/game_info_dialog.h"
 #include "game/ui/game_saving.h"
 #include "karvo/library.h"
+#include "support/dialog_scripts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <deque>
 
 using namespace karvo;
 using game::DrawDialog;
@@ -23,27 +23,11 @@ using platform::Answer;
 namespace {
 
 // The commands over the fixture, with the modal dialogs played by scripts, one per dialog in turn.
-struct Commands
+struct Commands : test::DialogScripts
 {
-    using Script = std::function<void(QDialog&)>;
-
     Commands() : commands(f.services, [this](QDialog& dialog) { return play(dialog); }) {}
 
-    int play(QDialog& dialog)
-    {
-        titles.append(dialog.windowTitle());
-        if (scripts.empty())
-            return QDialog::Rejected;
-        dialog.show();
-        Script script = std::move(scripts.front());
-        scripts.pop_front();
-        script(dialog);
-        return dialog.isVisible() ? QDialog::Rejected : dialog.result();
-    }
-
     test::DialogFixture f;
-    std::deque<Script> scripts;
-    QStringList titles;
     game::GameEntryCommands commands;
 };
 

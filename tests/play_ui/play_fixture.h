@@ -103,6 +103,14 @@ struct PlayFixture : GameBoxFixture
         startProgram(gamePath);
     }
 
+    // A GameBox started on this game, written under the name.
+    PlayFixture(const game::GameBlock& game, const QString& name) : GameBoxFixture(Start::later)
+    {
+        gamePath = path(name);
+        writeBytes(gamePath, bytesOf(game));
+        startProgram(gamePath);
+    }
+
     play::ui::PlayBox* openPlayBox()
     {
         box->runCommand(shell::command::PlayBox);

@@ -4,11 +4,9 @@
 #include "game/command_line.h"
 #include "shell/startup.h"
 #include "shell/ui/game_box.h"
+#include "support/dialog_scripts.h"
 #include "support/shell_fixture.h"
 
-#include <QDialog>
-#include <deque>
-#include <functional>
 #include <memory>
 
 namespace karvo::test {
@@ -16,14 +14,11 @@ namespace karvo::test {
 // A GameBox on a fresh application over fakes: the one fixture of the window tests.
 //
 // Made one of two ways. `Start::scripted` (the default) makes and shows the GameBox with no game open;
-// its modal dialogs are played by `scripts`, one per dialog in turn, and a dialog without a script is
-// cancelled (`titles` records every dialog run). `Start::later` makes nothing yet: the test or a fixture
-// built on this one writes its files first, then calls `startProgram` (the GameBox as the program starts
-// it) or `makeBox`.
-struct GameBoxFixture : ShellFixture
+// its modal dialogs are played by `scripts` (see DialogScripts). `Start::later` makes nothing yet: the test
+// or a fixture built on this one writes its files first, then calls `startProgram` (the GameBox as the
+// program starts it) or `makeBox`.
+struct GameBoxFixture : ShellFixture, DialogScripts
 {
-    using Script = std::function<void(QDialog&)>;
-
     enum class Start
     {
         scripted,
@@ -49,7 +44,7 @@ struct GameBoxFixture : ShellFixture
     bool makeBox(shell::GameBox::Options options = {})
     {
         if (!options.runDialog)
-            options.runDialog = [this](QDialog& dialog) { return playScript(dialog); };
+            options.runDialog = [this](QDialog& dialog) { return play(dialog); };
         box = std::make_unique<shell::GameBox>(app, std::move(options));
         if (!box->create())
             return false;
@@ -71,22 +66,7 @@ struct GameBoxFixture : ShellFixture
 
     game::GameBlock& game() { return *app.files.game; }
 
-    std::deque<Script> scripts;
-    QStringList titles;
     std::unique_ptr<shell::GameBox> box;
-
-  private:
-    int playScript(QDialog& dialog)
-    {
-        titles.append(dialog.windowTitle());
-        if (scripts.empty())
-            return int(QDialog::Rejected);
-        dialog.show();
-        Script script = std::move(scripts.front());
-        scripts.pop_front();
-        script(dialog);
-        return dialog.isVisible() ? int(QDialog::Rejected) : dialog.result();
-    }
 };
 
 } // namespace karvo::test
