@@ -4,16 +4,13 @@
 // offscreen; the difference between a window's row and its model row is the window's own work.
 #include "analysis/combinations.h"
 #include "analysis/draw_figures.h"
-#include "analysis/ui/analysis_services.h"
 #include "analysis/ui/analysis_windows.h"
 #include "analysis/ui/calculate_combinations_dialog.h"
-#include "analysis/ui/range_selector.h"
 #include "analysis/ui/select_combinations_dialog.h"
 #include "analysis/ui/total_odd_even_dialog.h"
+#include "analysis_ui/analysis_window_fixture.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
-#include "support/recording_hints.h"
-#include "support/shell_fixture.h"
 #include "synthetic_games.h"
 
 #include <QApplication>
@@ -34,29 +31,14 @@ const game::GameBlock& keno()
     return game;
 }
 
-// The program's analysis windows over fakes, with the keno game current.
-struct Windows
+// The program's analysis windows over fakes (the window tests' fixture), with the keno game current.
+struct Windows : test::AnalysisWindowFixture
 {
     Windows()
-        : services{.files = shell.app.files,
-                   .fileServices = shell.app.fileServices,
-                   .state = shell.app.analysis,
-                   .messages = shell.messages,
-                   .profile = shell.profile,
-                   .speaker = shell.speaker,
-                   .help = shell.help,
-                   .hints = hints,
-                   .screenHeight = 1024},
-          selector(services), windows(services, selector, {})
     {
         shell.app.files.game = keno();
         shell.app.analysis.drawsLoaded(keno().header(), kDraws);
     }
-    test::ShellFixture shell;
-    test::RecordingHints hints;
-    ui::AnalysisServices services;
-    ui::RangeSelector selector;
-    ui::AnalysisWindows windows;
 };
 
 void selectRecountAfterRangeChange(benchmark::State& state)

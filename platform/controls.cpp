@@ -14,6 +14,13 @@ int controlIdOf(const QWidget* control)
     return control != nullptr ? control->property(kControlIdProperty).toInt() : 0;
 }
 
+void markButtonFocus(QWidget& root)
+{
+    root.setStyleSheet(root.styleSheet() +
+                       QStringLiteral("QPushButton:focus { border: 3px solid #ffd700; border-radius: 4px; "
+                                      "background-color: #f0f0f0; }"));
+}
+
 bool hasControlId(const QWidget* control)
 {
     return control != nullptr && control->property(kControlIdProperty).isValid();

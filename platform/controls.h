@@ -15,6 +15,10 @@ bool hasControlId(const QWidget* control);
 
 // The control below `root` (a loaded template, a window) that carries this id, or null.
 QWidget* findControl(const QWidget* root, int id);
+// The push buttons below `root` show the keyboard focus with a bright frame: their images fill them, and
+// the style's own focus mark is lost on the dark windows.
+void markButtonFocus(QWidget& root);
+
 template <class T> T* controlAs(const QWidget* root, int id)
 {
     return qobject_cast<T*>(findControl(root, id));

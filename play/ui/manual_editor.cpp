@@ -15,6 +15,7 @@
 #include "platform/spin_button.h"
 #include "platform/window_error.h"
 #include "play_box.h"
+#include "play_box_windows.h"
 #include "shell/application.h"
 #include "ticket_gate.h"
 
@@ -84,7 +85,7 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
         return editor;
     }
     if (editor != nullptr)
-        editor->quit();
+        editor->quit(ManualEditor::Handover::none);
     editor =
         platform::makeWindowOrReport<ManualEditor>(app.services.messages, app.services.speaker, playBox,
                                                    [&] { return new ManualEditor(app, *playBox, mode); });
@@ -149,15 +150,8 @@ ManualEditor::~ManualEditor()
 
 void ManualEditor::buildControls()
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("manualEditorClient"));
-    setCentralWidget(client);
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, QColor(0, 0, 128));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    QPalette labels = client->palette();
-    labels.setColor(QPalette::WindowText, Qt::white);
+    QWidget* client = makeDarkClient(*this, QStringLiteral("manualEditorClient"));
+    const QPalette labels = lightTextPalette(*client);
 
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
@@ -539,7 +533,7 @@ void ManualEditor::savePlacement()
                                 m_app.screen.height());
 }
 
-void ManualEditor::quit()
+void ManualEditor::quit(Handover handover)
 {
     if (m_closing)
         return;
@@ -547,8 +541,10 @@ void ManualEditor::quit()
     m_closing = true;
     m_flash->restore();
     hide();
-    m_playBox.activateWindow();
-    m_playBox.focusComment();
+    if (handover == Handover::playBox) {
+        m_playBox.activateWindow();
+        m_playBox.focusComment();
+    }
     deleteLater();
 }
 

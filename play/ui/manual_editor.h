@@ -61,8 +61,14 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     void focusFirstPosition();
     // The focus where the mode starts: position 1 for a new ticket, else the ticket number.
     void focusStart();
-    // Closes the editor; its place is kept for the next time.
-    void quit();
+    // Closes the editor; its place is kept for the next time. The PlayBox gets the focus back unless the
+    // editor closes to be built again in another mode.
+    enum class Handover
+    {
+        playBox,
+        none,
+    };
+    void quit(Handover handover = Handover::playBox);
     void showFocusHelp();
     // The set changed elsewhere: the ticket number and its limits follow the tickets there are now.
     void ticketsChanged();

@@ -277,6 +277,8 @@ void PlayBox::closeWinnersBox()
 void PlayBox::ticketsEdited()
 {
     TicketSet& tickets = m_app.tickets;
+    // The comment as typed goes into the header first: the fields are filled again from the set.
+    tickets.block().setComment(TicketFileCommands::storedComment(commentText()));
     tickets.rebuildListText();
     tickets.markChanged();
     ticketsPresent(tickets.block().numberTotal() > 0);

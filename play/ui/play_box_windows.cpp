@@ -1,5 +1,7 @@
 #include "play_box_windows.h"
 
+#include "platform/controls.h"
+
 namespace karvo::play::ui {
 
 QWidget* makeDarkClient(QMainWindow& window, const QString& name)
@@ -11,6 +13,7 @@ QWidget* makeDarkClient(QMainWindow& window, const QString& name)
     background.setColor(QPalette::Window, QColor(0, 0, 128));
     client->setPalette(background);
     client->setAutoFillBackground(true);
+    platform::markButtonFocus(*client);
     return client;
 }
 

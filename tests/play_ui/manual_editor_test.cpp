@@ -214,6 +214,7 @@ class ManualEditorTest : public QObject
             ManualEditor* editor = openEditor(f, ManualMode::remove, 5);
             QCOMPARE(editor->windowTitle(), QString("Edit - Remove a Ticket"));
             editor->ticketSpin()->setValue(c.removed);
+            f.commentField()->setPlainText("typed before the removal");
             QCOMPARE(editor->countSpin()->lowLimit(), 6); // fixed at the ticket's count
             QCOMPARE(editor->countSpin()->highLimit(), 6);
             execute(*editor);
@@ -224,6 +225,7 @@ class ManualEditorTest : public QObject
             QCOMPARE(shownNumbers(*editor), lottoTicket(c.formerNumber));
             QCOMPARE(numbersOf(f, static_cast<std::size_t>(c.shown)), lottoTicket(c.formerNumber));
             QCOMPARE(f.playBox()->client()->total()->text(), QString("Total Tickets [4]"));
+            QCOMPARE(f.commentField()->toPlainText(), QString("typed before the removal"));
             QVERIFY(f.app.tickets.ticketsChanged());
             // A shown number cannot be changed here.
             editor->positionSpin(0)->setValue(30);
