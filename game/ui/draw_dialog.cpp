@@ -185,13 +185,13 @@ void DrawDialog::fill()
         }
         showSlots(lowNumbers(header));
         suggestDate();
-        m_action->setText(QStringLiteral("Next"));
+        m_action->setText(QStringLiteral("&Next"));
         break;
     case DrawMode::alter:
         number->setLimits(1, count);
         number->setValue(count);
         showDraw(count);
-        m_action->setText(QStringLiteral("Record"));
+        m_action->setText(QStringLiteral("&Record"));
         m_action->setEnabled(false);
         m_save->setEnabled(m_creating);
         break;
@@ -199,7 +199,7 @@ void DrawDialog::fill()
         number->setLimits(count, count);
         number->setValue(count);
         showDraw(count);
-        m_action->setText(QStringLiteral("Erase"));
+        m_action->setText(QStringLiteral("&Erase"));
         m_action->setEnabled(true);
         break;
     }

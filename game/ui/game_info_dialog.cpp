@@ -14,6 +14,7 @@
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -192,9 +193,15 @@ void GameInfoDialog::connectControls()
     for (int i = 0; i < 3; ++i)
         connect(m_dateSpins[static_cast<std::size_t>(i)], &SpinButton::changed, this,
                 [this, i](int value) { dateChanged(static_cast<DateField>(i), value); });
-    for (int i = 0; i < 6; ++i)
-        connect(m_fieldSpins[static_cast<std::size_t>(i)], &SpinButton::changed, this,
+    for (int i = 0; i < 6; ++i) {
+        SpinButton* spin = m_fieldSpins[static_cast<std::size_t>(i)];
+        connect(spin, &SpinButton::changed, this,
                 [this, i](int value) { setField(static_cast<SetField>(i), value); });
+        connect(spin, &SpinButton::editingFinished, this, [this, i] {
+            if (m_waiting && m_waiting->first != static_cast<SetField>(i))
+                checkWaitingField();
+        });
+    }
     // The down arrow of the set count goes back to the sets there are: a set goes only by Erase Set.
     connect(m_setCount, &SpinButton::downArrow, this, [this] { m_setCountDown = true; });
     connect(m_setCount, &SpinButton::upArrow, this, [this] { m_setCountDown = false; });
@@ -280,10 +287,58 @@ void GameInfoDialog::daysClicked()
     showForm();
 }
 
+namespace {
+
+// The fields whose value corrects the field's own.
+bool correctedBy(SetField field, SetField other)
+{
+    switch (field) {
+    case SetField::low:
+        return other == SetField::high;
+    case SetField::minPlay:
+        return other == SetField::maxPlay;
+    case SetField::maxPlay:
+        return other == SetField::picks;
+    default:
+        return false;
+    }
+}
+
+bool holdsFocus(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+}
+
+} // namespace
+
 void GameInfoDialog::setField(SetField field, int value)
 {
     if (m_busy)
         return;
+    // Typed, and left for the field that would correct it: the check waits until that one is left too.
+    const auto spinOf = [this](SetField f) { return m_fieldSpins[static_cast<std::size_t>(f)]; };
+    if (!holdsFocus(spinOf(field))) {
+        for (int i = 0; i < 6; ++i) {
+            const auto other = static_cast<SetField>(i);
+            if (correctedBy(field, other) && holdsFocus(spinOf(other))) {
+                m_waiting = std::pair(field, value);
+                return;
+            }
+        }
+    }
+    m_editor->setField(field, value);
+    if (m_waiting && m_waiting->first != field)
+        m_editor->setField(m_waiting->first, m_waiting->second);
+    m_waiting.reset();
+    showForm();
+}
+
+void GameInfoDialog::checkWaitingField()
+{
+    if (m_busy || !m_waiting)
+        return;
+    const auto [field, value] = *std::exchange(m_waiting, std::nullopt);
     m_editor->setField(field, value);
     showForm();
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -100,6 +102,8 @@ class GameInfoDialog : public QDialog, public platform::ControlHints
     void showForm();
     void daysClicked();
     void setField(SetField field, int value);
+    // The typed value left waiting for its partner field is checked now.
+    void checkWaitingField();
     void setCountChanged(int value);
     void shownSetChanged(int value);
     void dateChanged(DateField field, int value);
@@ -121,6 +125,9 @@ class GameInfoDialog : public QDialog, public platform::ControlHints
     QPushButton* m_help = nullptr;
     bool m_busy = false;         // the controls are being filled: their notifications are ignored
     bool m_setCountDown = false; // the set count's down arrow was pressed
+    // A value typed into a field that the field just entered corrects (min play above max play, low above
+    // high, max play above picks): it is checked once that field is left, so that typing both in turn works.
+    std::optional<std::pair<SetField, int>> m_waiting;
 };
 
 } // namespace karvo::game

@@ -8,11 +8,12 @@
 #include "game/ui/game_window.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
-#include "testing/game_builder.h"
 #include "support/game_files.h"
 #include "support/shell_fixture.h"
+#include "testing/game_builder.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -120,6 +121,19 @@ struct DialogFixture
     game::TestClock clock{game::Date{2030, 1, 1}};
     game::GameDialogServices services;
 };
+
+// The mnemonic letters of the dialog's shown push buttons, in lower case; empty when a button has none.
+inline QStringList buttonMnemonics(const QWidget& dialog)
+{
+    QStringList letters;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->isHidden())
+            continue;
+        const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+        letters << (amp < 0 ? QString() : button->text().mid(amp + 1, 1).toLower());
+    }
+    return letters;
+}
 
 // Types into a spin button as a user does: the old text selected, the new one typed, Enter.
 inline void typeInto(platform::SpinButton* spin, const QString& text, bool enter = true)

@@ -67,10 +67,10 @@ class DrawDialogTest : public QObject
             const char* action;
             int helpPanel;
         } modes[] = {
-            {DrawMode::add, false, "Add a Draw (Fill in the Numbers)", "Next", 2320},
-            {DrawMode::alter, false, "Alter a Draw (Select Draw Number)", "Record", 2330},
-            {DrawMode::alter, true, "Enter First Draw (Insert Draw Numbers)", "Record", 2330},
-            {DrawMode::erase, false, "Erase Last Draw", "Erase", 2340},
+            {DrawMode::add, false, "Add a Draw (Fill in the Numbers)", "&Next", 2320},
+            {DrawMode::alter, false, "Alter a Draw (Select Draw Number)", "&Record", 2330},
+            {DrawMode::alter, true, "Enter First Draw (Insert Draw Numbers)", "&Record", 2330},
+            {DrawMode::erase, false, "Erase Last Draw", "&Erase", 2340},
         };
         for (const auto& m : modes) {
             f.files().creatingGame = m.creating;
@@ -79,6 +79,10 @@ class DrawDialogTest : public QObject
             QCOMPARE(dialog.windowTitle(), QString(m.title));
             QCOMPARE(dialog.actionButton()->text(), QString(m.action));
             QCOMPARE(dialog.helpPanel(), m.helpPanel);
+            const QStringList letters = test::buttonMnemonics(dialog); // Alt and a letter of its own each
+            QCOMPARE(letters.size(), 4);
+            QVERIFY(!letters.contains(QString()));
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
             DrawPanel* panel = dialog.panel();
             QCOMPARE(panel->usedSlots(), 7u);
             QCOMPARE(panel->slotLabel(5)->text(), QString("2:"));

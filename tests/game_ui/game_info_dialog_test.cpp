@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,6 +98,11 @@ class GameInfoDialogTest : public QObject
         QCOMPARE(f.hints.texts.last(), QString("Game Information Object Window"));
         dialog.helpButton()->click();
         QCOMPARE(f.shell.help.shown.last(), QString("panel 2220"));
+        // Each button answers Alt and a letter of its own.
+        const QStringList letters = test::buttonMnemonics(dialog);
+        QCOMPARE(letters.size(), 4);
+        QVERIFY(!letters.contains(QString()));
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
         // The starting date keeps its day within the month.
         test::typeInto(dialog.dateSpin(DateField::day), "31"); // January has 31 days
@@ -197,6 +203,51 @@ class GameInfoDialogTest : public QObject
         QCOMPARE(lastBox(f).text(), text);
         QVERIFY(dialog.isVisible());
         QCOMPARE(f.fileBytes(), file);
+    }
+
+    void aLinkedFieldIsCorrectedWhenTheUserLeavesTheFieldThatCorrectsIt()
+    {
+        test::DialogFixture f;
+        f.load(test::makeLotto(3)); // 6 picks of 1 ... 49, play totals 6 ... 6
+        GameInfoDialog dialog(f.services, InfoMode::change, nullptr);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto spin = [&](SetField field) { return dialog.fieldSpin(field); };
+        // Types into a field and moves the focus on, as a click into the next field does.
+        auto typeThenGoTo = [&](SetField field, const char* text, QWidget* next) {
+            spin(field)->setFocus(Qt::TabFocusReason);
+            spin(field)->selectAll();
+            QTest::keyClicks(spin(field), QString::fromLatin1(text));
+            next->setFocus(Qt::TabFocusReason);
+        };
+        QWidget* description = dialog.descriptionEdit();
+
+        // Max play lowered: min play follows at once, as the check table says.
+        typeThenGoTo(SetField::maxPlay, "2", description);
+        QCOMPARE(spin(SetField::minPlay)->value(), 2);
+
+        // Min play 5, then max play 6: typed in turn, both stand.
+        typeThenGoTo(SetField::minPlay, "5", spin(SetField::maxPlay));
+        QCOMPARE(spin(SetField::minPlay)->text(), QString("5")); // not corrected while max play is typed
+        typeThenGoTo(SetField::maxPlay, "6", description);
+        QCOMPARE(spin(SetField::minPlay)->value(), 5);
+        QCOMPARE(spin(SetField::maxPlay)->value(), 6);
+
+        // Max play left as it is: the waiting min play is corrected when it is left.
+        typeThenGoTo(SetField::maxPlay, "3", description);
+        typeThenGoTo(SetField::minPlay, "4", spin(SetField::maxPlay));
+        QCOMPARE(spin(SetField::minPlay)->text(), QString("4"));
+        description->setFocus(Qt::TabFocusReason);
+        QCOMPARE(spin(SetField::minPlay)->value(), 3);
+
+        // Low and high the same way; a low above high, typed and left elsewhere, is corrected at once.
+        typeThenGoTo(SetField::low, "60", spin(SetField::high));
+        typeThenGoTo(SetField::high, "70", description);
+        QCOMPARE(spin(SetField::low)->value(), 60);
+        QCOMPARE(spin(SetField::high)->value(), 70);
+        typeThenGoTo(SetField::low, "80", description);
+        QCOMPARE(spin(SetField::low)->value(), 70);
     }
 
     void raisingTheSetCountCopiesTheShownSet()
