@@ -73,13 +73,21 @@ struct Stop
     WheelSearchControl* control;
     Clock::time_point deadline;
     bool timed;
+    // Set by the first thread that reaches stopAt: no thread can do better, so all of them stop.
+    std::atomic<bool>& floorReached;
 
     bool cancelled() const { return control && control->cancel.load(std::memory_order_relaxed); }
     bool now(std::uint64_t moves) const
     {
         if (options.movesPerThread != 0 && moves >= options.movesPerThread)
             return true;
-        return cancelled() || (timed && Clock::now() >= deadline);
+        return cancelled() || floorReached.load(std::memory_order_relaxed) ||
+               (timed && Clock::now() >= deadline);
+    }
+    void reachedFloor(std::size_t size) const
+    {
+        if (options.stopAt != 0 && size <= options.stopAt)
+            floorReached.store(true, std::memory_order_relaxed);
     }
 };
 
@@ -136,6 +144,7 @@ ThreadOutcome anneal(const Guarantee& g, unsigned k, const std::vector<NumberMas
             if (coverage.tickets().size() < outcome.best.size())
                 outcome.best = coverage.tickets();
             publishSize(stop.control, outcome.best.size());
+            stop.reachedFloor(outcome.best.size());
             break;
         }
         if (moves % kCheckMoves == 0 && stop.now(moves))
@@ -201,6 +210,7 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
             if (coverage.tickets().size() < outcome.best.size())
                 outcome.best = coverage.tickets();
             publishSize(stop.control, outcome.best.size());
+            stop.reachedFloor(outcome.best.size());
             break;
         }
         if (steps % kCheckSteps == 0 && stop.now(moves))
@@ -315,10 +325,11 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::uint64_t perThread = kBytesPerSubset * binomials()(g.numbers, g.drawn);
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
+    std::atomic<bool> floorReached{false};
     const Stop stop{
         options, control,
         began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)),
-        options.seconds > 0};
+        options.seconds > 0, floorReached};
 
     std::vector<ThreadOutcome> outcomes(threads);
     auto run = [&](unsigned index) {

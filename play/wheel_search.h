@@ -51,7 +51,8 @@ struct WheelSearchResult
 // repairs the holes by moves that give one ticket one number of an uncovered subset in place of one of
 // its own. The result is the smallest wheel of all threads (the lowest thread on a tie), so with a move
 // budget and no time limit the same seed and thread count give the same wheel. The search stops at the
-// time limit, the move budget, stopAt, or a cancel; the best wheel so far is always kept.
+// time limit, the move budget, a cancel, or as soon as one thread reaches stopAt; the best wheel so far is
+// always kept.
 Result<WheelSearchResult> searchWheel(const Guarantee& guarantee, unsigned ticketSize,
                                       const WheelSearchOptions& options,
                                       WheelSearchControl* control = nullptr);

@@ -177,7 +177,9 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
                                     app.screen.height())) {
         platform::Placement defaults;
         defaults.x = kDefaultX;
-        defaults.y = kDefaultY;
+        // Counted from the screen's foot: kept low enough that the title bar stays on a small or scaled
+        // screen.
+        defaults.y = std::clamp(app.screen.height() - height() - 2 * fontMetrics().height(), 0, kDefaultY);
         defaults.width = width();
         defaults.height = height();
         platform::applyPlacement(*this, defaults, app.screen.height());

@@ -27,7 +27,7 @@ class WheelVerifyDialog : public QDialog
   public:
     static constexpr char kTitle[] = "Verify Wheel";
     // The holes the message lists before the rest are only counted.
-    static constexpr std::size_t kHolesShown = 20;
+    static constexpr std::size_t kHolesShown = 12;
 
     WheelVerifyDialog(shell::Application& app, QWidget* owner);
 
