@@ -92,7 +92,8 @@ int drawnNumbers(const shell::Application& app)
 {
     if (!app.files.game)
         return 1;
-    const game::SetRecord* first = setOfCage(app.files.game->header(), 1);
+    const game::GameHeader game = app.files.game->header(); // a copy, kept while `first` points into it
+    const game::SetRecord* first = setOfCage(game, 1);
     return std::max(1, first ? int{first->picks} : 1);
 }
 
