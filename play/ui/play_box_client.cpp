@@ -1,6 +1,7 @@
 #include "play_box_client.h"
 
 #include "comment_field.h"
+#include "platform/button_row.h"
 #include "platform/controls.h"
 #include "play_box_ids.h"
 #include "ticket_list_view.h"
@@ -60,21 +61,12 @@ PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
       m_total(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("playBoxClient"));
-    int x = 1;
-    for (std::size_t i = 0; i < kPlayBoxButtons.size(); ++i) {
-        const int id = kPlayBoxButtons[i];
-        auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(buttonName(id)));
-        platform::setControlId(button, id);
-        button->setGeometry(x, 0, kButtonSize, kButtonSize);
-        if (m_images.icon)
-            button->setIcon(m_images.icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        connect(button, &QPushButton::clicked, this, [this, id] { emit buttonPressed(id); });
-        m_buttons[i] = button;
-        x += kButtonSize;
-    }
+    const QList<QPushButton*> buttons = platform::makeButtonRow(
+        *this, kPlayBoxButtons,
+        {.size = kButtonSize, .name = buttonName, .icon = m_images.icon, .pressed = [this](int id) {
+             emit buttonPressed(id);
+         }});
+    std::copy(buttons.begin(), buttons.end(), m_buttons.begin());
 
     m_comment->setObjectName(QStringLiteral("commentField"));
     platform::setControlId(m_comment, playbox::CommentControl);

@@ -1,5 +1,6 @@
 #include "quick_button_band.h"
 
+#include "platform/button_row.h"
 #include "platform/controls.h"
 
 #include <QPainter>
@@ -41,20 +42,13 @@ const char* roleName(int id)
 QuickButtonBand::QuickButtonBand(const Images& images, QWidget* parent) : QWidget(parent), m_images(images)
 {
     setFixedHeight(kHeight);
-    int x = 1;
-    for (int id : kButtonIds) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(roleName(id)));
-        platform::setControlId(button, id);
-        button->setGeometry(x, 0, kButtonSize, kButtonSize);
-        if (m_images.icon)
-            button->setIcon(m_images.icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        connect(button, &QPushButton::clicked, this, [this, id] { emit commandTriggered(id); });
-        m_buttons.insert(id, button);
-        x += kButtonSize;
-    }
+    const QList<QPushButton*> buttons = platform::makeButtonRow(
+        *this, kButtonIds,
+        {.size = kButtonSize, .name = roleName, .icon = m_images.icon, .pressed = [this](int id) {
+             emit commandTriggered(id);
+         }});
+    for (QPushButton* button : buttons)
+        m_buttons.insert(platform::controlIdOf(button), button);
 }
 
 void QuickButtonBand::setButtonEnabled(int commandId, bool enabled)
