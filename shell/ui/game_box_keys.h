@@ -75,6 +75,10 @@ class GameBoxKeys : public QObject
     QuickButtonBand& m_band;
     DrawListView& m_list;
     TitleButtons& m_titleButtons;
+    // The title buttons, kept to tell an event's receiver by its address alone: their events still come
+    // while the title bar is being destroyed, when TitleButtons can no longer be asked.
+    const QObject* m_createButton;
+    const QObject* m_removeButton;
     GameBoxHints& m_hints;
     platform::Speaker& m_speaker;
     platform::ButtonFlash m_flash;
