@@ -111,22 +111,21 @@ class RankTracker
         std::stable_sort(cold.begin(), cold.begin() + m_set.count,
                          [&](unsigned a, unsigned b) { return state.lastSeen[a] < state.lastSeen[b]; });
         for (unsigned row = 0; row < m_set.count; ++row) {
-            m_hotOrder[row] = hot[row];
-            m_hotRow[hot[row]] = static_cast<std::uint8_t>(row);
-            m_hotTotal[row + 1] = state.totals[hot[row]];
+            m_hotEntries[row + 1] = state.totals[hot[row]] << 8 | hot[row];
+            m_hotRow[hot[row]] = static_cast<std::uint16_t>(row);
             m_coldOrders[0][row] = cold[row];
         }
     }
 
     explicit RankTracker(const SetNumbers& set) : m_set(set)
     {
-        m_hotOrder.fill(kNoNumber);
+        m_hotEntries.fill(kNoNumber);
         m_coldOrders[0].fill(kNoNumber);
         m_coldOrders[1].fill(kNoNumber);
-        m_hotTotal[0] = ~std::uint32_t{0}; // stops the moves at the top row
+        m_hotEntries[0] = ~std::uint32_t{0}; // stops the moves at the top row
         for (unsigned i = 0; i < m_set.count; ++i) {
-            m_hotOrder[i] = static_cast<std::uint8_t>(i);
-            m_hotRow[i] = static_cast<std::uint8_t>(i);
+            m_hotEntries[i + 1] = i;
+            m_hotRow[i] = static_cast<std::uint16_t>(i);
             m_coldOrders[0][i] = static_cast<std::uint8_t>(i);
         }
     }
@@ -193,29 +192,26 @@ class RankTracker
   private:
     void raise(unsigned offset)
     {
-        std::uint8_t* order = m_hotOrder.data();
-        std::uint32_t* totals = m_hotTotal.data(); // 1-based: totals[0] is the stop
-        std::uint8_t* rows = m_hotRow.data();
+        std::uint32_t* entries = m_hotEntries.data();
+        std::uint16_t* rows = m_hotRow.data();
         unsigned p = rows[offset] + 1u;
-        const std::uint32_t total = totals[p] + 1;
+        const std::uint32_t raised = entries[p] + (1u << 8);
+        const std::uint32_t limit = raised | 0xFF; // entries at most this hold a total at most the new one
         // Mostly the number moves by no row or by one; the first move is made without a branch (with no
-        // move, the number's own row is written onto itself).
-        const unsigned q = p - (totals[p - 1] <= total ? 1u : 0u);
-        const std::uint8_t moved = order[q - 1];
-        order[p - 1] = moved;
-        totals[p] = totals[q];
-        rows[moved] = static_cast<std::uint8_t>(p - 1);
+        // move, the number's own entry is written onto itself).
+        const unsigned q = p - (entries[p - 1] <= limit ? 1u : 0u);
+        const std::uint32_t moved = entries[q];
+        entries[p] = moved;
+        rows[moved & 0xFF] = static_cast<std::uint16_t>(p - 1);
         p = q;
-        while (totals[p - 1] <= total) {
-            const std::uint8_t above = order[p - 2];
-            order[p - 1] = above;
-            totals[p] = totals[p - 1];
-            rows[above] = static_cast<std::uint8_t>(p - 1);
+        while (entries[p - 1] <= limit) {
+            const std::uint32_t above = entries[p - 1];
+            entries[p] = above;
+            rows[above & 0xFF] = static_cast<std::uint16_t>(p - 1);
             --p;
         }
-        order[p - 1] = static_cast<std::uint8_t>(offset);
-        totals[p] = total;
-        rows[offset] = static_cast<std::uint8_t>(p - 1);
+        entries[p] = raised;
+        rows[offset] = static_cast<std::uint16_t>(p - 1);
     }
 
     std::uint8_t coldPosition(unsigned offset) const
@@ -240,9 +236,11 @@ class RankTracker
     const Order& coldOrder() const { return m_coldOrders[m_cold]; }
 
     SetNumbers m_set;
-    Order m_hotOrder{};                                     // hot table: number offset at each row
-    std::array<std::uint32_t, kTableRows + 1> m_hotTotal{}; // hot table: drawTotal at each row, 1-based
-    std::array<std::uint8_t, kTableRows> m_hotRow{};        // hot row of each number offset
+    // Hot table, 1-based: each row's drawTotal << 8 | its number offset, so that a move copies one word (a
+    // total stays below 2^24: at most 20 a draw); entry 0 is the stop above the top row.
+    std::array<std::uint32_t, kTableRows + 1> m_hotEntries{};
+    // The 0-based hot row of each number offset; 16 bits, so that its stores cannot alias the entries.
+    std::array<std::uint16_t, kTableRows> m_hotRow{};
     std::array<Order, 2> m_coldOrders{}; // cold table: number offset at each row, in one of two buffers
     unsigned m_cold = 0;                 // the buffer in use
 };

@@ -3,6 +3,7 @@
 #include "base/byte_order.h"
 #include "profile_store.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -111,11 +112,49 @@ void bringForward(QWidget& window)
 void keepFrameOnScreen(QWidget& window, QSize screen)
 {
     const QRect frame = window.frameGeometry();
-    const int down = std::max(0, frame.bottom() + 1 - screen.height());
-    const int right = std::max(0, frame.right() + 1 - screen.width());
-    if (down > 0 || right > 0)
-        window.move(window.pos() - QPoint(std::min(right, std::max(0, frame.left())),
-                                          std::min(down, std::max(0, frame.top()))));
+    // Past the right or bottom edge: back as far as the left or top edge allows; then never above or left
+    // of the screen, so that the title bar can always be reached.
+    int left = frame.left() - std::max(0, std::min(frame.right() + 1 - screen.width(), frame.left()));
+    int top = frame.top() - std::max(0, std::min(frame.bottom() + 1 - screen.height(), frame.top()));
+    left = std::max(0, left);
+    top = std::max(0, top);
+    if (left != frame.left() || top != frame.top())
+        window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
+}
+
+namespace {
+
+// Waits for the window manager's frame around a window, puts the window on the screen once, and goes.
+class FrameWatcher : public QObject
+{
+  public:
+    FrameWatcher(QWidget& window, QSize screen) : QObject(&window), m_window(window), m_screen(screen)
+    {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show) &&
+            m_window.isVisible() && m_window.frameGeometry() != m_window.geometry()) {
+            m_window.removeEventFilter(this);
+            keepFrameOnScreen(m_window, m_screen);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& m_window;
+    QSize m_screen;
+};
+
+} // namespace
+
+void keepOnScreenOnceFramed(QWidget& window, QSize screen)
+{
+    new FrameWatcher(window, screen);
 }
 
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,

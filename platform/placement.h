@@ -46,9 +46,12 @@ void applyPlacement(QWidget& window, const Placement& placement, int screenHeigh
 // Shows a window that exists (restoring it when minimized), raises it and gives it the focus.
 void bringForward(QWidget& window);
 
-// Moves a shown window up and left as far as needed for its frame (title bar included) to lie within a
-// screen of this size: a place near the bottom, recorded without the frame, would hide the window's foot.
+// Moves a shown window as far as needed for its frame (title bar included) to lie within a screen of this
+// size: a place near the bottom, recorded without the frame, would hide the window's foot, and one taken
+// from a larger screen its title bar.
 void keepFrameOnScreen(QWidget& window, QSize screen);
+// Does so once, as soon as the window manager has framed the shown window (its frame is known only then).
+void keepOnScreenOnceFramed(QWidget& window, QSize screen);
 
 // The placement pattern of every window: restore on opening from its key (false when none is stored) and
 // save on closing, unless the window is minimized or maximized.

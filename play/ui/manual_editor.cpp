@@ -139,6 +139,7 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
         defaults.height = height();
         platform::applyPlacement(*this, defaults, app.screen.height());
     }
+    platform::keepOnScreenOnceFramed(*this, app.screen);
     fill();
 }
 
@@ -546,17 +547,6 @@ void ManualEditor::quit(Handover handover)
         m_playBox.focusComment();
     }
     deleteLater();
-}
-
-void ManualEditor::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    // The default place is the screen's bottom corner: once the window manager has framed the window, its
-    // foot is kept in view.
-    if (m_framePending && frameGeometry() != geometry()) {
-        m_framePending = false;
-        platform::keepFrameOnScreen(*this, m_app.screen);
-    }
 }
 
 void ManualEditor::closeEvent(QCloseEvent* event)

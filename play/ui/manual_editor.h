@@ -78,7 +78,6 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -117,7 +116,6 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     bool m_edited = false;
     bool m_busy = false;
     bool m_closing = false;
-    bool m_framePending = true; // the window manager's frame is still to be seen
 };
 
 } // namespace karvo::play::ui

@@ -184,6 +184,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
         defaults.height = height();
         platform::applyPlacement(*this, defaults, app.screen.height());
     }
+    platform::keepOnScreenOnceFramed(*this, app.screen);
 }
 
 TicketBuilder::~TicketBuilder()

@@ -371,6 +371,17 @@ class ManualEditorTest : public QObject
         }
     }
 
+    void closingTheSetClosesTheEditor()
+    {
+        test::PlayFixture f;
+        ManualEditor* entry = openEditor(f, ManualMode::entry, 3);
+        QVERIFY(entry != nullptr);
+        f.messages.script({platform::Answer::No}); // not saved
+        f.playBox()->runCommand(pb::New);
+        QVERIFY(play::ui::manualEditor(f.app) == nullptr);
+        QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(0));
+    }
+
     void theTicketBuilderOpensManualEntry()
     {
         test::PlayFixture f;

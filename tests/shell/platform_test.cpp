@@ -184,7 +184,8 @@ class PlatformTest : public QObject
         {
             QPoint at;
             QPoint kept;
-        } cases[] = {{{10, 900}, {10, 874}}, {{1200, 20}, {1080, 20}}, {{50, 60}, {50, 60}}};
+        } cases[] = {
+            {{10, 900}, {10, 874}}, {{1200, 20}, {1080, 20}}, {{50, 60}, {50, 60}}, {{-30, -80}, {0, 0}}};
         for (const auto& c : cases) {
             QWidget window;
             window.setGeometry(QRect(c.at, QSize(200, 150)));
