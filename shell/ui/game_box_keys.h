@@ -75,8 +75,8 @@ class GameBoxKeys : public QObject
     QuickButtonBand& m_band;
     DrawListView& m_list;
     TitleButtons& m_titleButtons;
-    // The title buttons, kept to tell an event's receiver by its address alone: their events still come
-    // while the title bar is being destroyed, when TitleButtons can no longer be asked.
+    // The block buttons as they were given: told apart without asking the title buttons, which may be
+    // going (their buttons send events as they are destroyed).
     const QObject* m_createButton;
     const QObject* m_removeButton;
     GameBoxHints& m_hints;
