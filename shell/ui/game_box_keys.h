@@ -76,6 +76,10 @@ class GameBoxKeys : public QObject
     QuickButtonBand& m_band;
     DrawListView& m_list;
     TitleButtons& m_titleButtons;
+    // The block buttons as they were given: told apart without asking the title buttons, which may be
+    // going (their buttons send events as they are destroyed).
+    const QObject* m_createButton;
+    const QObject* m_removeButton;
     GameBoxHints& m_hints;
     platform::Speaker& m_speaker;
     platform::ButtonFlash m_flash;

@@ -432,6 +432,15 @@ class ManualEditorTest : public QObject
         QCOMPARE(press(Qt::Key_F7), editor->countSpin());
         QCOMPARE(press(Qt::Key_F7), editor->ticketSpin());
 
+        // A smaller count greys the positions after it, and the cursor wraps over those in use.
+        editor->countSpin()->setValue(7);
+        QVERIFY(editor->positionSpin(6)->isEnabled() && !editor->positionSpin(7)->isEnabled());
+        QVERIFY(!editor->positionLabel(9)->isEnabled());
+        editor->positionSpin(0)->setFocus();
+        QCOMPARE(press(Qt::Key_Left, Qt::AltModifier), editor->positionSpin(6));
+        editor->countSpin()->setValue(10);
+        editor->ticketSpin()->setFocus();
+
         // F1 gives the focused control's panel; Ctrl+X in a position field executes.
         press(Qt::Key_F1);
         QCOMPARE(f.help.shown.last(), QString("panel 3131"));
