@@ -166,9 +166,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
                                     app.screen.height())) {
         platform::Placement defaults;
         defaults.x = kDefaultX;
-        // Counted from the screen's foot: kept low enough that the title bar stays on a small or scaled
-        // screen.
-        defaults.y = std::clamp(app.screen.height() - height() - 2 * fontMetrics().height(), 0, kDefaultY);
+        defaults.y = kDefaultY;
         defaults.width = width();
         defaults.height = height();
         platform::applyPlacement(*this, defaults, app.screen.height());
