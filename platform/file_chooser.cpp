@@ -42,7 +42,7 @@ QStringList maskFilters(const QString& mask)
     QString patterns = mask;
     if (mask.toLower() != mask)
         patterns += QLatin1Char(' ') + mask.toLower();
-    return {QStringLiteral("%1 (%2)").arg(mask, patterns), QStringLiteral("* (*)")};
+    return {QStringLiteral("%1 (%2)").arg(mask, patterns), QStringLiteral("All Files (*)")};
 }
 
 // Room for the file list's columns (name, size, type, date) to be read whole, within the screen; the dialog

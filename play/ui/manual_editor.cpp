@@ -152,7 +152,8 @@ ManualEditor::~ManualEditor()
 void ManualEditor::buildControls()
 {
     QWidget* client = makeDarkClient(*this, QStringLiteral("manualEditorClient"));
-    const QPalette labels = lightTextPalette(*client);
+    QPalette labels = lightTextPalette(*client);
+    labels.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 176)); // unused positions
 
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
@@ -333,6 +334,7 @@ void ManualEditor::fill()
         spin->setReadOnly(remove);
     }
 
+    showUsedPositions();
     focusStart();
     m_edited = false;
 }
@@ -389,6 +391,24 @@ void ManualEditor::countChanged()
         m_count->setValue(m_count->highLimit());
     else if (m_count->value() < m_count->lowLimit())
         m_count->setValue(m_count->lowLimit());
+    showUsedPositions();
+}
+
+int ManualEditor::usedPositions() const
+{
+    return std::clamp(m_count->value(), std::min(1, positionCount()), positionCount());
+}
+
+void ManualEditor::showUsedPositions()
+{
+    // The positions after the count are left out of the ticket: they are greyed and skipped.
+    const int used = usedPositions();
+    for (int p = 0; p < positionCount(); ++p) {
+        m_positions[static_cast<std::size_t>(p)]->setEnabled(p < used);
+        m_positionLabels[static_cast<std::size_t>(p)]->setEnabled(p < used);
+    }
+    if (m_cursor >= used)
+        m_cursor = 0;
 }
 
 void ManualEditor::positionChanged(int position)
@@ -481,8 +501,7 @@ bool ManualEditor::refusedAsDuplicate(const std::optional<std::size_t>& conflict
 void ManualEditor::executeEntry()
 {
     const std::size_t next = ticketCount(); // the record the new ticket would take
-    const ManualOutcome outcome =
-        addManualTicket(m_app, m_playBox, centralWidget(), ManualKind::entry, request());
+    const ManualOutcome outcome = addManualTicket(m_app, m_playBox, centralWidget(), request());
     activateWindow();
     if (!outcome.added) {
         m_edited = true;
@@ -500,8 +519,7 @@ void ManualEditor::executeAlter()
     const auto n = static_cast<std::size_t>(m_ticket->value());
     if (n < 1 || n > ticketCount())
         return;
-    const ManualOutcome outcome =
-        addManualTicket(m_app, m_playBox, centralWidget(), ManualKind::alteration, request());
+    const ManualOutcome outcome = addManualTicket(m_app, m_playBox, centralWidget(), request(), n);
     if (!outcome.added) {
         m_edited = true;
         refusedAsDuplicate(outcome.conflict, n - 1);
@@ -594,7 +612,7 @@ void ManualEditor::stepFocus(int direction)
 
 void ManualEditor::movePosition(int direction)
 {
-    const int count = positionCount();
+    const int count = usedPositions();
     if (count == 0)
         return;
     m_cursor = (m_cursor + direction + count) % count;

@@ -94,6 +94,8 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     void ticketChanged();
     void countChanged();
     void positionChanged(int position);
+    int usedPositions() const;
+    void showUsedPositions();
     void focusControl(QWidget* control);
     void stepFocus(int direction);
     void movePosition(int direction);

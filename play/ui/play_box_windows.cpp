@@ -4,6 +4,17 @@
 
 namespace karvo::play::ui {
 
+QList<platform::MenuEntry> executeQuitMenu(int optionsId, int executeId, int quitId)
+{
+    using E = platform::MenuEntry;
+    return {
+        {E::Submenu, optionsId, "~Options"},
+        {E::Item, executeId, "E~xecute\tCtrl+X", "Ctrl+X"},
+        {E::Item, quitId, "~Quit\tCtrl+Q", "Ctrl+Q"},
+        {E::End},
+    };
+}
+
 QWidget* makeDarkClient(QMainWindow& window, const QString& name)
 {
     auto* client = new QWidget(&window);

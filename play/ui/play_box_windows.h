@@ -3,6 +3,7 @@
 // The windows the PlayBox owns (the Ticket Builder, the Winners Circle, ...): found, made and shown the one
 // way, and dressed alike.
 
+#include "platform/menu_builder.h"
 #include "platform/window_error.h"
 #include "play_box.h"
 #include "shell/application.h"
@@ -36,6 +37,9 @@ template <class W> W* openPlayBoxWindow(shell::Application& app)
     window->present();
     return window;
 }
+
+// The menu of such a window: Options with Execute (Ctrl+X) and Quit (Ctrl+Q), under the window's own ids.
+QList<platform::MenuEntry> executeQuitMenu(int optionsId, int executeId, int quitId);
 
 // The dark blue client area of such a window, and the white text of the labels and choices on it (with a
 // focus frame that shows on the dark blue).

@@ -41,18 +41,6 @@ constexpr std::array<int, 3> kButtonIds = {ExecuteButton, QuitButton, HelpButton
 constexpr std::array<int, 3> kSpinIds = {TotalSpin, EachSpin, SequentialSpin};
 constexpr int kButtonSize = 50;
 
-const QList<platform::MenuEntry>& builderMenu()
-{
-    using E = platform::MenuEntry;
-    static const QList<platform::MenuEntry> menu = {
-        {E::Submenu, OptionsMenu, "~Options"},
-        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
-        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
-        {E::End},
-    };
-    return menu;
-}
-
 int focusPanel(int id)
 {
     switch (id) {
@@ -92,7 +80,8 @@ int drawnNumbers(const shell::Application& app)
 {
     if (!app.files.game)
         return 1;
-    const game::SetRecord* first = setOfCage(app.files.game->header(), 1);
+    const game::GameHeader header = app.files.game->header(); // a copy: the set found points into it
+    const game::SetRecord* first = setOfCage(header, 1);
     return std::max(1, first ? int{first->picks} : 1);
 }
 
@@ -161,7 +150,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     platform::buildCommandMenu(
-        *this, builderMenu(),
+        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
          .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
          .helpItem = HelpItem});
@@ -177,9 +166,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
                                     app.screen.height())) {
         platform::Placement defaults;
         defaults.x = kDefaultX;
-        // Counted from the screen's foot: kept low enough that the title bar stays on a small or scaled
-        // screen.
-        defaults.y = std::clamp(app.screen.height() - height() - 2 * fontMetrics().height(), 0, kDefaultY);
+        defaults.y = kDefaultY;
         defaults.width = width();
         defaults.height = height();
         platform::applyPlacement(*this, defaults, app.screen.height());

@@ -41,18 +41,6 @@ constexpr std::array<int, 4> kModeIds = {StraightRadio, AnyOrderRadio, FrontPair
 constexpr std::array<int, 2> kSortIds = {TicketOrderRadio, DrawOrderRadio};
 constexpr int kButtonSize = 50;
 
-const QList<platform::MenuEntry>& circleMenu()
-{
-    using E = platform::MenuEntry;
-    static const QList<platform::MenuEntry> menu = {
-        {E::Submenu, OptionsMenu, "~Options"},
-        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
-        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
-        {E::End},
-    };
-    return menu;
-}
-
 int focusPanel(int id)
 {
     switch (id) {
@@ -127,7 +115,8 @@ WinnersCircle* openWinnersCircle(shell::Application& app)
 }
 
 WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
-    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
+    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kOddWinnersPointer),
+                                          library::pointer(image::kEvenWinnersPointer)),
       m_app(app), m_playBox(playBox), m_values(winnersDefaults(app.files.game->header())),
       m_flash(new platform::ButtonFlash(this)), m_check(new WinnersCheck(this))
 {
@@ -137,7 +126,7 @@ WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
     connect(m_check, &WinnersCheck::finished, this, &WinnersCircle::checked);
 
     platform::buildCommandMenu(
-        *this, circleMenu(),
+        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
          .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
          .helpItem = HelpItem});

@@ -37,6 +37,7 @@ enum : int
     DefaultWindows = 3452,
     ClosingMessage = 3455,
     InformationBlockSetting = 3457,
+    ListFont = 3459, // the draw list's font, as the list's own menu offers it
     HelpMenu = 9000,
     HelpIndex = 9008,
     GeneralHelp = 9004,

@@ -66,6 +66,7 @@ QSet<int> builtCommands()
             DefaultWindows,
             ClosingMessage,
             InformationBlockSetting,
+            ListFont,
             CreateInformationBlock,
             RemoveInformationBlock,
             HelpMenu,

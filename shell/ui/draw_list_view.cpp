@@ -49,12 +49,14 @@ void DrawListView::showGame(const game::GameBlock* game)
 
 void DrawListView::setListFont(const QFont& font)
 {
+    // A list that showed its newest draw still does in the new font.
+    const bool atEnd = m_game && m_topDraw >= maxTopDraw();
     setFont(font);
     const int wideColumn = m_metrics.wideColumn;
     m_metrics = ListMetrics::of(fontMetrics());
     m_metrics.wideColumn = wideColumn;
     if (m_game)
-        m_topDraw = std::clamp(m_topDraw, 1, maxTopDraw());
+        m_topDraw = atEnd ? maxTopDraw() : std::clamp(m_topDraw, 1, maxTopDraw());
     update();
     emit viewChanged();
 }

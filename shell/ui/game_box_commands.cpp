@@ -118,6 +118,9 @@ void GameBox::runCommand(int commandId)
     case command::InformationBlockSetting:
         m_profileCommands.informationBlock(this);
         break;
+    case command::ListFont:
+        chooseListFont();
+        break;
     case command::CreateInformationBlock:
         switchInfoBlock(true);
         break;

@@ -69,8 +69,9 @@ int idAt(int index)
 
 GameBoxKeys::GameBoxKeys(QuickButtonBand& band, DrawListView& list, TitleButtons& titleButtons,
                          GameBoxHints& hints, platform::Speaker& speaker, QObject* parent)
-    : QObject(parent), m_band(band), m_list(list), m_titleButtons(titleButtons), m_hints(hints),
-      m_speaker(speaker), m_flash(nullptr), m_marker(new ButtonMarker(&band))
+    : QObject(parent), m_band(band), m_list(list), m_titleButtons(titleButtons),
+      m_createButton(titleButtons.createButton()), m_removeButton(titleButtons.removeButton()),
+      m_hints(hints), m_speaker(speaker), m_flash(nullptr), m_marker(new ButtonMarker(&band))
 {
     m_list.installEventFilter(this);
     m_band.installEventFilter(this);
@@ -88,8 +89,10 @@ QAbstractButton* GameBoxKeys::blockButton() const
 
 void GameBoxKeys::markButton(QWidget* button)
 {
+    if (m_marker == nullptr)
+        return;
     if (button != nullptr)
-        static_cast<ButtonMarker*>(m_marker)->mark(button);
+        static_cast<ButtonMarker*>(m_marker.data())->mark(button);
     else
         m_marker->hide();
 }
@@ -137,7 +140,7 @@ GameBoxKeys::Zone GameBoxKeys::zoneOf(QObject* watched) const
         return Zone::List;
     if (watched == &m_band)
         return Zone::Button;
-    if (watched == m_titleButtons.createButton() || watched == m_titleButtons.removeButton())
+    if (watched == m_createButton || watched == m_removeButton)
         return Zone::BlockButton;
     if (auto* button = qobject_cast<QPushButton*>(watched); button && button->parentWidget() == &m_band)
         return Zone::Button;

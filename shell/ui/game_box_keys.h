@@ -3,6 +3,7 @@
 #include "platform/button_flash.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAbstractButton;
 class QWidget;
@@ -75,10 +76,14 @@ class GameBoxKeys : public QObject
     QuickButtonBand& m_band;
     DrawListView& m_list;
     TitleButtons& m_titleButtons;
+    // The block buttons as they were given: told apart without asking the title buttons, which may be
+    // going (their buttons send events as they are destroyed).
+    const QObject* m_createButton;
+    const QObject* m_removeButton;
     GameBoxHints& m_hints;
     platform::Speaker& m_speaker;
     platform::ButtonFlash m_flash;
-    QWidget* m_marker;
+    QPointer<QWidget> m_marker; // goes with the window it marks a button of
     int m_selected = 0;
 };
 

@@ -56,6 +56,7 @@ const QList<MenuEntry>& gameBoxMenu()
         {E::Separator},
         {E::Item, ClosingMessage, "Closing Message"},
         {E::Item, InformationBlockSetting, "Information Block"},
+        {E::Item, ListFont, "List ~Font…"},
         {E::End},
         {E::End},
 

@@ -201,6 +201,29 @@ class ManualEditorTest : public QObject
         QCOMPARE(editor->focusWidget(), editor->ticketSpin());
     }
 
+    void aSetAtTheSizeLimitStaysAlterable()
+    {
+        test::PlayFixture f;
+        ManualEditor* entry = openEditor(f, ManualMode::entry, 1500); // beyond the limit (imported)
+        typeTicket(*entry, {2, 4, 6, 8, 10, 12});
+        execute(*entry);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.last().title(), QString("Too many tickets for this game file."));
+        QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(1500));
+
+        f.playBox()->runCommand(pb::Alter);
+        ManualEditor* alter = play::ui::manualEditor(f.app);
+        alter->ticketSpin()->setValue(700);
+        typeTicket(*alter, {2, 4, 6, 8, 10, 12}); // the same count: the set does not grow
+        execute(*alter);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(numbersOf(f, 700), (std::vector<int>{2, 4, 6, 8, 10, 12}));
+        typeTicket(*alter, {2, 4, 6, 8, 10, 12, 14}); // one number more would pass the limit
+        execute(*alter);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(1500));
+    }
+
     void removeTakesTheTicketOut()
     {
         const struct
@@ -431,6 +454,15 @@ class ManualEditorTest : public QObject
         QCOMPARE(press(Qt::Key_F8), editor->positionSpin(1)); // the position the keyboard left
         QCOMPARE(press(Qt::Key_F7), editor->countSpin());
         QCOMPARE(press(Qt::Key_F7), editor->ticketSpin());
+
+        // A smaller count greys the positions after it, and the cursor wraps over those in use.
+        editor->countSpin()->setValue(7);
+        QVERIFY(editor->positionSpin(6)->isEnabled() && !editor->positionSpin(7)->isEnabled());
+        QVERIFY(!editor->positionLabel(9)->isEnabled());
+        editor->positionSpin(0)->setFocus();
+        QCOMPARE(press(Qt::Key_Left, Qt::AltModifier), editor->positionSpin(6));
+        editor->countSpin()->setValue(10);
+        editor->ticketSpin()->setFocus();
 
         // F1 gives the focused control's panel; Ctrl+X in a position field executes.
         press(Qt::Key_F1);

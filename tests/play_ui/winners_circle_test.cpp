@@ -2,6 +2,7 @@
 #include "platform/spin_button.h"
 #include "play/block_views.h"
 #include "play/ui/play_box_ids.h"
+#include "play/ui/ticket_builder.h"
 #include "play/ui/winners_box.h"
 #include "play/ui/winners_circle.h"
 #include "play/winners.h"
@@ -265,6 +266,12 @@ class WinnersCircleTest : public QObject
             [](WinnersCircle* c, test::PlayFixture&) { c->spin(wc::EndSpin)->setValue(29); },
             [](WinnersCircle* c, test::PlayFixture&) { c->radio(wc::DrawOrderRadio)->click(); },
             [](WinnersCircle*, test::PlayFixture& f) { f.addLottoTickets(1, 40); }, // new tickets
+            [](WinnersCircle*, test::PlayFixture& f) { // random tickets from the Ticket Builder
+                play::fillCage(f.app.bucket, f.app.files.game->header(), 1);
+                f.playBox()->runCommand(pb::TicketBuilderButton);
+                play::ui::ticketBuilder(f.app)->runCommand(play::ui::builder::Execute);
+                QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(22));
+            },
             [](WinnersCircle*, test::PlayFixture& f) { f.playBox()->runCommand(pb::ClearTickets); },
             [](WinnersCircle* c, test::PlayFixture&) { c->runCommand(wc::Quit); },
         };
@@ -379,6 +386,30 @@ class WinnersCircleTest : public QObject
             circle->showFocusHelp();
             QCOMPARE(f.help.shown.last(), QString(c.shown));
         }
+    }
+
+    void theHintPointerAlternatesAsTheHintChanges()
+    {
+        test::PlayFixture f;
+        WinnersCircle* circle = openCircle(f);
+        const QImage odd = library::pointer(390).pixmap().toImage();
+        const QImage even = library::pointer(391).pixmap().toImage();
+        QVERIFY(odd != even);
+        const struct
+        {
+            int id;
+            QWidget* control;
+            const QImage& pointer;
+        } hovers[] = {{wc::StartSpin, circle->spin(wc::StartSpin), odd},
+                      {wc::StartSpin, circle->spin(wc::StartSpin), odd}, // the same hint: no change
+                      {wc::EndSpin, circle->spin(wc::EndSpin), even},
+                      {wc::EndLabel, circle->spin(wc::EndSpin), even}, // the label's hint is the spin's
+                      {wc::HelpButton, circle->button(wc::HelpButton), odd}};
+        for (const auto& hover : hovers) {
+            circle->hoverHint(hover.id, hover.control);
+            QCOMPARE(hover.control->cursor().pixmap().toImage(), hover.pointer);
+        }
+        QCOMPARE(f.hints.texts.last(), QString("Get Extended Help for the Winners_Circle Window"));
     }
 
     void theWindowGoesWithThePlayBox()

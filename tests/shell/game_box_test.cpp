@@ -461,7 +461,7 @@ class GameBoxTest : public QObject
         int items = 0;
         for (const shell::MenuEntry& e : shell::gameBoxMenu())
             items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
-        QCOMPARE(items, 36); // the menu of the table, and Import CSV and Update from CSV
+        QCOMPARE(items, 37); // the menu of the table, Import CSV, Update from CSV and List Font
 
         // Ctrl+O in either case opens.
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
@@ -554,6 +554,43 @@ class GameBoxTest : public QObject
         box = start(f, {});
         QCOMPARE(box->list()->font().family(), font.family());
         QCOMPARE(box->list()->metrics().cellWidth, cell);
+    }
+
+    void theListFontIsChosenFromTheMenuAsFromTheListsOwnMenu()
+    {
+        test::ShellFixture f;
+        QList<QFont> offered;
+        QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+        chosen.setPixelSize(21);
+        GameBox::Options options;
+        options.chooseFont = [&](QWidget*, const QFont& current) -> std::optional<QFont> {
+            offered.append(current);
+            return chosen;
+        };
+        GameBox box(f.app, options);
+        QVERIFY(box.create());
+        QAction* item = box.action(shell::command::ListFont);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString("List &Font\u2026"));
+        QVERIFY(item->isEnabled()); // also without a game
+        item->trigger();
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(box.list()->font().pixelSize(), 21);
+        QVERIFY(f.profile.query(f.placements(), "FONT", 56));
+
+        chosen.setPixelSize(15);
+        emit box.list()->fontRequested(); // the list's context menu
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(offered.last().pixelSize(), 21); // the chooser starts from the font in use
+        QCOMPARE(box.list()->font().pixelSize(), 15);
+
+        // With a game, the newest draw stays in view in the larger font.
+        box.fileCommands().openFromCommandLine(test::writeGame(f.path("G.KRV"), 300));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        chosen.setPixelSize(30);
+        item->trigger();
+        QTRY_COMPARE(box.list()->topDraw() + box.list()->visibleLines() - 1, 300);
     }
 
     void listCellsAreCellWidthWithColumnFifteenDouble()

@@ -194,7 +194,8 @@ class HelpViewerTest : public QObject
         QCOMPARE(subtablePanel(1400), 2250);
         QCOMPARE(subtablePanel(9036), 3096);
         QCOMPARE(subtablePanel(402), 0);
-        QCOMPARE(gameBoxSubtable().size(), 63);
+        QCOMPARE(subtablePanel(3459), 1101); // List Font: the draw list's page
+        QCOMPARE(gameBoxSubtable().size(), 64);
     }
 
     void productInformation()
