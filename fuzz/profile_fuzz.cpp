@@ -1,19 +1,23 @@
-// Drives the profile with any bytes: the input is written as the profile file and every value the program
-// keeps is read through its type (so the stored bytes reach the placement and number decoders), the
-// placements turned into window rectangles and back, and a value written and the file closed again. The
-// input's first byte instead sends the rest straight to the value decoders when it is odd, so that they
-// also see bytes no profile parser would hand them.
+// Drives the profile with any bytes: the input, read as profile text, must give the same entries once
+// written and read again; then it is written as the profile file and every value the program keeps is read
+// through its type (so the stored bytes reach the placement and number decoders), the placements turned
+// into window rectangles and back, and a value written and the file closed again. The input's first byte
+// instead sends the rest straight to the value decoders when it is odd, so that they also see bytes no
+// profile parser would hand them.
 
 #include "platform/placement.h"
+#include "platform/profile_format.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -60,11 +64,6 @@ const QString& profilePath()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    // Known open fault: a value stored as a serialized variant (the program only ever writes byte arrays)
-    // is decoded by QSettings itself, which may allocate without bound or abort on a GUI type. Such files
-    // are left out until the profile store refuses these values.
-    if (bytes.contains("@Variant("))
-        return 0;
     if (size > 0 && (data[0] & 1)) {
         const QByteArray value = bytes.mid(1);
         if (const auto placement = ProfileCodec<Placement>::decode(value))
@@ -75,15 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sink = sink + decodeUInt32(value);
         return 0;
     }
+    // What the text holds is what it gives again once written.
+    const QSettings::SettingsMap entries = parseProfileText(bytes);
+    if (parseProfileText(profileText(entries)) != entries)
+        std::abort();
     {
         QFile file(profilePath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
         file.write(bytes);
+        // A new time on every run: QSettings reads a file again only when its size or time changed.
+        static qint64 runs = 0;
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(++runs, Qt::UTC), QFileDevice::FileModificationTime);
     }
     ProfileSession session(profilePath());
     readEverySetting([&](const auto& value) { return session.read(value); });
-    session.write(setting::kFastGraph, 1u);
     session.write(setting::kGameBoxPlacement, Placement::fromRect(QRect(10, 20, 300, 200), 1024));
     sink = sink + (session.close() ? 1 : 0);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "base/byte_order.h"
 #include "message_service.h"
+#include "profile_format.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -26,7 +27,7 @@ QString profileLocation(const QString& programFolder)
 }
 
 ProfileSession::ProfileSession(const QString& path)
-    : m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(path, profileFormat()))
 {}
 
 ProfileSession::~ProfileSession() = default;
@@ -89,7 +90,7 @@ bool canOpen(const QString& path)
     if (!file.open(QIODevice::ReadWrite))
         return false;
     file.close();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, profileFormat());
     return settings.status() == QSettings::NoError;
 }
 
