@@ -290,12 +290,16 @@ Status RankHistory::build(const game::GameBlock& game, const DrawRange& range, c
     const DrawSpan span = game.empty() ? DrawSpan{} : drawSpan(game, range);
     const std::size_t allRows = span.size() > 1 ? span.size() - 1 : 0;
     const std::size_t rows = std::min<std::size_t>(allRows, options.rowLimit);
-    try {
-        m_hot.resize(rows * game::kSlotCount);
-        m_cold.resize(rows * game::kSlotCount);
-    } catch (const std::bad_alloc&) {
+    if (const std::size_t bytes = rows * game::kSlotCount; bytes > m_capacity) {
         release();
-        return historyMemoryFailure();
+        try {
+            m_hot = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+            m_cold = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        } catch (const std::bad_alloc&) {
+            release();
+            return historyMemoryFailure();
+        }
+        m_capacity = bytes;
     }
     m_first = span.first;
     m_end = static_cast<std::uint32_t>(span.first + rows);
@@ -335,8 +339,8 @@ Status RankHistory::build(const game::GameBlock& game, const DrawRange& range, c
         std::vector<RankTracker> trackers;
         for (std::size_t k = 0; k < sets.size(); ++k)
             trackers.emplace_back(sets[k], states[c * sets.size() + k]);
-        buildRows(game, std::move(trackers), chunkBegin(c), chunkBegin(c + 1), m_first, m_hot.data(),
-                  m_cold.data());
+        buildRows(game, std::move(trackers), chunkBegin(c), chunkBegin(c + 1), m_first, m_hot.get(),
+                  m_cold.get());
     });
     m_built = true;
     return {};
@@ -344,41 +348,57 @@ Status RankHistory::build(const game::GameBlock& game, const DrawRange& range, c
 
 void RankHistory::release()
 {
-    m_hot = {};
-    m_cold = {};
+    m_hot.reset();
+    m_cold.reset();
+    m_capacity = 0;
     m_first = 0;
     m_end = 0;
     m_built = false;
     m_complete = false;
 }
 
-RankHistory::Row RankHistory::row(const std::vector<std::uint8_t>& rows, std::uint32_t draw) const
+RankHistory::Row RankHistory::row(const std::uint8_t* rows, std::uint32_t draw) const
 {
     static constexpr std::array<std::uint8_t, game::kSlotCount> kEmptyRow{};
     if (draw < m_first || draw >= m_end)
         return Row(kEmptyRow);
-    return Row(rows.data() + (draw - m_first) * game::kSlotCount, game::kSlotCount);
+    return Row(rows + std::size_t{draw - m_first} * game::kSlotCount, game::kSlotCount);
 }
 
 void countRankHits(HotTable& hot, ColdTable& cold, const RankHistory& history, const game::GameHeader& header,
                    std::size_t set)
 {
-    // Counted by the byte each slot holds, without a branch: 0 (no position) is left out at the end.
-    std::array<std::uint32_t, 256> hotHits{};
-    std::array<std::uint32_t, 256> coldHits{};
+    // Counted by the byte each slot holds, without a branch (0, no position, is left out at the end), in
+    // runs of rows on every core.
+    using Hits = std::array<std::uint32_t, 256>;
     const SetNumbers numbers = setNumbers(header, set);
     const unsigned begin = numbers.slotRange.begin, end = numbers.slotRange.end;
-    for (std::uint32_t d = history.firstRow(); d < history.endRow(); ++d) {
-        const RankHistory::Row hotRow = history.hotRow(d);
-        const RankHistory::Row coldRow = history.coldRow(d);
-        for (unsigned slot = begin; slot < end; ++slot) {
-            ++hotHits[hotRow[slot]];
-            ++coldHits[coldRow[slot]];
+    const std::uint32_t first = history.firstRow(), rows = history.endRow() - first;
+    const unsigned threads = coreCount();
+    const std::size_t runs = std::clamp<std::size_t>(rows / 8192, 1, threads);
+    std::vector<Hits> hotHits(runs, Hits{});
+    std::vector<Hits> coldHits(runs, Hits{});
+    runTasks(runs, threads, [&](std::size_t run, unsigned) {
+        Hits& hotRun = hotHits[run];
+        Hits& coldRun = coldHits[run];
+        const auto from = static_cast<std::uint32_t>(first + std::uint64_t{rows} * run / runs);
+        const auto to = static_cast<std::uint32_t>(first + std::uint64_t{rows} * (run + 1) / runs);
+        for (std::uint32_t d = from; d < to; ++d) {
+            const RankHistory::Row hotRow = history.hotRow(d);
+            const RankHistory::Row coldRow = history.coldRow(d);
+            for (unsigned slot = begin; slot < end; ++slot) {
+                ++hotRun[hotRow[slot]];
+                ++coldRun[coldRow[slot]];
+            }
         }
-    }
+    });
     for (unsigned i = 0; i < kTableRows; ++i) {
-        hot[i].hotRankTotal = hotHits[i + 1];
-        cold[i].coldRankTotal = coldHits[i + 1];
+        hot[i].hotRankTotal = 0;
+        cold[i].coldRankTotal = 0;
+        for (std::size_t run = 0; run < runs; ++run) {
+            hot[i].hotRankTotal += hotHits[run][i + 1];
+            cold[i].coldRankTotal += coldHits[run][i + 1];
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,14 +41,17 @@ class RankHistory
     // Every row of the range is filled (no row limit cut it short).
     bool complete() const { return m_complete; }
 
-    Row hotRow(std::uint32_t draw) const { return row(m_hot, draw); }
-    Row coldRow(std::uint32_t draw) const { return row(m_cold, draw); }
+    Row hotRow(std::uint32_t draw) const { return row(m_hot.get(), draw); }
+    Row coldRow(std::uint32_t draw) const { return row(m_cold.get(), draw); }
 
   private:
-    Row row(const std::vector<std::uint8_t>& rows, std::uint32_t draw) const;
+    Row row(const std::uint8_t* rows, std::uint32_t draw) const;
 
-    std::vector<std::uint8_t> m_hot;
-    std::vector<std::uint8_t> m_cold;
+    // The rows of both histories, m_capacity bytes each, kept from build to build. They are never
+    // zero-filled: a build writes every row it covers, each on the thread that builds it.
+    std::unique_ptr<std::uint8_t[]> m_hot;
+    std::unique_ptr<std::uint8_t[]> m_cold;
+    std::size_t m_capacity = 0;
     std::uint32_t m_first = 0;
     std::uint32_t m_end = 0;
     bool m_built = false;
