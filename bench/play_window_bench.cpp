@@ -1,11 +1,13 @@
 // The PlayBox with 20,000 tickets: the list text alone, the whole rebuild of the fields as after the
 // Ticket Builder added tickets (text, fields, first paint of the list), and scrolling the list a page
 // at a time with its repaint; the Winners Circle's Execute over 65,535 draws, until the Winners Box shows
-// the wins, beside the check alone. Runs offscreen.
+// the wins, beside the check alone; a ticket typed into the ticket editor and appended, and a ticket altered
+// in place, each with the refresh of the PlayBox. Runs offscreen.
 #include "karvo/library.h"
 #include "platform/spin_button.h"
 #include "play/block_views.h"
 #include "play/ticket_list.h"
+#include "play/ui/manual_editor.h"
 #include "play/ui/play_box_ids.h"
 #include "play/ui/winners_box.h"
 #include "play/ui/winners_circle.h"
@@ -27,11 +29,11 @@ constexpr int kTickets = 20000;
 // A lotto fixture whose PlayBox holds the tickets.
 struct FullPlayBox
 {
-    FullPlayBox()
+    explicit FullPlayBox(int tickets = kTickets)
     {
         fixture.openPlayBox();
         fixture.playBox()->resize(608, 480);
-        fixture.addLottoTickets(kTickets);
+        fixture.addLottoTickets(tickets);
         QCoreApplication::processEvents();
     }
     test::PlayFixture fixture;
@@ -84,6 +86,42 @@ void scrollAPage(benchmark::State& state)
     }
 }
 BENCHMARK(scrollAPage)->Unit(benchmark::kMicrosecond);
+
+// Types a ticket of `count` numbers no other ticket has (the lotto tickets hold k, k + 7, ... k + 35) and
+// executes.
+void typeAndExecute(play::ui::ManualEditor& editor, int first, int count)
+{
+    editor.countSpin()->setValue(count);
+    for (int p = 0; p < count; ++p)
+        editor.positionSpin(p)->setValue(1 + (first + 3 * p) % 49);
+    editor.runCommand(play::ui::manual::Execute);
+}
+
+// A lotto set takes about 1,400 tickets before its list text reaches the size limit.
+void manualEntryExecute(benchmark::State& state)
+{
+    FullPlayBox box(1300);
+    box.fixture.playBox()->runCommand(play::ui::playbox::ManualEntry);
+    play::ui::ManualEditor* editor = play::ui::manualEditor(box.fixture.app);
+    int first = 0;
+    for (auto _ : state)
+        typeAndExecute(*editor, first++, 10);
+    state.counters["messages"] = static_cast<double>(box.fixture.messages.shown.size());
+}
+BENCHMARK(manualEntryExecute)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void alterExecute(benchmark::State& state)
+{
+    FullPlayBox box;
+    box.fixture.playBox()->runCommand(play::ui::playbox::Alter);
+    play::ui::ManualEditor* editor = play::ui::manualEditor(box.fixture.app);
+    editor->ticketSpin()->setValue(kTickets / 2);
+    int first = 0;
+    for (auto _ : state)
+        typeAndExecute(*editor, first++, 6); // as many numbers as before: the full set may change
+    state.counters["messages"] = static_cast<double>(box.fixture.messages.shown.size());
+}
+BENCHMARK(alterExecute)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // 20,000 tickets of a 6-of-49 game over all 65,535 draws, at minimum 4 hits (about 1.3 million wins).
 struct FullCheck

@@ -32,6 +32,18 @@ Status checkTextSize(const TicketBlock& tickets, const game::GameHeader& game, u
     return {};
 }
 
+Status checkAlteredSize(const TicketBlock& tickets, const game::GameHeader& game, std::size_t n,
+                        unsigned numbers)
+{
+    const unsigned old = n >= 1 && n <= tickets.ticketCount() ? tickets.ticket(n - 1).numberCount : 0u;
+    if (numbers <= old)
+        return {};
+    const std::uint64_t total = tickets.numberTotal() - old + numbers;
+    if (listSizeEstimate(total, tickets.ticketCount(), game) > kTextSizeLimit)
+        return Failure{"Too many tickets for this game file.", "Reduce the number of tickets and try again."};
+    return {};
+}
+
 Status makeRoom(TicketBlock& tickets, unsigned count)
 {
     const std::size_t needed = roomFor(tickets.headerSize(), tickets.ticketCount(), count);

@@ -17,6 +17,11 @@ Status checkBucket(const BucketState& bucket, const game::GameHeader& game, unsi
 Status checkTextSize(const TicketBlock& tickets, const game::GameHeader& game, unsigned count,
                      unsigned numbers);
 
+// Ticket n (1-based) altered to N numbers: the set keeps its count, so only numbers it gains can pass the
+// limit; a set already beyond it stays alterable as long as the ticket does not grow.
+Status checkAlteredSize(const TicketBlock& tickets, const game::GameHeader& game, std::size_t n,
+                        unsigned numbers);
+
 // Grows the block when it has no room for T more tickets and five spare records.
 Status makeRoom(TicketBlock& tickets, unsigned count);
 

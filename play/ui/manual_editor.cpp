@@ -501,8 +501,7 @@ bool ManualEditor::refusedAsDuplicate(const std::optional<std::size_t>& conflict
 void ManualEditor::executeEntry()
 {
     const std::size_t next = ticketCount(); // the record the new ticket would take
-    const ManualOutcome outcome =
-        addManualTicket(m_app, m_playBox, centralWidget(), ManualKind::entry, request());
+    const ManualOutcome outcome = addManualTicket(m_app, m_playBox, centralWidget(), request());
     activateWindow();
     if (!outcome.added) {
         m_edited = true;
@@ -520,8 +519,7 @@ void ManualEditor::executeAlter()
     const auto n = static_cast<std::size_t>(m_ticket->value());
     if (n < 1 || n > ticketCount())
         return;
-    const ManualOutcome outcome =
-        addManualTicket(m_app, m_playBox, centralWidget(), ManualKind::alteration, request());
+    const ManualOutcome outcome = addManualTicket(m_app, m_playBox, centralWidget(), request(), n);
     if (!outcome.added) {
         m_edited = true;
         refusedAsDuplicate(outcome.conflict, n - 1);

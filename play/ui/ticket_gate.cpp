@@ -32,12 +32,13 @@ bool refused(shell::Application& app, QWidget* owner, const Status& status)
     return true;
 }
 
-// The size check, the room and the comment, common to every way tickets are added. False when refused.
-bool prepare(shell::Application& app, PlayBox& playBox, QWidget* owner, unsigned tickets, unsigned numbers)
+// The size check's outcome, then the room and the comment, common to every way tickets are added. False
+// when refused.
+bool prepare(shell::Application& app, PlayBox& playBox, QWidget* owner, const Status& sizeCheck,
+             unsigned tickets)
 {
-    const game::GameHeader& game = app.files.game->header();
     TicketBlock& block = app.tickets.block();
-    if (refused(app, owner, checkTextSize(block, game, tickets, numbers)))
+    if (refused(app, owner, sizeCheck))
         return false;
     if (const Status room = makeRoom(block, tickets); !room.ok()) {
         app.services.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
@@ -56,7 +57,9 @@ bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
         return false;
     TicketBlock& block = app.tickets.block();
     if (refused(app, owner, checkBucket(app.bucket, app.files.game->header(), request.numbers)) ||
-        !prepare(app, playBox, owner, request.tickets, request.numbers))
+        !prepare(app, playBox, owner,
+                 checkTextSize(block, app.files.game->header(), request.tickets, request.numbers),
+                 request.tickets))
         return false;
 
     Reporter reporter{app.services.messages, owner};
@@ -69,14 +72,19 @@ bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
     return true;
 }
 
-ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner, ManualKind kind,
-                              const TicketRequest& request)
+ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner,
+                              const TicketRequest& request, std::size_t alters)
 {
     ManualOutcome outcome;
     const unsigned numbers = request[0];
-    if (!app.files.game || !app.tickets.exists() || !prepare(app, playBox, owner, 1, numbers))
+    if (!app.files.game || !app.tickets.exists())
         return outcome;
     TicketBlock& block = app.tickets.block();
+    const game::GameHeader& game = app.files.game->header();
+    const Status size =
+        alters == 0 ? checkTextSize(block, game, 1, numbers) : checkAlteredSize(block, game, alters, numbers);
+    if (!prepare(app, playBox, owner, size, 1))
+        return outcome;
     Reporter reporter{app.services.messages, owner};
     const KarvoOwner libraryOwner{&reporter, &reportToOwner};
     const std::uint8_t* conflict = nullptr;
@@ -90,7 +98,7 @@ ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget
         return outcome;
     }
     outcome.added = true;
-    if (kind == ManualKind::entry)
+    if (alters == 0)
         playBox.ticketsEdited();
     return outcome;
 }

@@ -30,19 +30,16 @@ std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& pla
                                            const std::vector<Ticket>& tickets);
 
 // The same gate for one ticket typed into the ticket editor: the size check, the room, the comment field
-// into the header, then the companion library checks and appends it. A new entry is then shown in the
-// PlayBox; an alteration is left as the last record for the editor to move into its place.
-enum class ManualKind
-{
-    entry,
-    alteration,
-};
+// into the header, then the companion library checks and appends it. `alters` is the ticket (1-based) the
+// request is to replace, 0 for a new one: a new ticket is then shown in the PlayBox; an alteration is left
+// as the last record for the editor to move into its place, and is held to the size limit only by the
+// numbers it adds.
 struct ManualOutcome
 {
     bool added = false;
     std::optional<std::size_t> conflict; // 0-based index of the ticket that already has these numbers
 };
-ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner, ManualKind kind,
-                              const TicketRequest& request);
+ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner,
+                              const TicketRequest& request, std::size_t alters = 0);
 
 } // namespace karvo::play::ui

@@ -163,6 +163,9 @@ GameBox::GameBox(Application& app, Options options)
 
 GameBox::~GameBox()
 {
+    // The keys watch the band and the title buttons: they go before the widgets they watch.
+    delete m_keys;
+    m_keys = nullptr;
     delete m_app.windows.playBox.data(); // its hooks call back into this window
 }
 

@@ -89,8 +89,10 @@ QAbstractButton* GameBoxKeys::blockButton() const
 
 void GameBoxKeys::markButton(QWidget* button)
 {
+    if (m_marker == nullptr)
+        return;
     if (button != nullptr)
-        static_cast<ButtonMarker*>(m_marker)->mark(button);
+        static_cast<ButtonMarker*>(m_marker.data())->mark(button);
     else
         m_marker->hide();
 }

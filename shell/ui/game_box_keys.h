@@ -3,6 +3,7 @@
 #include "platform/button_flash.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAbstractButton;
 class QWidget;
@@ -82,7 +83,7 @@ class GameBoxKeys : public QObject
     GameBoxHints& m_hints;
     platform::Speaker& m_speaker;
     platform::ButtonFlash m_flash;
-    QWidget* m_marker;
+    QPointer<QWidget> m_marker; // goes with the window it marks a button of
     int m_selected = 0;
 };
 

@@ -194,6 +194,15 @@ TEST(AddTickets, TextSizeLimitAndRoom)
     EXPECT_TRUE(checkTextSize(tickets, game.header(), 1407, 6).ok());  // 44 * 1447 = 63668
     EXPECT_FALSE(checkTextSize(tickets, game.header(), 1408, 6).ok()); // 44 * 1448 = 63712
 
+    // An alteration keeps the count: beyond the limit a ticket may still change, but not grow.
+    TicketBlock full = ticketsFor(game, 1510);
+    for (int i = 0; i < 1500; ++i)
+        full.append(ticketOf({{1, 2, 3, 4, 5, 6 + i % 40}}));
+    EXPECT_FALSE(checkTextSize(full, game.header(), 1, 6).ok());
+    EXPECT_TRUE(checkAlteredSize(full, game.header(), 700, 6).ok());
+    EXPECT_FALSE(checkAlteredSize(full, game.header(), 700, 7).ok());
+    EXPECT_TRUE(checkAlteredSize(tickets, game.header(), 3, 10).ok());
+
     ASSERT_TRUE(makeRoom(tickets, 1000).ok());
     EXPECT_EQ(tickets.capacity(), 576u + 18u * (40 + 1000 + 5));
     ASSERT_TRUE(makeRoom(tickets, 10).ok());

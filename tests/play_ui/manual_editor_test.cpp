@@ -201,6 +201,29 @@ class ManualEditorTest : public QObject
         QCOMPARE(editor->focusWidget(), editor->ticketSpin());
     }
 
+    void aSetAtTheSizeLimitStaysAlterable()
+    {
+        test::PlayFixture f;
+        ManualEditor* entry = openEditor(f, ManualMode::entry, 1500); // beyond the limit (imported)
+        typeTicket(*entry, {2, 4, 6, 8, 10, 12});
+        execute(*entry);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown.last().title(), QString("Too many tickets for this game file."));
+        QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(1500));
+
+        f.playBox()->runCommand(pb::Alter);
+        ManualEditor* alter = play::ui::manualEditor(f.app);
+        alter->ticketSpin()->setValue(700);
+        typeTicket(*alter, {2, 4, 6, 8, 10, 12}); // the same count: the set does not grow
+        execute(*alter);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(numbersOf(f, 700), (std::vector<int>{2, 4, 6, 8, 10, 12}));
+        typeTicket(*alter, {2, 4, 6, 8, 10, 12, 14}); // one number more would pass the limit
+        execute(*alter);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(1500));
+    }
+
     void removeTakesTheTicketOut()
     {
         const struct

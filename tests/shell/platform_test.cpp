@@ -1,25 +1,55 @@
 #include "platform/file_chooser.h"
 #include "platform/menu_builder.h"
+#include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/spin_button.h"
 #include "platform/ui_loader.h"
+#include "support/fake_help.h"
 #include "support/fake_message_service.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 using namespace karvo;
 using namespace karvo::platform;
+
+namespace {
+
+// Runs `look` on the modal dialog that the call opens, then closes it; the dialog's result is Rejected.
+template <typename Dialog> void lookAtModal(const std::function<void(Dialog&)>& look)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, look] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        look(*dialog);
+        dialog->reject();
+    });
+    poll->start();
+}
+
+} // namespace
 
 class PlatformTest : public QObject
 {
@@ -288,6 +318,54 @@ class PlatformTest : public QObject
         QCOMPARE(window.menuBar()->actions().size(), 1);
         actions.value(11)->trigger();
         QCOMPARE(run, QList<int>{11});
+    }
+
+    void theFileChooserOpensReadableWithAllFilesOffered()
+    {
+        test::FakeHelp help;
+        QtFileChooser chooser(help);
+        QWidget owner;
+        owner.resize(300, 200);
+        owner.show();
+        QTemporaryDir dir;
+        QSize size;
+        QStringList filters;
+        QList<QHeaderView::ResizeMode> modes;
+        lookAtModal<QFileDialog>([&](QFileDialog& d) {
+            size = d.size();
+            filters = d.nameFilters();
+            for (QTreeView* details : d.findChildren<QTreeView*>())
+                for (int column = 0; column < 4; ++column)
+                    modes << details->header()->sectionResizeMode(column);
+        });
+        const auto chosen =
+            chooser.choose(&owner, {FileDialogMode::Open, "Open", "~Open", dir.filePath("*.KRV"), 2356});
+        QVERIFY(!chosen);
+        const QSize screen = owner.screen()->availableGeometry().size();
+        QCOMPARE(size, QSize(860, 520).boundedTo(screen * 9 / 10));
+        QCOMPARE(filters, QStringList({"*.KRV (*.KRV *.krv)", "All Files (*)"}));
+        QVERIFY(!modes.isEmpty());
+        QCOMPARE(modes.mid(0, 4), QList<QHeaderView::ResizeMode>(
+                                      {QHeaderView::Stretch, QHeaderView::ResizeToContents,
+                                       QHeaderView::ResizeToContents, QHeaderView::ResizeToContents}));
+    }
+
+    void aMessageBoxIsWideEnoughForItsTitle()
+    {
+        QtMessageService messages;
+        const QString title = QStringLiteral("A Title Far Longer Than The Message Under It");
+        int width = 0;
+        int needed = 0;
+        lookAtModal<QMessageBox>([&](QMessageBox& box) {
+            width = box.width();
+            // The title, and the window icon and three buttons of the title bar, each about a line high.
+            const QFontMetrics metrics(box.font());
+            needed = metrics.horizontalAdvance(title) + 4 * metrics.height();
+        });
+        messages.show(nullptr,
+                      Message{QStringLiteral("Short."), title, MessageIcon::Information, MessageButtons::Ok});
+        QVERIFY(needed > 0);
+        QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
     }
 
     void initialPathSplitsIntoFolderAndMask()
