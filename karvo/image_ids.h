@@ -8,7 +8,10 @@ namespace karvo::image {
 inline constexpr int kHintPointer = 398;     // over every control of a dialog that explains itself
 inline constexpr int kOddHintPointer = 392;  // the GameBox's two hint pointers, taken in turn as its hint
 inline constexpr int kEvenHintPointer = 393; // text changes (an odd or an even count of changes)
-inline constexpr int kCyclePointer = 229;    // the rank history and the Number Cycle graphs
+inline constexpr int kCyclePointer = 229;
+inline constexpr int kOddWinnersPointer = 390; // the Winners Circle's two hint pointers, taken in turn as
+inline constexpr int kEvenWinnersPointer =
+    391; // its hint text changes    // the rank history and the Number Cycle graphs
 
 // Icon push buttons (and their pointers).
 inline constexpr int kRangeSelectorButton = 213;

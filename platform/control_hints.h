@@ -15,6 +15,9 @@ class ControlHints : public HintProvider
 {
   public:
     ControlHints(HintService& hints, QCursor hintPointer);
+    // Two pointers taken in turn as the hint text changes: the first after an odd count of changes, the
+    // second after an even one, so that the pointer shows each new hint.
+    ControlHints(HintService& hints, QCursor oddPointer, QCursor evenPointer);
 
     // The hint of the control (its id, 0 for the window's own surface).
     virtual QString hintFor(int controlId) const = 0;
@@ -22,7 +25,10 @@ class ControlHints : public HintProvider
 
   private:
     HintService& m_hints;
-    QCursor m_hintPointer;
+    QCursor m_oddPointer;
+    QCursor m_evenPointer;
+    QString m_lastHint;
+    unsigned m_changes = 0;
 };
 
 } // namespace karvo::platform

@@ -115,7 +115,8 @@ WinnersCircle* openWinnersCircle(shell::Application& app)
 }
 
 WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
-    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
+    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kOddWinnersPointer),
+                                          library::pointer(image::kEvenWinnersPointer)),
       m_app(app), m_playBox(playBox), m_values(winnersDefaults(app.files.game->header())),
       m_flash(new platform::ButtonFlash(this)), m_check(new WinnersCheck(this))
 {

@@ -388,6 +388,30 @@ class WinnersCircleTest : public QObject
         }
     }
 
+    void theHintPointerAlternatesAsTheHintChanges()
+    {
+        test::PlayFixture f;
+        WinnersCircle* circle = openCircle(f);
+        const QImage odd = library::pointer(390).pixmap().toImage();
+        const QImage even = library::pointer(391).pixmap().toImage();
+        QVERIFY(odd != even);
+        const struct
+        {
+            int id;
+            QWidget* control;
+            const QImage& pointer;
+        } hovers[] = {{wc::StartSpin, circle->spin(wc::StartSpin), odd},
+                      {wc::StartSpin, circle->spin(wc::StartSpin), odd}, // the same hint: no change
+                      {wc::EndSpin, circle->spin(wc::EndSpin), even},
+                      {wc::EndLabel, circle->spin(wc::EndSpin), even}, // the label's hint is the spin's
+                      {wc::HelpButton, circle->button(wc::HelpButton), odd}};
+        for (const auto& hover : hovers) {
+            circle->hoverHint(hover.id, hover.control);
+            QCOMPARE(hover.control->cursor().pixmap().toImage(), hover.pointer);
+        }
+        QCOMPARE(f.hints.texts.last(), QString("Get Extended Help for the Winners_Circle Window"));
+    }
+
     void theWindowGoesWithThePlayBox()
     {
         test::PlayFixture f;
