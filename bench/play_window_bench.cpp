@@ -2,15 +2,20 @@
 // Ticket Builder added tickets (text, fields, first paint of the list), and scrolling the list a page
 // at a time with its repaint; the Winners Circle's Execute over 65,535 draws, until the Winners Box shows
 // the wins, beside the check alone; a ticket typed into the ticket editor and appended, and a ticket altered
-// in place, each with the refresh of the PlayBox. Runs offscreen.
+// in place, each with the refresh of the PlayBox; a wheel of 1,282 tickets (C(25,6,4), greedy) entering the
+// set through the gate with the PlayBox's refresh, as the Ticket Builder does once its search has ended,
+// beside the records alone. Runs offscreen.
 #include "karvo/library.h"
 #include "platform/spin_button.h"
 #include "play/block_views.h"
 #include "play/ticket_list.h"
 #include "play/ui/manual_editor.h"
 #include "play/ui/play_box_ids.h"
+#include "play/ui/ticket_gate.h"
 #include "play/ui/winners_box.h"
 #include "play/ui/winners_circle.h"
+#include "play/wheel_search.h"
+#include "play/wheel_tickets.h"
 #include "play/winners.h"
 #include "play_ui/play_fixture.h"
 #include "synthetic_games.h"
@@ -168,5 +173,52 @@ void checkAlone(benchmark::State& state)
                                                     request));
 }
 BENCHMARK(checkAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The greedy wheel of 25 numbers, 6 a ticket, 4 if 4, as ticket records of the lotto fixture.
+struct WheelToAppend
+{
+    WheelToAppend()
+    {
+        fixture.openPlayBox();
+        fixture.playBox()->resize(608, 480);
+        for (std::uint8_t n = 1; n <= 25; ++n)
+            request.numbers.push_back(n);
+        request.ticketSize = 6;
+        request.hits = request.drawn = 4;
+        const auto wheel = play::greedyWheel(request.guarantee(), 6, 65535);
+        tickets = play::wheelTickets(wheel.value(), request, fixture.app.files.game->header());
+    }
+    test::PlayFixture fixture;
+    play::WheelRequest request;
+    std::vector<play::Ticket> tickets;
+};
+
+void wheelIntoThePlayBox(benchmark::State& state)
+{
+    WheelToAppend wheel;
+    play::TicketBlock& block = wheel.fixture.app.tickets.block();
+    for (auto _ : state) {
+        state.PauseTiming();
+        block.clearTickets();
+        state.ResumeTiming();
+        const auto added = play::ui::addWheelTickets(wheel.fixture.app, *wheel.fixture.playBox(),
+                                                     wheel.fixture.playBox(), wheel.tickets);
+        if (!added || *added != wheel.tickets.size())
+            state.SkipWithError("the wheel was not added");
+        wheel.fixture.listField()->viewport()->repaint();
+    }
+    state.counters["tickets"] = static_cast<double>(wheel.tickets.size());
+}
+BENCHMARK(wheelIntoThePlayBox)->Unit(benchmark::kMillisecond);
+
+void wheelRecordsAlone(benchmark::State& state)
+{
+    WheelToAppend wheel;
+    const auto masks = play::greedyWheel(wheel.request.guarantee(), 6, 65535).value();
+    const game::GameHeader game = wheel.fixture.app.files.game->header();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(play::wheelTickets(masks, wheel.request, game));
+}
+BENCHMARK(wheelRecordsAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace

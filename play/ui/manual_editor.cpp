@@ -112,7 +112,7 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
                    Qt::WindowMinimizeButtonHint);
 
     platform::buildCommandMenu(
-        *this, manualMenu(),
+        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
          .itemHelp = [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); },
          .helpItem = HelpItem});

@@ -26,18 +26,6 @@ QString manualTitle(ManualMode mode)
     return byMode(mode, "Edit - Manual Ticket Entry", "Edit - Alter a Ticket", "Edit - Remove a Ticket");
 }
 
-const QList<platform::MenuEntry>& manualMenu()
-{
-    using E = platform::MenuEntry;
-    static const QList<platform::MenuEntry> menu = {
-        {E::Submenu, OptionsMenu, "~Options"},
-        {E::Item, Execute, "E~xecute\tCtrl+X", "Ctrl+X"},
-        {E::Item, Quit, "~Quit\tCtrl+Q", "Ctrl+Q"},
-        {E::End},
-    };
-    return menu;
-}
-
 int positionOfControl(int controlId)
 {
     for (std::size_t p = 0; p < kPositionSpins.size(); ++p) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/menu_builder.h"
-
 #include <QList>
 #include <QString>
 #include <array>
@@ -36,7 +34,6 @@ inline constexpr std::array<int, 12> kPositionLabels = {312, 313, 314, 315, 316,
 } // namespace manual
 
 QString manualTitle(ManualMode mode);
-const QList<platform::MenuEntry>& manualMenu();
 
 // The position (0-based) of a position spin or label id; -1 for the other ids.
 int positionOfControl(int controlId);

@@ -79,6 +79,15 @@ class WheelWindowTest : public QObject
         QCOMPARE(builder->drawnSpin()->value(), 5);
         builder->drawnSpin()->setValue(2); // m below t takes t along
         QCOMPARE(builder->hitsSpin()->value(), 2);
+        // F1 on the new controls shows their help pages.
+        for (const auto& [control, panel] :
+             {std::pair<QWidget*, QString>{builder->wheelRadio(), "panel 3119"},
+              {builder->hitsSpin(), "panel 3121"},
+              {builder->drawnSpin(), "panel 3121"}}) {
+            control->setFocus();
+            builder->showFocusHelp();
+            QCOMPARE(f.help.shown.last(), panel);
+        }
         builder->randomRadio()->click();
         QVERIFY(!builder->hitsSpin()->isEnabled() && builder->totalSpin()->isEnabled());
     }
