@@ -62,6 +62,16 @@ int extent(std::int64_t value)
 
 } // namespace
 
+Placement Placement::at(int x, int y, int width, int height)
+{
+    Placement p;
+    p.x = x;
+    p.y = y;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
 Placement Placement::fromRect(const QRect& rect, int screenHeight, std::uint32_t flags)
 {
     Placement p;
@@ -165,6 +175,13 @@ bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlace
         return false;
     applyPlacement(window, *placement, screenHeight);
     return true;
+}
+
+void restorePlacementOr(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,
+                        int screenHeight, const Placement& defaults)
+{
+    if (!restorePlacement(window, profile, setting, screenHeight))
+        applyPlacement(window, defaults, screenHeight);
 }
 
 void savePlacement(const QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,

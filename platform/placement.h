@@ -33,6 +33,9 @@ struct Placement
     QByteArray encode() const;
     static std::optional<Placement> decode(const QByteArray& bytes); // nothing when not 36 bytes
 
+    // A placement at x, y (y counted from the bottom of the screen) of that size, without flags.
+    static Placement at(int x, int y, int width, int height);
+
     // Conversions with a top-left-origin rectangle on a screen of the given height.
     static Placement fromRect(const QRect& rect, int screenHeight, std::uint32_t flags = 0);
     QRect toRect(int screenHeight) const;
@@ -59,5 +62,8 @@ bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfileValue
                       int screenHeight);
 void savePlacement(const QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,
                    int screenHeight);
+// Restores the stored placement, or else asks for the window's default one.
+void restorePlacementOr(QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,
+                        int screenHeight, const Placement& defaults);
 
 } // namespace karvo::platform

@@ -8,9 +8,9 @@
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/button_flash.h"
+#include "platform/controls.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
-#include "platform/controls.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -125,14 +125,9 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &NumberCycleWindow::showHelp);
 
-    platform::Placement place;
-    place.x = kDefaultX;
-    place.y = kDefaultY;
-    place.width = kDefaultWidth;
-    place.height = kDefaultHeight;
-    if (!platform::restorePlacement(*this, services.profile, platform::setting::kNumberCyclePlacement,
-                                    services.screenHeight))
-        platform::applyPlacement(*this, place, services.screenHeight);
+    platform::restorePlacementOr(
+        *this, services.profile, platform::setting::kNumberCyclePlacement, services.screenHeight,
+        platform::Placement::at(kDefaultX, kDefaultY, kDefaultWidth, kDefaultHeight));
     m_fast = services.profile.read(platform::setting::kFastGraph).value_or(0) != 0;
     m_focusIndex = m_fast ? 3 : 0;
 }

@@ -154,15 +154,9 @@ BucketWindow::BucketWindow(shell::Application& app)
     centralWidget()->setFixedSize(kWidth, clientHeight);
     adjustSize();
     setFixedSize(sizeHint());
-    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kBucketPlacement,
-                                    app.screen.height())) {
-        platform::Placement defaults;
-        defaults.x = kDefaultX;
-        defaults.y = kDefaultY;
-        defaults.width = width();
-        defaults.height = height();
-        platform::applyPlacement(*this, defaults, app.screen.height());
-    }
+    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kBucketPlacement,
+                                 app.screen.height(),
+                                 platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     app.windows.bucket = this;
 }
 

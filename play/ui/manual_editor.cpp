@@ -130,15 +130,9 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
 
     adjustSize();
     setFixedSize(sizeHint());
-    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kManualEntryPlacement,
-                                    app.screen.height())) {
-        platform::Placement defaults;
-        defaults.x = kDefaultX;
-        defaults.y = kDefaultY;
-        defaults.width = width();
-        defaults.height = height();
-        platform::applyPlacement(*this, defaults, app.screen.height());
-    }
+    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kManualEntryPlacement,
+                                 app.screen.height(),
+                                 platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     platform::keepOnScreenOnceFramed(*this, app.screen);
     fill();
 }

@@ -166,15 +166,9 @@ void PlayBox::create()
     if (m_hooks.setBusy)
         m_hooks.setBusy(false);
     setTicketTitle(QString());
-    if (!platform::restorePlacement(*this, m_app.services.profile, platform::setting::kPlayBoxPlacement,
-                                    m_app.screen.height())) {
-        platform::Placement defaults;
-        defaults.x = kDefaultX;
-        defaults.y = kDefaultY;
-        defaults.width = kDefaultWidth;
-        defaults.height = kDefaultHeight;
-        platform::applyPlacement(*this, defaults, m_app.screen.height());
-    }
+    platform::restorePlacementOr(
+        *this, m_app.services.profile, platform::setting::kPlayBoxPlacement, m_app.screen.height(),
+        platform::Placement::at(kDefaultX, kDefaultY, kDefaultWidth, kDefaultHeight));
     show();
     activateWindow();
     setEnabledIds({SaveButton, ExportButton, TicketBuilderButton, WinnersCircleButton, ClearButton,

@@ -162,15 +162,9 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
 
     adjustSize();
     setFixedSize(sizeHint());
-    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kTicketBuilderPlacement,
-                                    app.screen.height())) {
-        platform::Placement defaults;
-        defaults.x = kDefaultX;
-        defaults.y = kDefaultY;
-        defaults.width = width();
-        defaults.height = height();
-        platform::applyPlacement(*this, defaults, app.screen.height());
-    }
+    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kTicketBuilderPlacement,
+                                 app.screen.height(),
+                                 platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     platform::keepOnScreenOnceFramed(*this, app.screen);
 }
 

@@ -274,15 +274,10 @@ void WinnersCircle::present()
 {
     if (!isVisible()) {
         showValues();
-        if (!platform::restorePlacement(*this, m_app.services.profile,
-                                        platform::setting::kWinnersCirclePlacement, m_app.screen.height())) {
-            platform::Placement defaults;
-            defaults.x = kDefaultX;
-            defaults.y = std::min(kDefaultY, m_app.screen.height() - height());
-            defaults.width = width();
-            defaults.height = height();
-            platform::applyPlacement(*this, defaults, m_app.screen.height());
-        }
+        platform::restorePlacementOr(
+            *this, m_app.services.profile, platform::setting::kWinnersCirclePlacement, m_app.screen.height(),
+            platform::Placement::at(kDefaultX, std::min(kDefaultY, m_app.screen.height() - height()), width(),
+                                    height()));
         show();
     }
     setExecuteEnabled(m_app.tickets.exists() && m_app.tickets.block().ticketCount() > 0);

@@ -192,14 +192,8 @@ bool GameBox::create()
     std::optional<platform::Placement> placement = profile.read(setting::kGameBoxPlacement);
     m_app.services.help.create(QString::fromLatin1(kHelpTitle),
                                m_app.paths.programFolder + QString::fromLatin1(kHelpFile), this);
-    if (!placement) {
-        platform::Placement defaults;
-        defaults.x = kDefaultX;
-        defaults.y = kDefaultY;
-        defaults.width = kDefaultWidth;
-        defaults.height = kDefaultHeight;
-        placement = defaults;
-    }
+    if (!placement)
+        placement = platform::Placement::at(kDefaultX, kDefaultY, kDefaultWidth, kDefaultHeight);
 
     if (newerVersionRecorded(profile)) {
         messages.error(

@@ -49,16 +49,6 @@ void storeScreenAndVersion(test::ShellFixture& f, int width, int height, std::ui
     f.profile.writeUInt32(f.settings(), "VERSION", version);
 }
 
-platform::Placement placementAt(int x, int y, int width, int height)
-{
-    platform::Placement p;
-    p.x = x;
-    p.y = y;
-    p.width = width;
-    p.height = height;
-    return p;
-}
-
 } // namespace
 
 class GameBoxTest : public QObject
@@ -328,8 +318,8 @@ class GameBoxTest : public QObject
     {
         test::ShellFixture f;
         storeScreenAndVersion(f, 1024, 768, 2030);
-        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
-        f.profile.write(f.placements(), "RANGEDLGSWP", placementAt(5, 5, 50, 50).encode());
+        f.profile.write(f.placements(), "SWPF", platform::Placement::at(100, 100, 600, 320).encode());
+        f.profile.write(f.placements(), "RANGEDLGSWP", platform::Placement::at(5, 5, 50, 50).encode());
         auto box = start(f, {});
         QVERIFY(!storedPlacement(f, "SWPF"));
         QVERIFY(!storedPlacement(f, "RANGEDLGSWP"));
@@ -338,7 +328,7 @@ class GameBoxTest : public QObject
         box.reset();
 
         // The next start on the same screen restores again.
-        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
+        f.profile.write(f.placements(), "SWPF", platform::Placement::at(100, 100, 600, 320).encode());
         box = start(f, {});
         QCOMPARE(box->size(), QSize(600, 320));
         QCOMPARE(box->pos(), QPoint(100, 1024 - 100 - 320));
@@ -386,8 +376,8 @@ class GameBoxTest : public QObject
     {
         test::ShellFixture f;
         storeScreenAndVersion(f, 1280, 1024, 2030);
-        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
-        f.profile.write(f.placements(), "STATSDLGSWP", placementAt(5, 5, 50, 50).encode());
+        f.profile.write(f.placements(), "SWPF", platform::Placement::at(100, 100, 600, 320).encode());
+        f.profile.write(f.placements(), "STATSDLGSWP", platform::Placement::at(5, 5, 50, 50).encode());
         auto box = start(f, {});
         f.messages.script({Answer::Yes});
         box->runCommand(shell::command::DefaultWindows);
@@ -413,7 +403,7 @@ class GameBoxTest : public QObject
     {
         test::ShellFixture f;
         storeScreenAndVersion(f, 1280, 1024, 2030);
-        f.profile.write(f.placements(), "SWPF", placementAt(100, 100, 600, 320).encode());
+        f.profile.write(f.placements(), "SWPF", platform::Placement::at(100, 100, 600, 320).encode());
         auto box = start(f, {});
         box->showMinimized();
         box->move(300, 300);

@@ -206,6 +206,14 @@ class PlatformTest : public QObject
         QVERIFY(restorePlacement(other, profile, windowPlacement("TESTSWP"), 1024));
         QCOMPARE(other.size(), QSize(300, 150));
         QVERIFY(!restorePlacement(other, profile, windowPlacement("NONESWP"), 1024));
+        // With a default: the stored place wins; without one, the default is taken.
+        QWidget third;
+        restorePlacementOr(third, profile, windowPlacement("TESTSWP"), 1024, Placement::at(10, 20, 90, 80));
+        QCOMPARE(third.size(), QSize(300, 150));
+        restorePlacementOr(third, profile, windowPlacement("NONESWP"), 1024, Placement::at(10, 20, 90, 80));
+        QCOMPARE(third.size(), QSize(90, 80));
+        QCOMPARE(placementOf(third, 1024).x, 10);
+        QCOMPARE(placementOf(third, 1024).y, 20);
     }
 
     void aWindowPastTheScreensEdgeIsMovedBackOntoIt()
