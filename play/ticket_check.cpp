@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace karvo::play {
 namespace {
@@ -154,60 +155,78 @@ static_assert(std::tuple_size_v<Lanes> * 64 == TicketChecker::kBlockTickets);
 
 // The block's wins against draws [begin, end) with hits counted in P bit planes (P bits hold every count a
 // draw's keys can reach). `valid` marks the block's tickets, so padding tickets never win, even at minimum 0.
+// A block's 256 ticket bits as one vector value (the compiler's vector extension: two 128-bit operations
+// an instruction under x86-64-v2, one under v3), so that the bit planes stay in registers.
+using LaneVector = std::uint64_t __attribute__((vector_size(sizeof(Lanes))));
+
+// Keeps (or only counts) the wins of one draw, their hits read from the planes; how many there are. Out of
+// the scan's loop, which rarely comes here, so that the loop keeps its values in registers.
+template <unsigned P>
+[[gnu::noinline]] std::size_t takeWins(std::uint32_t draw, const Lanes& wins,
+                                       const std::array<Lanes, P>& planes, BlockWins& found)
+{
+    if (!found.keep) {
+        std::size_t count = 0;
+        for (std::uint64_t lane : wins)
+            count += static_cast<unsigned>(std::popcount(lane));
+        return count;
+    }
+    const std::size_t before = found.wins.size();
+    for (std::size_t w = 0; w < wins.size(); ++w)
+        for (std::uint64_t lane = wins[w]; lane != 0; lane &= lane - 1) {
+            const auto bit = static_cast<unsigned>(std::countr_zero(lane));
+            unsigned hits = 0;
+            for (unsigned p = 0; p < P; ++p)
+                hits |= static_cast<unsigned>((planes[p][w] >> bit) & 1) << p;
+            const auto ticket = static_cast<std::uint16_t>(w * 64 + bit);
+            found.wins.push_back({draw, ticket, static_cast<std::uint16_t>(hits)});
+            ++found.perTicket[ticket];
+        }
+    const std::size_t added = found.wins.size() - before;
+    reportKept(found, added);
+    return added;
+}
+
 template <unsigned P>
 void scanDraws(const Lanes* sets, const std::uint32_t* drawKeys, std::size_t keysPerDraw, std::size_t begin,
                std::size_t end, const Lanes& valid, unsigned minHits, BlockWins& found)
 {
-    std::array<std::uint64_t, P> minimum; // bit plane p of the minimum, spread over all tickets
-    for (unsigned p = 0; p < P; ++p)
-        minimum[p] = (minHits >> p) & 1 ? ~std::uint64_t{0} : 0;
+    std::array<LaneVector, P> minimum; // bit plane p of the minimum, spread over all tickets
+    for (unsigned p = 0; p < P; ++p) {
+        const std::uint64_t plane = (minHits >> p) & 1 ? ~std::uint64_t{0} : 0;
+        minimum[p] = LaneVector{plane, plane, plane, plane};
+    }
+    LaneVector validTickets;
+    std::memcpy(&validTickets, valid.data(), sizeof validTickets);
     std::uint64_t count = 0;
     for (std::size_t d = begin; d < end; ++d) {
         const std::uint32_t* keys = drawKeys + d * keysPerDraw;
-        std::array<Lanes, P> planes{};
+        std::array<LaneVector, P> planes{};
         for (std::size_t k = 0; k < keysPerDraw; ++k) {
-            Lanes carry = sets[keys[k]];
-            for (unsigned p = 0; p < P; ++p)
-                for (std::size_t w = 0; w < carry.size(); ++w) {
-                    const std::uint64_t next = planes[p][w] & carry[w];
-                    planes[p][w] ^= carry[w];
-                    carry[w] = next;
-                }
+            LaneVector carry;
+            std::memcpy(&carry, sets[keys[k]].data(), sizeof carry);
+            for (unsigned p = 0; p < P; ++p) {
+                const LaneVector next = planes[p] & carry;
+                planes[p] ^= carry;
+                carry = next;
+            }
         }
         // hits >= minimum, from the top plane down: above it once a plane is above, equal while all are.
+        LaneVector above{};
+        LaneVector equal = ~LaneVector{};
+        for (unsigned p = P; p-- > 0;) {
+            above |= equal & planes[p] & ~minimum[p];
+            equal &= ~(planes[p] ^ minimum[p]);
+        }
+        const LaneVector winning = (above | equal) & validTickets;
+        if ((winning[0] | winning[1] | winning[2] | winning[3]) == 0) [[likely]]
+            continue;
         Lanes wins;
-        std::uint64_t any = 0;
-        for (std::size_t w = 0; w < wins.size(); ++w) {
-            std::uint64_t above = 0;
-            std::uint64_t equal = ~std::uint64_t{0};
-            for (unsigned p = P; p-- > 0;) {
-                above |= equal & planes[p][w] & ~minimum[p];
-                equal &= ~(planes[p][w] ^ minimum[p]);
-            }
-            wins[w] = (above | equal) & valid[w];
-            any |= wins[w];
-        }
-        if (any == 0) [[likely]]
-            continue;
-        if (!found.keep) {
-            for (std::uint64_t lane : wins)
-                count += static_cast<unsigned>(std::popcount(lane));
-            continue;
-        }
-        const std::size_t before = found.wins.size();
-        for (std::size_t w = 0; w < wins.size(); ++w)
-            for (std::uint64_t lane = wins[w]; lane != 0; lane &= lane - 1) {
-                const auto bit = static_cast<unsigned>(std::countr_zero(lane));
-                unsigned hits = 0;
-                for (unsigned p = 0; p < P; ++p)
-                    hits |= static_cast<unsigned>((planes[p][w] >> bit) & 1) << p;
-                const auto ticket = static_cast<std::uint16_t>(w * 64 + bit);
-                found.wins.push_back(
-                    {static_cast<std::uint32_t>(d), ticket, static_cast<std::uint16_t>(hits)});
-                ++found.perTicket[ticket];
-            }
-        count += found.wins.size() - before;
-        reportKept(found, found.wins.size() - before);
+        std::memcpy(wins.data(), &winning, sizeof wins);
+        std::array<Lanes, P> hitPlanes;
+        for (unsigned p = 0; p < P; ++p)
+            std::memcpy(hitPlanes[p].data(), &planes[p], sizeof hitPlanes[p]);
+        count += takeWins<P>(static_cast<std::uint32_t>(d), wins, hitPlanes, found);
     }
     found.count += count;
 }
