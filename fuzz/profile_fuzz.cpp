@@ -1,9 +1,10 @@
-// Drives the profile with any bytes: the input, read as profile text, must give the same entries once
-// written and read again; then it is written as the profile file and every value the program keeps is read
-// through its type (so the stored bytes reach the placement and number decoders), the placements turned
-// into window rectangles and back, and a value written and the file closed again. The input's first byte
-// instead sends the rest straight to the value decoders when it is odd, so that they also see bytes no
-// profile parser would hand them.
+// Drives the profile with any bytes. The input's first byte picks the way: odd sends the rest straight to
+// the value decoders, so that they also see bytes no profile parser would hand them. Otherwise the input,
+// read as profile text, must give the same entries once written and read again; then every value the
+// program keeps is read through its type (so the stored bytes reach the placement and number decoders)
+// and the placements turned into window rectangles and back — from those entries in memory when the
+// first byte's second bit is set, else from the input written as the profile file and opened as the
+// program does, with a value written and the file closed again (the slow way: about ten file operations).
 
 #include "platform/placement.h"
 #include "platform/profile_format.h"
@@ -49,6 +50,24 @@ template <class Read> void readEverySetting(Read&& read)
             usePlacement(*value);
 }
 
+// The values as the store reads them, straight from the entries a text gives (no file, no QSettings).
+class EntriesProfile : public ProfileValues<EntriesProfile>
+{
+  public:
+    using ProfileValues::read;
+    explicit EntriesProfile(const QSettings::SettingsMap& entries) : m_entries(entries) {}
+    std::optional<QByteArray> query(const QString& application, const QString& key, int size) const
+    {
+        const auto found = m_entries.constFind(application + QLatin1Char('/') + key);
+        if (found == m_entries.cend())
+            return std::nullopt;
+        return found->toByteArray().left(size);
+    }
+
+  private:
+    const QSettings::SettingsMap& m_entries;
+};
+
 // In memory where the system offers it: the profile is written on every run.
 const QString& profilePath()
 {
@@ -78,6 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSettings::SettingsMap entries = parseProfileText(bytes);
     if (parseProfileText(profileText(entries)) != entries)
         std::abort();
+    if (size > 0 && (data[0] & 2)) {
+        EntriesProfile profile(entries);
+        readEverySetting([&](const auto& value) { return profile.read(value); });
+        return 0;
+    }
     {
         QFile file(profilePath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
