@@ -112,11 +112,14 @@ void WheelRun::finish()
                                                               m_request.ticketSize, wheel.proof.holds()));
         if (wheel.cancelled)
             text += QStringLiteral("Stopped by Cancel: the best wheel found so far was kept.\n");
-        text += *appended == wheel.wheel.size()
-                    ? QStringLiteral("%1 tickets added.").arg(*appended)
-                    : QStringLiteral("%1 tickets added; the set held the other %2 already.")
-                          .arg(*appended)
-                          .arg(wheel.wheel.size() - *appended);
+        if (*appended == wheel.wheel.size())
+            text += QStringLiteral("%1 tickets added.").arg(*appended);
+        else if (*appended == 0)
+            text += QStringLiteral("No tickets added: the set held all %1 already.").arg(wheel.wheel.size());
+        else
+            text += QStringLiteral("%1 tickets added; the set held the other %2 already.")
+                        .arg(*appended)
+                        .arg(wheel.wheel.size() - *appended);
         m_app.services.messages.information(owner, QString::fromLatin1(kTitle), text);
     }
     emit finished();

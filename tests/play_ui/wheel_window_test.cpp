@@ -142,7 +142,10 @@ class WheelWindowTest : public QObject
         // The same wheel again adds only what the set lacks.
         builder->runCommand(tb::ExecuteButton);
         QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
-        QVERIFY(f.messages.shown.last().text().contains("the set held the other"));
+        const QString again = f.messages.shown.last().text();
+        QVERIFY2(again.contains("the set held the other") ||
+                     again.endsWith("the set held all " + QString::number(count) + " already."),
+                 qPrintable(again));
         QVERIFY(holds(f, numbers, 3, 3));
     }
 
