@@ -7,6 +7,7 @@
 #include "ticket_gate.h"
 
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 namespace karvo::play::ui {
@@ -40,13 +41,24 @@ WheelRun::WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, Wh
     m_progress->setAutoReset(false);
     m_progress->setMinimumDuration(0);
     m_progress->setRange(0, m_options.seconds > 0 ? kSteps : 0);
+    // Cancel holds the focus, so that it shows where the keys go, but is no default: an Enter left over
+    // from Execute (or its repeat) does not stop the search; Space or Escape does.
+    // (The dialog's own button is kept: a button set in its place would leave two Escape shortcuts, and
+    // neither would fire.)
     m_progress->setCancelButtonText(QStringLiteral("Cancel"));
+    auto* cancelButton = m_progress->findChild<QPushButton*>();
+    if (cancelButton != nullptr) {
+        cancelButton->setObjectName(QStringLiteral("wheelCancel"));
+        cancelButton->setAutoDefault(false);
+    }
     m_progress->setLabelText(progressText(0));
     // Cancel stops the search; the wheel found so far is still appended and reported.
     connect(m_progress, &QProgressDialog::canceled, this, &WheelRun::cancel);
     connect(m_timer, &QTimer::timeout, this, &WheelRun::poll);
     m_timer->start(kPollMs);
     m_progress->show();
+    if (cancelButton != nullptr)
+        cancelButton->setFocus(Qt::OtherFocusReason);
 }
 
 WheelRun::~WheelRun()

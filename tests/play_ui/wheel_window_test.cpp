@@ -10,6 +10,7 @@
 #include "play_fixture.h"
 #include "testing/game_builder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -213,22 +214,33 @@ class WheelWindowTest : public QObject
 
     void cancelKeepsTheBestWheelSoFar()
     {
-        test::PlayFixture f;
-        const auto numbers = putInCage1(f, 16);
-        TicketBuilder* builder = wheelBuilder(f, 6, 4, 4, 60); // far from its best size in a minute
-        builder->runCommand(tb::Execute);
-        QProgressDialog* progress = builder->wheelRun()->progress();
-        QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().contains("Best so far"), kSearchWaitMs);
-        auto* cancel = progress->findChild<QPushButton*>();
-        QVERIFY(cancel != nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
-        const std::size_t count = f.app.tickets.block().ticketCount();
-        QVERIFY(count >= 144); // the lower bound
-        QVERIFY(holds(f, numbers, 4, 4));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QVERIFY(f.messages.shown.last().text().startsWith(QString("%1 tickets, 16 numbers").arg(count)));
-        QVERIFY(f.messages.shown.last().text().contains("Stopped by Cancel"));
+        // Cancel by the mouse, and by Escape from the keyboard; Enter stops nothing.
+        for (const bool byKeyboard : {false, true}) {
+            test::PlayFixture f;
+            const auto numbers = putInCage1(f, 16);
+            TicketBuilder* builder = wheelBuilder(f, 6, 4, 4, 60); // far from its best size in a minute
+            builder->runCommand(tb::Execute);
+            QProgressDialog* progress = builder->wheelRun()->progress();
+            QTRY_VERIFY_WITH_TIMEOUT(progress->labelText().contains("Best so far"), kSearchWaitMs);
+            auto* cancel = progress->findChild<QPushButton*>("wheelCancel");
+            QVERIFY(cancel != nullptr);
+            if (byKeyboard) {
+                QVERIFY(QTest::qWaitForWindowActive(progress));
+                QCOMPARE(QApplication::focusWidget(), cancel);
+                QTest::keyClick(progress, Qt::Key_Return);
+                QVERIFY(!progress->wasCanceled() && builder->wheelRun()->running());
+                QTest::keyClick(progress, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
+            const std::size_t count = f.app.tickets.block().ticketCount();
+            QVERIFY(count >= 144); // the lower bound
+            QVERIFY(holds(f, numbers, 4, 4));
+            QCOMPARE(f.messages.shown.size(), 1);
+            QVERIFY(f.messages.shown.last().text().startsWith(QString("%1 tickets, 16 numbers").arg(count)));
+            QVERIFY(f.messages.shown.last().text().contains("Stopped by Cancel"));
+        }
     }
 
     void theTextSizeLimitRefusesTheWheel()
