@@ -1,5 +1,6 @@
 #include "wheel_run.h"
 
+#include "platform/controls.h"
 #include "platform/message_service.h"
 #include "play/wheel_report.h"
 #include "play_box.h"
@@ -51,6 +52,7 @@ WheelRun::WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, Wh
         cancelButton->setObjectName(QStringLiteral("wheelCancel"));
         cancelButton->setAutoDefault(false);
     }
+    platform::markButtonFocus(*m_progress);
     m_progress->setLabelText(progressText(0));
     // Cancel stops the search; the wheel found so far is still appended and reported.
     connect(m_progress, &QProgressDialog::canceled, this, &WheelRun::cancel);
