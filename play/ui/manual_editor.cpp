@@ -602,11 +602,9 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const int position = positionOfControl(platform::controlIdOf(widget));
+    if (takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }))
+        return true;
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
-            return true; // left unaccepted, so the menu's key runs and not the field's cut
-        break;
     case QEvent::FocusIn:
         if (position >= 0)
             m_cursor = position;
@@ -620,10 +618,6 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
             // On the press: the release may come after Alt was let go, without the modifier.
             if (event->type() == QEvent::KeyPress)
                 movePosition(key->key() == Qt::Key_Right ? 1 : -1);
-            return true;
-        }
-        if (const int id = platform::enterOnButtonId(watched, *event)) {
-            runCommand(id);
             return true;
         }
         break;

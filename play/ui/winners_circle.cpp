@@ -573,13 +573,8 @@ void WinnersCircle::stepFocus(int direction)
 
 bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)
 {
-    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
-        return true; // left unaccepted, so the menu's key runs
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
+           QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui
