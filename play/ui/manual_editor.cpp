@@ -4,7 +4,9 @@
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
+#include "platform/button_row.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -23,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace karvo::play::ui {
 
@@ -32,18 +33,13 @@ using namespace manual;
 namespace {
 
 constexpr std::array<int, 3> kButtonIds = {Execute, Quit, HelpItem};
+constexpr std::array<const char*, 3> kButtonNames = {"executeButton", "quitButton", "helpButton"};
 constexpr int kButtonSize = 50;
 constexpr int kStripX = 150; // the pale strip right of the buttons
 constexpr int kColumn = 62;  // one spin with its label, and the gap to the next
 constexpr int kSpinWidth = 60;
 constexpr int kMargin = 4;
 constexpr int kFirstRow = 5; // positions in the first row, beside the ticket and the count
-
-void tag(QWidget& control, int id, const QString& name)
-{
-    control.setObjectName(name);
-    platform::setControlId(&control, id);
-}
 
 // Where a spin goes: the ticket and the count first, positions 1 ... 5 beside them, the rest in a second
 // row under position 1 onwards.
@@ -119,14 +115,8 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
 
     buildControls();
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -151,18 +141,11 @@ void ManualEditor::buildControls()
 
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
-        auto* button = new QPushButton(client);
-        tag(*button, id,
-            QString::fromLatin1(id == Execute ? "executeButton"
-                                : id == Quit  ? "quitButton"
-                                              : "helpButton"));
-        button->setGeometry(1 + kButtonSize * static_cast<int>(i), 0, kButtonSize, kButtonSize);
-        button->setIcon(library::icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        m_buttons[i] = button;
+        m_buttons[i] = platform::makePictureButton(
+            *client, id, kButtonNames[i],
+            QRect(1 + kButtonSize * static_cast<int>(i), 0, kButtonSize, kButtonSize), library::icon(id),
+            [this](int command) { runCommand(command); });
+        m_buttons[i]->installEventFilter(this);
     }
 
     const int spinCount = 2 + positionCount();
@@ -205,13 +188,15 @@ void ManualEditor::buildControls()
         auto* spin = new platform::SpinButton(client);
         auto* label = new QLabel(client);
         if (position < 0) {
-            tag(*spin, spinIds[i], spinNames[i]);
-            tag(*label, labelIds[i], labelNames[i]);
+            platform::tagControl(*spin, spinIds[i], spinNames[i]);
+            platform::tagControl(*label, labelIds[i], labelNames[i]);
             label->setText(labelTexts[i]);
         } else {
             const auto p = static_cast<std::size_t>(position);
-            tag(*spin, kPositionSpins[p], QStringLiteral("positionSpin%1").arg(position + 1));
-            tag(*label, kPositionLabels[p], QStringLiteral("positionLabel%1").arg(position + 1));
+            platform::tagControl(*spin, kPositionSpins[p],
+                                 QStringLiteral("positionSpin%1").arg(position + 1));
+            platform::tagControl(*label, kPositionLabels[p],
+                                 QStringLiteral("positionLabel%1").arg(position + 1));
             label->setText(QStringLiteral("Pos %1").arg(position + 1));
         }
         spin->setAlignment(Qt::AlignCenter);
@@ -273,11 +258,7 @@ QLabel* ManualEditor::positionLabel(int position) const
 
 QPushButton* ManualEditor::button(int id) const
 {
-    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
-        if (kButtonIds[i] == id)
-            return m_buttons[i];
-    }
-    return nullptr;
+    return platform::controlOfId(kButtonIds, m_buttons, id);
 }
 
 std::size_t ManualEditor::ticketCount() const
@@ -541,9 +522,8 @@ void ManualEditor::executeRemove()
 
 void ManualEditor::savePlacement()
 {
-    if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, platform::setting::kManualEntryPlacement,
-                                m_app.screen.height());
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kManualEntryPlacement,
+                            m_app.screen.height());
 }
 
 void ManualEditor::quit(Handover handover)
@@ -554,10 +534,8 @@ void ManualEditor::quit(Handover handover)
     m_closing = true;
     m_flash->restore();
     hide();
-    if (handover == Handover::playBox) {
-        m_playBox.activateWindow();
-        m_playBox.focusComment();
-    }
+    if (handover == Handover::playBox)
+        m_playBox.takeFocusBack();
     deleteLater();
 }
 
@@ -586,22 +564,13 @@ void ManualEditor::stepFocus(int direction)
         if (QWidget* position = positionSpin(m_cursor))
             stops.append(position);
     }
-    const int count = static_cast<int>(stops.size());
-    QWidget* focused = focusWidget();
-    int index = -1;
-    for (int i = 0; i < count; ++i) {
-        if (stops[i] == focused || stops[i]->isAncestorOf(focused))
-            index = i;
-    }
-    for (QWidget* position : m_positions) {
+    const QWidget* focused = focusWidget();
+    for (const QWidget* position : m_positions) {
         if (position == focused || position->isAncestorOf(focused))
-            index = m_mode == ManualMode::remove ? 3 : 5; // every position stands where the cursor's does
+            focused = stops.back(); // every position stands where the cursor's does
     }
-    index = index < 0 ? (direction > 0 ? 0 : count - 1) : (index + direction + count) % count;
-    QWidget* next = stops[index];
-    focusControl(next);
-    if (auto* pushButton = qobject_cast<QPushButton*>(next))
-        m_flash->flash(pushButton);
+    if (QWidget* next = platform::stepFocus(stops, focused, direction, true, *m_flash))
+        focusControl(next);
 }
 
 void ManualEditor::movePosition(int direction)
@@ -617,14 +586,9 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const int position = positionOfControl(platform::controlIdOf(widget));
+    if (takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }))
+        return true;
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if (press->modifiers().testFlag(Qt::ControlModifier) &&
-            (press->key() == Qt::Key_X || press->key() == Qt::Key_Q))
-            return true; // left unaccepted, so the menu's key runs and not the field's cut
-        break;
-    }
     case QEvent::FocusIn:
         if (position >= 0)
             m_cursor = position;
@@ -638,11 +602,6 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
             // On the press: the release may come after Alt was let go, without the modifier.
             if (event->type() == QEvent::KeyPress)
                 movePosition(key->key() == Qt::Key_Right ? 1 : -1);
-            return true;
-        }
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(widget)) {
-            runCommand(platform::controlIdOf(widget));
             return true;
         }
         break;
