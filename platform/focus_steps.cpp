@@ -1,6 +1,10 @@
 #include "focus_steps.h"
 
+#include "button_flash.h"
+#include "controls.h"
+
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
 
@@ -37,6 +41,28 @@ QWidget* steppedStop(const QList<QWidget*>& stops, const QWidget* focused, int d
             return stops[index];
     }
     return nullptr;
+}
+
+QWidget* stepFocus(const QList<QWidget*>& stops, const QWidget* focused, int direction, bool fromOutside,
+                   ButtonFlash& flash)
+{
+    QWidget* next = steppedStop(stops, focused, direction, fromOutside);
+    if (next == nullptr)
+        return nullptr;
+    next->setFocus(Qt::ShortcutFocusReason);
+    if (auto* button = qobject_cast<QPushButton*>(next))
+        flash.flash(button);
+    return next;
+}
+
+int enterOnButtonId(const QObject* watched, const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return 0;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return 0;
+    return controlIdOf(qobject_cast<const QPushButton*>(watched));
 }
 
 bool isMenuKeyOverride(const QEvent& event, std::initializer_list<int> letters)

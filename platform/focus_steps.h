@@ -5,9 +5,12 @@
 #include <initializer_list>
 
 class QEvent;
+class QObject;
 class QWidget;
 
 namespace karvo::platform {
+
+class ButtonFlash;
 
 // F1, F8 and F7 of a window that steps the focus through its controls: help for the focused control, the
 // next and the previous control (direction 1 and -1).
@@ -17,6 +20,16 @@ void addStepKeys(QWidget& window, std::function<void()> help, std::function<void
 // round from the last to the first and back. From a control outside the list: the first (or the last)
 // enabled stop, or null when `fromOutside` is false. Null when no stop is enabled.
 QWidget* steppedStop(const QList<QWidget*>& stops, const QWidget* focused, int direction, bool fromOutside);
+
+// F8 or F7 carried out: the focus goes from `focused` to the stop `steppedStop` names, as a key moves it (so
+// the focus frame shows), and a push button reached flashes. The stop reached, for its hint; null when the
+// focus stays where it is.
+QWidget* stepFocus(const QList<QWidget*>& stops, const QWidget* focused, int direction, bool fromOutside,
+                   ButtonFlash& flash);
+
+// Enter (or Return) pressed on the push button `watched`: the id of the button, whose command the window
+// runs as a click would; 0 for any other event or control.
+int enterOnButtonId(const QObject* watched, const QEvent& event);
 
 // The ShortcutOverride of Ctrl and one of the letters: a field with the focus would take the key as its own
 // (a spin's Ctrl+X cuts), so its event filter leaves the event unaccepted and the window's menu key runs.

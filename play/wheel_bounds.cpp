@@ -1,5 +1,8 @@
 #include "wheel_bounds.h"
 
+#include "wheel_subsets.h"
+
+#include <algorithm>
 #include <array>
 
 namespace karvo::play {
@@ -40,6 +43,18 @@ std::uint64_t schoenheimBound(unsigned v, unsigned k, unsigned t)
     for (unsigned i = t; i > 0; --i)
         bound = ceilDiv(bound * (v - i + 1), k - i + 1);
     return bound;
+}
+
+std::uint64_t countingBound(unsigned v, unsigned k, unsigned t, unsigned m)
+{
+    if (t < 1 || t > k || k > v || t > m || m > v || v > kMaxWheelNumbers)
+        return 0;
+    const Binomials& c = binomials();
+    // Each term counts subsets of one size of overlap, so none exceeds C(v, m): no overflow.
+    std::uint64_t perTicket = 0;
+    for (unsigned j = t; j <= std::min(k, m); ++j)
+        perTicket += c(k, j) * c(v - k, m - j);
+    return ceilDiv(c(v, m), perTicket);
 }
 
 std::span<const KnownWheel> knownWheels()

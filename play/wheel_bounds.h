@@ -12,6 +12,11 @@ namespace karvo::play {
 // ceil(v/k * ceil((v-1)/(k-1) * ... * ceil((v-t+1)/(k-t+1)))). Needs 1 <= t <= k <= v.
 std::uint64_t schoenheimBound(unsigned v, unsigned k, unsigned t);
 
+// The counting bound for "t if m" (m > t, where the Schoenheim bound does not apply): a ticket of k numbers
+// holds t or more of sum over j >= t of C(k, j) * C(v - k, m - j) of the C(v, m) m-subsets, so every wheel
+// needs at least C(v, m) divided by that, rounded up. Needs 1 <= t <= k <= v, t <= m <= v <= 64; else 0.
+std::uint64_t countingBound(unsigned v, unsigned k, unsigned t, unsigned m);
+
 struct KnownWheel
 {
     unsigned v = 0;

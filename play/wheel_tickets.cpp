@@ -145,8 +145,12 @@ Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game
 
 WheelSizes wheelSizes(const Guarantee& g, unsigned k)
 {
-    if (g.hits != g.drawn || k < g.hits || k > g.numbers)
+    if (k < g.hits || k > g.numbers || g.hits > g.drawn || g.drawn > g.numbers)
         return {};
+    if (g.hits != g.drawn) {
+        const std::uint64_t bound = countingBound(g.numbers, k, g.hits, g.drawn);
+        return {bound > 0 ? std::optional<std::uint64_t>(bound) : std::nullopt, std::nullopt};
+    }
     return {schoenheimBound(g.numbers, k, g.hits), bestKnownSize(g.numbers, k, g.hits)};
 }
 

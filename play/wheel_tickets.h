@@ -68,7 +68,8 @@ Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOp
 Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
                                 const std::vector<Ticket>& tickets);
 
-// The lower bound and best-known size for the guarantee with tickets of k (m = t only; m > t has none here).
+// The lower bound for the guarantee with tickets of k (Schoenheim's for m = t, the counting bound for m > t)
+// and, for m = t, the best-known size.
 struct WheelSizes
 {
     std::optional<std::uint64_t> lowerBound;

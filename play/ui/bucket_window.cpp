@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -527,36 +526,15 @@ void BucketWindow::showFocusHelp()
 
 void BucketWindow::stepFocus(int direction)
 {
-    const QList<QWidget*> stops = focusStops();
-    const int count = static_cast<int>(stops.size());
-    int index = static_cast<int>(stops.indexOf(focusWidget()));
-    if (index < 0 && focusWidget() != nullptr) {
-        // The line edit inside a spin button has the focus for the spin.
-        for (int i = 0; i < count; ++i) {
-            if (stops[i]->isAncestorOf(focusWidget()))
-                index = i;
-        }
-    }
-    for (int tries = 0; tries < count; ++tries) {
-        index = ((index < 0 ? (direction > 0 ? -1 : 0) : index) + direction + count) % count;
-        if (stops[index]->isEnabled())
-            break;
-    }
-    QWidget* next = stops[index];
-    next->setFocus(Qt::TabFocusReason);
-    if (auto* pushButton = qobject_cast<QPushButton*>(next))
-        m_flash->flash(pushButton);
-    showHint(bucketHint(platform::controlIdOf(next), m_state.restrictRandom));
+    if (QWidget* next = platform::stepFocus(focusStops(), focusWidget(), direction, true, *m_flash))
+        showHint(bucketHint(platform::controlIdOf(next), m_state.restrictRandom));
 }
 
 bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runCommand(platform::controlIdOf(qobject_cast<QWidget*>(watched)));
-            return true;
-        }
+    if (const int id = platform::enterOnButtonId(watched, *event)) {
+        runCommand(id);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

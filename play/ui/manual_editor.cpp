@@ -5,6 +5,7 @@
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
@@ -23,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace karvo::play::ui {
 
@@ -119,14 +119,8 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
 
     buildControls();
 
-    const auto shortcut = [this](Qt::Key key, auto slot) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    shortcut(Qt::Key_F1, [this] { showFocusHelp(); });
-    shortcut(Qt::Key_F8, [this] { stepFocus(1); });
-    shortcut(Qt::Key_F7, [this] { stepFocus(-1); });
+    platform::addStepKeys(
+        *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -586,22 +580,13 @@ void ManualEditor::stepFocus(int direction)
         if (QWidget* position = positionSpin(m_cursor))
             stops.append(position);
     }
-    const int count = static_cast<int>(stops.size());
-    QWidget* focused = focusWidget();
-    int index = -1;
-    for (int i = 0; i < count; ++i) {
-        if (stops[i] == focused || stops[i]->isAncestorOf(focused))
-            index = i;
-    }
-    for (QWidget* position : m_positions) {
+    const QWidget* focused = focusWidget();
+    for (const QWidget* position : m_positions) {
         if (position == focused || position->isAncestorOf(focused))
-            index = m_mode == ManualMode::remove ? 3 : 5; // every position stands where the cursor's does
+            focused = stops.back(); // every position stands where the cursor's does
     }
-    index = index < 0 ? (direction > 0 ? 0 : count - 1) : (index + direction + count) % count;
-    QWidget* next = stops[index];
-    focusControl(next);
-    if (auto* pushButton = qobject_cast<QPushButton*>(next))
-        m_flash->flash(pushButton);
+    if (QWidget* next = platform::stepFocus(stops, focused, direction, true, *m_flash))
+        focusControl(next);
 }
 
 void ManualEditor::movePosition(int direction)
@@ -618,13 +603,10 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     const int position = positionOfControl(platform::controlIdOf(widget));
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if (press->modifiers().testFlag(Qt::ControlModifier) &&
-            (press->key() == Qt::Key_X || press->key() == Qt::Key_Q))
+    case QEvent::ShortcutOverride:
+        if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
             return true; // left unaccepted, so the menu's key runs and not the field's cut
         break;
-    }
     case QEvent::FocusIn:
         if (position >= 0)
             m_cursor = position;
@@ -640,9 +622,8 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
                 movePosition(key->key() == Qt::Key_Right ? 1 : -1);
             return true;
         }
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(widget)) {
-            runCommand(platform::controlIdOf(widget));
+        if (const int id = platform::enterOnButtonId(watched, *event)) {
+            runCommand(id);
             return true;
         }
         break;

@@ -464,28 +464,24 @@ void PlayBox::showItemHelp(int itemId)
 
 void PlayBox::stepFocus(int direction)
 {
-    QWidget* stops[] = {m_client->button(kPlayBoxButtons[static_cast<std::size_t>(m_focusedButton)]),
-                        m_client->comment(), m_client->list(), m_client->total()};
-    int current = -1;
-    QWidget* focused = focusWidget();
-    for (int i = 0; i < 4; ++i) {
-        if (focused == stops[i])
-            current = i;
-    }
-    if (current < 0)
-        current = kPlayBoxButtons.end() != std::find(kPlayBoxButtons.begin(), kPlayBoxButtons.end(),
-                                                     platform::controlIdOf(focused))
-                      ? 0
-                      : (direction > 0 ? 3 : 1);
-    const int next = (current + direction + 4) % 4;
-    if (next == 0) {
+    // The row of buttons is one stop, which the button last reached stands for; from a control outside the
+    // stops the focus comes back to that button.
+    QWidget* row =
+        m_client->button(kPlayBoxButtons[static_cast<std::size_t>(enabledButtonFrom(m_focusedButton))]);
+    const QWidget* focused = focusWidget();
+    if (std::find(kPlayBoxButtons.begin(), kPlayBoxButtons.end(), platform::controlIdOf(focused)) !=
+        kPlayBoxButtons.end())
+        focused = row;
+    QWidget* next = platform::steppedStop({row, m_client->comment(), m_client->list(), m_client->total()},
+                                          focused, direction, false);
+    if (next == nullptr || next == row) {
         focusButton(m_focusedButton);
         return;
     }
-    if (!m_client->fieldsShown())
+    if (!m_client->fieldsShown()) // hidden fields take no focus
         return;
-    stops[next]->setFocus(Qt::TabFocusReason);
-    showHint(playBoxHint(platform::controlIdOf(stops[next])));
+    next->setFocus(Qt::ShortcutFocusReason); // as a key moved it: the focus frame shows
+    showHint(playBoxHint(platform::controlIdOf(next)));
 }
 
 void PlayBox::stepButton(int direction)
@@ -501,15 +497,21 @@ void PlayBox::stepButton(int direction)
     focusButton(index);
 }
 
-void PlayBox::focusButton(int index)
+int PlayBox::enabledButtonFrom(int index) const
 {
     const int count = static_cast<int>(kPlayBoxButtons.size());
-    // The remembered button may have been disabled since: the next enabled one takes its place.
     for (int tries = 0; tries < count; ++tries) {
         if (m_client->button(kPlayBoxButtons[static_cast<std::size_t>(index)])->isEnabled())
             break;
         index = (index + 1) % count;
     }
+    return index;
+}
+
+void PlayBox::focusButton(int index)
+{
+    // The remembered button may have been disabled since: the next enabled one takes its place.
+    index = enabledButtonFrom(index);
     m_focusedButton = index;
     const int id = kPlayBoxButtons[static_cast<std::size_t>(index)];
     QPushButton* button = m_client->button(id);
@@ -520,9 +522,11 @@ void PlayBox::focusButton(int index)
 
 bool PlayBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (const int id = platform::enterOnButtonId(watched, *event)) {
+        runCommand(id);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const int id = platform::controlIdOf(button);
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:
             stepButton(-1);
@@ -532,10 +536,6 @@ bool PlayBox::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            runCommand(id);
             return true;
         default:
             break;

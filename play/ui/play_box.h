@@ -121,6 +121,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void stepFocus(int direction);
     void stepButton(int direction);
     void focusButton(int index);
+    // The button at `index`, or when it is disabled the next enabled one after it.
+    int enabledButtonFrom(int index) const;
 
     shell::Application& m_app;
     Hooks m_hooks;

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -503,25 +502,17 @@ void TicketBuilder::showFocusHelp()
 
 void TicketBuilder::stepFocus(int direction)
 {
-    QWidget* next = platform::steppedStop(focusStops(), focusWidget(), direction, true);
-    if (next == nullptr)
-        return;
-    next->setFocus(Qt::ShortcutFocusReason); // as a key moved it: the focus frame shows
-    if (auto* pushButton = qobject_cast<QPushButton*>(next))
-        m_flash->flash(pushButton);
-    m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+    if (QWidget* next = platform::stepFocus(focusStops(), focusWidget(), direction, true, *m_flash))
+        m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
 }
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
     if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
         return true; // left unaccepted, so the menu's key runs
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runCommand(platform::controlIdOf(qobject_cast<QWidget*>(watched)));
-            return true;
-        }
+    if (const int id = platform::enterOnButtonId(watched, *event)) {
+        runCommand(id);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

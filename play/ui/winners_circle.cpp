@@ -23,7 +23,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -568,27 +567,17 @@ QList<QWidget*> WinnersCircle::steppingList() const
 void WinnersCircle::stepFocus(int direction)
 {
     // Only from a control of the list.
-    QWidget* next = platform::steppedStop(steppingList(), focusWidget(), direction, false);
-    if (next == nullptr)
-        return;
-    next->setFocus(Qt::ShortcutFocusReason); // as a key moved it: the focus frame shows
-    if (auto* pushButton = qobject_cast<QPushButton*>(next))
-        m_flash->flash(pushButton);
-    m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+    if (QWidget* next = platform::stepFocus(steppingList(), focusWidget(), direction, false, *m_flash))
+        m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
 }
 
 bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)
 {
     if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
         return true; // left unaccepted, so the menu's key runs
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int id = platform::controlIdOf(qobject_cast<QWidget*>(watched));
-        const bool button = id == ExecuteButton || id == CloseButton || id == HelpButton;
-        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            runCommand(id);
-            return true;
-        }
+    if (const int id = platform::enterOnButtonId(watched, *event)) {
+        runCommand(id);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

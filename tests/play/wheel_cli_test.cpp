@@ -60,6 +60,21 @@ TEST_F(WheelCommands, BuildsAWheelThatVerifies)
                          "covered.\n");
 }
 
+TEST_F(WheelCommands, TIfMShowsTheCountingBound)
+{
+    // 3 if 4 over 10 numbers: a ticket of 6 meets 95 of the 210 quadruples in three or more, so 3 at least.
+    const KarvoRun built = runKarvo({"wheel", m_gamePath, "--numbers", "1-10", "--k", "6", "--t", "3", "--m",
+                                     "4", "--seconds", "0", "-o", m_ticketPath});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    EXPECT_NE(
+        built.out.find(" tickets, 10 numbers, 6 per ticket, 3 if 4: guarantee verified\nLower bound: 3\n"),
+        std::string::npos)
+        << built.out;
+    const KarvoRun verified =
+        runKarvo({"wheel", "verify", m_ticketPath, m_gamePath, "--numbers", "1-10", "--t", "3", "--m", "4"});
+    EXPECT_EQ(verified.exitCode, 0) << verified.err;
+}
+
 TEST_F(WheelCommands, OtherCagesAndMistakes)
 {
     const KarvoRun cycled = runKarvo({"wheel", m_powerPath, "--numbers", "1-8", "--k", "5", "--t", "2",

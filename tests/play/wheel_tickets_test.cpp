@@ -125,7 +125,7 @@ TEST(WheelTickets, BuildProveAppendAndReport)
               "41 tickets, 12 numbers, 6 per ticket, 4 if 4: guarantee verified\nLower bound: 36\nBest "
               "known: 41\n");
     EXPECT_EQ(wheelReportText(9, {12, 3, 6}, 6, false),
-              "9 tickets, 12 numbers, 6 per ticket, 3 if 6: guarantee NOT kept\n");
+              "9 tickets, 12 numbers, 6 per ticket, 3 if 6: guarantee NOT kept\nLower bound: 2\n");
     EXPECT_EQ(subsetText(0b1011, {7, 3, 12, 5}), "3 5 7");
 }
 

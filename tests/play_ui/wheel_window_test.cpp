@@ -8,7 +8,9 @@
 #include "play/ui/wheel_verify_dialog.h"
 #include "play/wheel_report.h"
 #include "play_fixture.h"
+#include "testing/game_builder.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -52,10 +54,31 @@ TicketBuilder* wheelBuilder(test::PlayFixture& f, int k, int t, int m, double se
     return builder;
 }
 
-bool holds(const test::PlayFixture& f, const std::vector<std::uint8_t>& numbers, unsigned t, unsigned m)
+bool holds(const test::PlayFixture& f, const std::vector<std::uint8_t>& numbers, unsigned t, unsigned m,
+           unsigned cages = 1)
 {
-    const auto proof = play::proveTicketSet(f.app.tickets.block(), 1, numbers, t, m);
+    const auto proof = play::proveTicketSet(f.app.tickets.block(), cages, numbers, t, m);
     return proof && proof.value().holds();
+}
+
+// Three cages: 5 of 1 ... 39, 1 of 1 ... 20 and 2 of 1 ... 10, a ticket playing 5 + 1 + 2 numbers.
+game::GameBlock threeCages()
+{
+    return test::GameBuilder()
+        .named("THREE.KRV")
+        .sets({game::SetRecord{1, 5, 1, 39, 5, 5}, game::SetRecord{2, 1, 1, 20, 1, 1},
+               game::SetRecord{3, 2, 1, 10, 2, 2}})
+        .draws(12,
+               [](std::size_t i) {
+                   game::DrawRecord draw{2024, 1, static_cast<std::uint8_t>(i + 1), {}};
+                   for (std::size_t n = 0; n < 5; ++n)
+                       draw.numbers[n] = static_cast<std::uint8_t>(1 + (i + 7 * n) % 39);
+                   draw.numbers[5] = static_cast<std::uint8_t>(1 + i % 20);
+                   draw.numbers[6] = static_cast<std::uint8_t>(1 + i % 10);
+                   draw.numbers[7] = static_cast<std::uint8_t>(1 + (i + 5) % 10);
+                   return draw;
+               })
+        .build();
 }
 
 } // namespace
@@ -121,6 +144,68 @@ class WheelWindowTest : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
         QVERIFY(f.messages.shown.last().text().contains("the set held the other"));
         QVERIFY(holds(f, numbers, 3, 3));
+    }
+
+    void aTIfMWheelReportsItsCountingBound()
+    {
+        test::PlayFixture f;
+        const auto numbers = putInCage1(f, 10);
+        TicketBuilder* builder = wheelBuilder(f, 6, 3, 4, 0.3);
+        builder->runCommand(tb::ExecuteButton);
+        QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
+        const std::size_t count = f.app.tickets.block().ticketCount();
+        QVERIFY(count >= 3); // C(10,4) = 210 quadruples, 95 of them meet a ticket in three or more
+        QVERIFY(holds(f, numbers, 3, 4));
+        QCOMPARE(f.messages.shown.last().text(),
+                 QString("%1 tickets, 10 numbers, 6 per ticket, 3 if 4: guarantee verified\nLower bound: 3\n"
+                         "%1 tickets added.")
+                     .arg(count));
+    }
+
+    void cycleCagesKeepsOrTurnsTheOtherCages()
+    {
+        const game::GameBlock game = threeCages();
+        const std::vector<std::uint8_t> second = {7, 3, 5};
+        const std::vector<std::uint8_t> third = {2, 9, 4, 6, 1};
+        for (const bool cycle : {false, true}) {
+            test::PlayFixture f(game, "THREE.KRV");
+            const auto numbers = putInCage1(f, 9);
+            for (std::uint8_t n : second)
+                play::appendNumber(f.app.bucket, f.app.files.game->header(), 2, n);
+            for (std::uint8_t n : third)
+                play::appendNumber(f.app.bucket, f.app.files.game->header(), 3, n);
+            TicketBuilder* builder = wheelBuilder(f, 8, 3, 3, 0.3);
+            QCOMPARE(builder->eachSpin()->value(), 8);
+            QVERIFY(builder->cycleBox() != nullptr && builder->cycleBox()->isEnabled());
+            QVERIFY(!builder->cycleBox()->isChecked()); // the same numbers unless asked
+            if (cycle)
+                QTest::mouseClick(builder->cycleBox(), Qt::LeftButton);
+            builder->runCommand(tb::ExecuteButton);
+            QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
+
+            const play::TicketBlock& block = f.app.tickets.block();
+            QVERIFY(block.ticketCount() >= 11); // the Schoenheim bound of 3 if 3 over 9 numbers, 5 a ticket
+            for (std::size_t i = 0; i < block.ticketCount(); ++i) {
+                const play::CageNumbers cages = play::ticketCages(block.ticket(i), 3);
+                QCOMPARE(cages[0].size(), std::size_t(5));
+                // Cage 2 plays one number, cage 3 two: the pools' first, or ticket i the share from i *
+                // share.
+                const std::vector<std::uint8_t> two = {cycle ? second[i % 3] : second[0]};
+                std::vector<std::uint8_t> three = {cycle ? third[2 * i % 5] : third[0],
+                                                   cycle ? third[(2 * i + 1) % 5] : third[1]};
+                std::sort(three.begin(), three.end());
+                QCOMPARE(cages[1], two);
+                QCOMPARE(cages[2], three);
+            }
+            // The guarantee is on cage 1 alone and holds.
+            QVERIFY(holds(f, numbers, 3, 3, 3));
+            QCOMPARE(f.messages.shown.size(), 1);
+            QVERIFY(f.messages.shown.last().text().startsWith(
+                QString("%1 tickets, 9 numbers, 5 per ticket, 3 if 3: guarantee verified\n")
+                    .arg(block.ticketCount())));
+            QVERIFY(f.messages.shown.last().text().endsWith(
+                QString("%1 tickets added.").arg(block.ticketCount())));
+        }
     }
 
     void cancelKeepsTheBestWheelSoFar()

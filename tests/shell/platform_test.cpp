@@ -1,4 +1,7 @@
+#include "platform/button_flash.h"
+#include "platform/controls.h"
 #include "platform/file_chooser.h"
+#include "platform/focus_steps.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -16,10 +19,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,6 +263,60 @@ class PlatformTest : public QObject
         QTest::keyRelease(&spin, Qt::Key_Up);
         QCOMPARE(spin.value(), 1);
         QCOMPARE(ended.size(), 1);
+    }
+
+    void steppingTheFocusPassesDisabledStopsShowsTheFrameAndFlashesAButton()
+    {
+        QWidget window;
+        auto* spin = new SpinButton(&window);
+        auto* greyed = new QPushButton(QStringLiteral("Greyed"), &window);
+        auto* button = new QPushButton(QStringLiteral("Button"), &window);
+        greyed->setEnabled(false);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        spin->setFocus(Qt::OtherFocusReason);
+        window.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        ButtonFlash flash;
+        const QList<QWidget*> stops = {spin, greyed, button};
+
+        QCOMPARE(stepFocus(stops, QApplication::focusWidget(), 1, false, flash), button);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange)); // the style draws the focus frame
+        QCOMPARE(flash.button(), button);
+        flash.restore();
+        QCOMPARE(stepFocus(stops, button, 1, false, flash), spin); // round to the first
+        QVERIFY(!flash.flashing());                                // a field does not flash
+        QCOMPARE(stepFocus(stops, &window, -1, false, flash), nullptr);
+        QCOMPARE(stepFocus(stops, &window, -1, true, flash), button);
+        for (QWidget* stop : stops)
+            stop->setEnabled(false);
+        QCOMPARE(stepFocus(stops, button, 1, true, flash), nullptr);
+    }
+
+    void enterRunsAPushButtonOnly()
+    {
+        QWidget window;
+        auto* button = new QPushButton(&window);
+        auto* spin = new SpinButton(&window);
+        setControlId(button, 252);
+        setControlId(spin, 233);
+        struct Case
+        {
+            QObject* watched;
+            QEvent::Type type;
+            int key;
+            int id;
+        };
+        const Case cases[] = {
+            {button, QEvent::KeyPress, Qt::Key_Return, 252}, {button, QEvent::KeyPress, Qt::Key_Enter, 252},
+            {button, QEvent::KeyRelease, Qt::Key_Return, 0}, {button, QEvent::KeyPress, Qt::Key_Space, 0},
+            {spin, QEvent::KeyPress, Qt::Key_Return, 0},     {nullptr, QEvent::KeyPress, Qt::Key_Return, 0},
+        };
+        for (const Case& c : cases) {
+            const QKeyEvent event(c.type, c.key, Qt::NoModifier);
+            QCOMPARE(enterOnButtonId(c.watched, event), c.id);
+        }
     }
 
     void loaderCreatesTheProgramsSpinButton()
