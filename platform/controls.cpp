@@ -9,6 +9,12 @@ void setControlId(QWidget* control, int id)
     control->setProperty(kControlIdProperty, id);
 }
 
+void tagControl(QWidget& control, int id, const QString& name)
+{
+    control.setObjectName(name);
+    setControlId(&control, id);
+}
+
 int controlIdOf(const QWidget* control)
 {
     return control != nullptr ? control->property(kControlIdProperty).toInt() : 0;

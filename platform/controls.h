@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <cstddef>
 
 namespace karvo::platform {
 
@@ -9,6 +11,8 @@ namespace karvo::platform {
 inline constexpr char kControlIdProperty[] = "controlId";
 
 void setControlId(QWidget* control, int id);
+// Names the control (the name tests find it by) and gives it its id.
+void tagControl(QWidget& control, int id, const QString& name);
 // The control's id; 0 when it carries none.
 int controlIdOf(const QWidget* control);
 bool hasControlId(const QWidget* control);
@@ -18,6 +22,18 @@ QWidget* findControl(const QWidget* root, int id);
 // The push buttons below `root` show the keyboard focus with a bright frame: their images fill them, and
 // the style's own focus mark is lost on the dark windows.
 void markButtonFocus(QWidget& root);
+
+// The control kept at the place of `id` in `ids`, for a window that keeps its controls beside their ids;
+// null for an id not among them.
+template <class T, std::size_t N>
+T* controlOfId(const std::array<int, N>& ids, const std::array<T*, N>& controls, int id)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (ids[i] == id)
+            return controls[i];
+    }
+    return nullptr;
+}
 
 template <class T> T* controlAs(const QWidget* root, int id)
 {

@@ -5,6 +5,7 @@
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
+#include "platform/button_row.h"
 #include "platform/controls.h"
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
@@ -66,12 +67,6 @@ game::SetRecord setOf(const game::GameHeader& game, unsigned cage)
 {
     const std::size_t index = std::clamp<std::size_t>(cage, 1, game.sets.size()) - 1;
     return game.sets[index];
-}
-
-void tag(QWidget& control, int id, const char* name)
-{
-    control.setObjectName(QString::fromLatin1(name));
-    platform::setControlId(&control, id);
 }
 
 } // namespace
@@ -178,24 +173,24 @@ void BucketWindow::buildControls()
     const int bottomRow = clientHeight - kButtonSize - 3;
 
     auto* cageLabel = new QLabel(QStringLiteral("Cage->"), client);
-    tag(*cageLabel, CageLabel, "cageLabel");
+    platform::tagControl(*cageLabel, CageLabel, "cageLabel");
     cageLabel->setPalette(labels);
     cageLabel->setGeometry(4, 4, 46, 26);
     m_cageSpin = new platform::SpinButton(client);
-    tag(*m_cageSpin, CageSpin, "cageSpin");
+    platform::tagControl(*m_cageSpin, CageSpin, "cageSpin");
     m_cageSpin->setAlignment(Qt::AlignCenter);
     m_cageSpin->setGeometry(50, 4, 50, 26);
     m_restrict = new QCheckBox(QStringLiteral("Restrict"), client);
-    tag(*m_restrict, RestrictBox, "restrictBox");
+    platform::tagControl(*m_restrict, RestrictBox, "restrictBox");
     m_restrict->setPalette(labels);
     m_restrict->setGeometry(108, 4, 84, 26);
     m_total = new QLineEdit(client);
-    tag(*m_total, TotalField, "bucketTotal");
+    platform::tagControl(*m_total, TotalField, "bucketTotal");
     m_total->setReadOnly(true);
     m_total->setGeometry(194, 4, kWidth - 198, 26);
 
     m_pool = new QPlainTextEdit(client);
-    tag(*m_pool, PoolView, "poolView");
+    platform::tagControl(*m_pool, PoolView, "poolView");
     m_pool->setReadOnly(true);
     m_pool->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_pool->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -212,12 +207,12 @@ void BucketWindow::buildControls()
     auto spinColumn = [&](int labelId, const char* labelName, const QString& text,
                           platform::SpinButton*& spin, int spinId, const char* spinName, int x) {
         auto* label = new QLabel(text, client);
-        tag(*label, labelId, labelName);
+        platform::tagControl(*label, labelId, labelName);
         label->setPalette(labels);
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(x, middleRow, 58, 22);
         spin = new platform::SpinButton(client);
-        tag(*spin, spinId, spinName);
+        platform::tagControl(*spin, spinId, spinName);
         spin->setAlignment(Qt::AlignCenter);
         spin->setGeometry(x, middleRow + 24, 58, 26);
     };
@@ -232,15 +227,10 @@ void BucketWindow::buildControls()
                                        {QuitButton, {153, bottomRow}},   {HelpButton, {203, bottomRow}}};
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
-        auto* button = new QPushButton(client);
-        tag(*button, id, buttonName(id));
-        button->setGeometry(QRect(places.value(id), QSize(kButtonSize, kButtonSize)));
-        button->setIcon(library::icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        m_buttons[i] = button;
+        m_buttons[i] = platform::makePictureButton(
+            *client, id, buttonName(id), QRect(places.value(id), QSize(kButtonSize, kButtonSize)),
+            library::icon(id), [this](int command) { runCommand(command); });
+        m_buttons[i]->installEventFilter(this);
     }
 
     m_restrict->setChecked(true);
@@ -273,11 +263,7 @@ QList<QWidget*> BucketWindow::focusStops() const
 
 QPushButton* BucketWindow::button(int id) const
 {
-    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
-        if (kButtonIds[i] == id)
-            return m_buttons[i];
-    }
-    return nullptr;
+    return platform::controlOfId(kButtonIds, m_buttons, id);
 }
 
 void BucketWindow::connectNotices()

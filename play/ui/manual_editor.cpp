@@ -4,6 +4,7 @@
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
+#include "platform/button_row.h"
 #include "platform/controls.h"
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
@@ -32,18 +33,13 @@ using namespace manual;
 namespace {
 
 constexpr std::array<int, 3> kButtonIds = {Execute, Quit, HelpItem};
+constexpr std::array<const char*, 3> kButtonNames = {"executeButton", "quitButton", "helpButton"};
 constexpr int kButtonSize = 50;
 constexpr int kStripX = 150; // the pale strip right of the buttons
 constexpr int kColumn = 62;  // one spin with its label, and the gap to the next
 constexpr int kSpinWidth = 60;
 constexpr int kMargin = 4;
 constexpr int kFirstRow = 5; // positions in the first row, beside the ticket and the count
-
-void tag(QWidget& control, int id, const QString& name)
-{
-    control.setObjectName(name);
-    platform::setControlId(&control, id);
-}
 
 // Where a spin goes: the ticket and the count first, positions 1 ... 5 beside them, the rest in a second
 // row under position 1 onwards.
@@ -145,18 +141,11 @@ void ManualEditor::buildControls()
 
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
-        auto* button = new QPushButton(client);
-        tag(*button, id,
-            QString::fromLatin1(id == Execute ? "executeButton"
-                                : id == Quit  ? "quitButton"
-                                              : "helpButton"));
-        button->setGeometry(1 + kButtonSize * static_cast<int>(i), 0, kButtonSize, kButtonSize);
-        button->setIcon(library::icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        m_buttons[i] = button;
+        m_buttons[i] = platform::makePictureButton(
+            *client, id, kButtonNames[i],
+            QRect(1 + kButtonSize * static_cast<int>(i), 0, kButtonSize, kButtonSize), library::icon(id),
+            [this](int command) { runCommand(command); });
+        m_buttons[i]->installEventFilter(this);
     }
 
     const int spinCount = 2 + positionCount();
@@ -199,13 +188,15 @@ void ManualEditor::buildControls()
         auto* spin = new platform::SpinButton(client);
         auto* label = new QLabel(client);
         if (position < 0) {
-            tag(*spin, spinIds[i], spinNames[i]);
-            tag(*label, labelIds[i], labelNames[i]);
+            platform::tagControl(*spin, spinIds[i], spinNames[i]);
+            platform::tagControl(*label, labelIds[i], labelNames[i]);
             label->setText(labelTexts[i]);
         } else {
             const auto p = static_cast<std::size_t>(position);
-            tag(*spin, kPositionSpins[p], QStringLiteral("positionSpin%1").arg(position + 1));
-            tag(*label, kPositionLabels[p], QStringLiteral("positionLabel%1").arg(position + 1));
+            platform::tagControl(*spin, kPositionSpins[p],
+                                 QStringLiteral("positionSpin%1").arg(position + 1));
+            platform::tagControl(*label, kPositionLabels[p],
+                                 QStringLiteral("positionLabel%1").arg(position + 1));
             label->setText(QStringLiteral("Pos %1").arg(position + 1));
         }
         spin->setAlignment(Qt::AlignCenter);
@@ -267,11 +258,7 @@ QLabel* ManualEditor::positionLabel(int position) const
 
 QPushButton* ManualEditor::button(int id) const
 {
-    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
-        if (kButtonIds[i] == id)
-            return m_buttons[i];
-    }
-    return nullptr;
+    return platform::controlOfId(kButtonIds, m_buttons, id);
 }
 
 std::size_t ManualEditor::ticketCount() const
@@ -602,11 +589,9 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const int position = positionOfControl(platform::controlIdOf(widget));
+    if (takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }))
+        return true;
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
-            return true; // left unaccepted, so the menu's key runs and not the field's cut
-        break;
     case QEvent::FocusIn:
         if (position >= 0)
             m_cursor = position;
@@ -620,10 +605,6 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
             // On the press: the release may come after Alt was let go, without the modifier.
             if (event->type() == QEvent::KeyPress)
                 movePosition(key->key() == Qt::Key_Right ? 1 : -1);
-            return true;
-        }
-        if (const int id = platform::enterOnButtonId(watched, *event)) {
-            runCommand(id);
             return true;
         }
         break;

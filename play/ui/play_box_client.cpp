@@ -90,11 +90,7 @@ PlayBoxClient::PlayBoxClient(const Images& images, QWidget* parent)
 
 QPushButton* PlayBoxClient::button(int id) const
 {
-    for (std::size_t i = 0; i < kPlayBoxButtons.size(); ++i) {
-        if (kPlayBoxButtons[i] == id)
-            return m_buttons[i];
-    }
-    return nullptr;
+    return platform::controlOfId(kPlayBoxButtons, m_buttons, id);
 }
 
 void PlayBoxClient::showFields(bool shown)

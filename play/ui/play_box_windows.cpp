@@ -1,6 +1,9 @@
 #include "play_box_windows.h"
 
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
+
+#include <QEvent>
 
 namespace karvo::play::ui {
 
@@ -13,6 +16,17 @@ QList<platform::MenuEntry> executeQuitMenu(int optionsId, int executeId, int qui
         {E::Item, quitId, "~Quit\tCtrl+Q", "Ctrl+Q"},
         {E::End},
     };
+}
+
+bool takeExecuteQuitKeys(const QObject* watched, const QEvent& event, const std::function<void(int id)>& run)
+{
+    if (platform::isMenuKeyOverride(event, {Qt::Key_X, Qt::Key_Q}))
+        return true; // left unaccepted, so the menu's key runs
+    if (const int id = platform::enterOnButtonId(watched, event)) {
+        run(id);
+        return true;
+    }
+    return false;
 }
 
 QWidget* makeDarkClient(QMainWindow& window, const QString& name)

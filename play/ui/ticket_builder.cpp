@@ -5,6 +5,7 @@
 #include "manual_editor.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
+#include "platform/button_row.h"
 #include "platform/controls.h"
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
@@ -37,6 +38,7 @@ using namespace builder;
 namespace {
 
 constexpr std::array<int, 3> kButtonIds = {ExecuteButton, QuitButton, HelpButton};
+constexpr std::array<const char*, 3> kButtonNames = {"executeButton", "quitButton", "helpButton"};
 constexpr std::array<int, 3> kSpinIds = {TotalSpin, EachSpin, SequentialSpin};
 constexpr int kButtonSize = 50;
 
@@ -66,12 +68,6 @@ int focusPanel(int id)
     default:
         return kExtendedPanel;
     }
-}
-
-void tag(QWidget& control, int id, const char* name)
-{
-    control.setObjectName(QString::fromLatin1(name));
-    platform::setControlId(&control, id);
 }
 
 // The first set's draw: how many numbers a guarantee can speak of.
@@ -180,32 +176,24 @@ void TicketBuilder::buildControls(TicketSize size)
     const int row = fontMetrics().height() + 10;
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
-        auto* button = new QPushButton(client);
-        tag(*button, id,
-            id == ExecuteButton ? "executeButton"
-            : id == QuitButton  ? "quitButton"
-                                : "helpButton");
-        button->setGeometry(6 + 50 * static_cast<int>(i), 4, kButtonSize, kButtonSize);
-        button->setIcon(library::icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        m_buttons[i] = button;
+        m_buttons[i] = platform::makePictureButton(
+            *client, id, kButtonNames[i], QRect(6 + 50 * static_cast<int>(i), 4, kButtonSize, kButtonSize),
+            library::icon(id), [this](int command) { runCommand(command); });
+        m_buttons[i]->installEventFilter(this);
     }
     int y = 4 + kButtonSize + 6;
     m_random = new QRadioButton(QStringLiteral("Random"), client);
-    tag(*m_random, RandomRadio, "randomRadio");
+    platform::tagControl(*m_random, RandomRadio, "randomRadio");
     m_random->setPalette(labels);
     m_random->setGeometry(8, y, kWidth - 16, row);
     y += row;
     m_manual = new QRadioButton(QStringLiteral("Manual"), client);
-    tag(*m_manual, ManualRadio, "manualRadio");
+    platform::tagControl(*m_manual, ManualRadio, "manualRadio");
     m_manual->setPalette(labels);
     m_manual->setGeometry(8, y, kWidth - 16, row);
     y += row;
     m_wheel = new QRadioButton(QStringLiteral("Wheelers"), client);
-    tag(*m_wheel, WheelRadio, "wheelRadio");
+    platform::tagControl(*m_wheel, WheelRadio, "wheelRadio");
     m_wheel->setPalette(labels);
     m_wheel->setGeometry(8, y, kWidth - 16, row);
     y += row + 6;
@@ -223,7 +211,7 @@ void TicketBuilder::buildControls(TicketSize size)
     const std::array<int, 3> values = {20, size.high, size.high};
     for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
         auto* spin = new platform::SpinButton(client);
-        tag(*spin, kSpinIds[i], spinNames[i]);
+        platform::tagControl(*spin, kSpinIds[i], spinNames[i]);
         spin->setAlignment(Qt::AlignCenter);
         spin->setGeometry(6, y, 60, row + 2);
         spin->setLimits(limits[i].first, limits[i].second);
@@ -231,7 +219,7 @@ void TicketBuilder::buildControls(TicketSize size)
         connect(spin, &platform::SpinButton::changed, this, [this, id = kSpinIds[i]] { correct(id); });
         spin->installEventFilter(this); // Ctrl+X and Ctrl+Q stay the window's keys, not the field's
         auto* label = new QLabel(labelTexts[i], client);
-        tag(*label, labelIds[i], labelNames[i]);
+        platform::tagControl(*label, labelIds[i], labelNames[i]);
         label->setPalette(labels);
         label->setGeometry(72, y, kWidth - 76, row + 2);
         m_spins[i] = spin;
@@ -247,7 +235,7 @@ void TicketBuilder::buildControls(TicketSize size)
     const std::array<QString, 2> guaranteeTexts = {QStringLiteral("Guarantee"), QStringLiteral("If Drawn")};
     for (std::size_t i = 0; i < m_guarantee.size(); ++i) {
         auto* spin = new platform::SpinButton(client);
-        tag(*spin, guaranteeIds[i], guaranteeNames[i]);
+        platform::tagControl(*spin, guaranteeIds[i], guaranteeNames[i]);
         spin->setAlignment(Qt::AlignCenter);
         spin->setGeometry(6, y, 60, row + 2);
         spin->setLimits(1, drawn);
@@ -255,7 +243,7 @@ void TicketBuilder::buildControls(TicketSize size)
         connect(spin, &platform::SpinButton::changed, this, [this, id = guaranteeIds[i]] { correct(id); });
         spin->installEventFilter(this);
         auto* label = new QLabel(guaranteeTexts[i], client);
-        tag(*label, guaranteeLabelIds[i], guaranteeLabelNames[i]);
+        platform::tagControl(*label, guaranteeLabelIds[i], guaranteeLabelNames[i]);
         label->setPalette(labels);
         label->setGeometry(72, y, kWidth - 76, row + 2);
         m_guarantee[i] = spin;
@@ -263,7 +251,7 @@ void TicketBuilder::buildControls(TicketSize size)
     }
     if (m_app.files.game && game::cageCount(m_app.files.game->header()) > 1) {
         m_cycle = new QCheckBox(QStringLiteral("Cycle Cages"), client);
-        tag(*m_cycle, CycleCheck, "cycleBox");
+        platform::tagControl(*m_cycle, CycleCheck, "cycleBox");
         m_cycle->setPalette(labels);
         m_cycle->setGeometry(8, y, kWidth - 16, row);
         m_cycle->installEventFilter(this);
@@ -296,11 +284,7 @@ WheelRun* TicketBuilder::wheelRun() const
 
 QPushButton* TicketBuilder::button(int id) const
 {
-    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
-        if (kButtonIds[i] == id)
-            return m_buttons[i];
-    }
-    return nullptr;
+    return platform::controlOfId(kButtonIds, m_buttons, id);
 }
 
 void TicketBuilder::present()
@@ -508,13 +492,8 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
-        return true; // left unaccepted, so the menu's key runs
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
+           QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui

@@ -4,6 +4,7 @@
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/button_flash.h"
+#include "platform/button_row.h"
 #include "platform/controls.h"
 #include "platform/cursors.h"
 #include "platform/focus_steps.h"
@@ -90,12 +91,6 @@ QString modeHint(int mode)
     }
 }
 
-void tag(QWidget& control, int id, const QString& name)
-{
-    control.setObjectName(name);
-    platform::setControlId(&control, id);
-}
-
 unsigned drawCountOf(const shell::Application& app)
 {
     return app.files.game ? app.files.game->header().drawCount : 0;
@@ -157,11 +152,11 @@ void WinnersCircle::buildControls()
     const std::array<const char*, 3> names = {"minHits", "startDraw", "endDraw"};
     for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), client);
-        tag(*label, labelIds[i], QString::fromLatin1(names[i]) + QStringLiteral("Label"));
+        platform::tagControl(*label, labelIds[i], QString::fromLatin1(names[i]) + QStringLiteral("Label"));
         label->setPalette(light);
         label->setGeometry(4, y, 148, s);
         auto* spin = new platform::SpinButton(client);
-        tag(*spin, kSpinIds[i], QString::fromLatin1(names[i]) + QStringLiteral("Spin"));
+        platform::tagControl(*spin, kSpinIds[i], QString::fromLatin1(names[i]) + QStringLiteral("Spin"));
         spin->setAlignment(Qt::AlignCenter);
         spin->setKeyboardTracking(false); // corrected once the number is typed, not at each digit
         spin->setGeometry(154, y, 100, s);
@@ -173,7 +168,7 @@ void WinnersCircle::buildControls()
 
     if (m_values.alternate) {
         m_alternate = new QCheckBox(QStringLiteral("Alternate"), client);
-        tag(*m_alternate, AlternateBox, QStringLiteral("alternateBox"));
+        platform::tagControl(*m_alternate, AlternateBox, QStringLiteral("alternateBox"));
         m_alternate->setPalette(light);
         m_alternate->setGeometry(25, y, 150, s);
         connect(m_alternate, &QCheckBox::clicked, this, [this](bool on) {
@@ -188,7 +183,7 @@ void WinnersCircle::buildControls()
                                                       "backPairRadio"};
         for (std::size_t i = 0; i < kModeIds.size(); ++i) {
             auto* radio = new QRadioButton(QString::fromLatin1(texts[i]), client);
-            tag(*radio, kModeIds[i], QString::fromLatin1(modeNames[i]));
+            platform::tagControl(*radio, kModeIds[i], QString::fromLatin1(modeNames[i]));
             radio->setPalette(light);
             radio->setGeometry(25, y, 150, s);
             m_modeGroup->addButton(radio, kModeIds[i]);
@@ -210,7 +205,7 @@ void WinnersCircle::buildControls()
     for (std::size_t i = 0; i < kSortIds.size(); ++i) {
         y += s + 6;
         auto* radio = new QRadioButton(QString::fromLatin1(sortTexts[i]), client);
-        tag(*radio, kSortIds[i], QString::fromLatin1(sortNames[i]));
+        platform::tagControl(*radio, kSortIds[i], QString::fromLatin1(sortNames[i]));
         radio->setPalette(light);
         radio->setGeometry(25, y, 200, textHeight);
         m_sortGroup->addButton(radio, kSortIds[i]);
@@ -222,15 +217,11 @@ void WinnersCircle::buildControls()
     const std::array<const char*, 3> buttonNames = {"executeButton", "closeButton", "helpButton"};
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
-        auto* button = new QPushButton(client);
-        tag(*button, id, QString::fromLatin1(buttonNames[i]));
-        button->setGeometry(4 + kButtonSize * static_cast<int>(i), y, kButtonSize, kButtonSize);
-        button->setIcon(library::icon(id));
-        button->setIconSize(QSize(kButtonSize - 8, kButtonSize - 8));
-        button->setFocusPolicy(Qt::TabFocus);
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        m_buttons[i] = button;
+        m_buttons[i] = platform::makePictureButton(
+            *client, id, buttonNames[i],
+            QRect(4 + kButtonSize * static_cast<int>(i), y, kButtonSize, kButtonSize), library::icon(id),
+            [this](int command) { runCommand(command); });
+        m_buttons[i]->installEventFilter(this);
     }
     client->setFixedSize(kWidth, y + kButtonSize + 4);
 
@@ -301,11 +292,7 @@ platform::SpinButton* WinnersCircle::spin(int controlId) const
 
 QPushButton* WinnersCircle::button(int controlId) const
 {
-    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
-        if (kButtonIds[i] == controlId)
-            return m_buttons[i];
-    }
-    return nullptr;
+    return platform::controlOfId(kButtonIds, m_buttons, controlId);
 }
 
 QRadioButton* WinnersCircle::radio(int controlId) const
@@ -573,13 +560,8 @@ void WinnersCircle::stepFocus(int direction)
 
 bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)
 {
-    if (platform::isMenuKeyOverride(*event, {Qt::Key_X, Qt::Key_Q}))
-        return true; // left unaccepted, so the menu's key runs
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
+           QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui
