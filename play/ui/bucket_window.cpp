@@ -475,13 +475,11 @@ void BucketWindow::randomChanged()
 
 void BucketWindow::quit()
 {
-    if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, platform::setting::kBucketPlacement,
-                                m_app.screen.height());
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kBucketPlacement,
+                            m_app.screen.height());
     hide();
     if (auto* playBox = qobject_cast<PlayBox*>(m_app.windows.playBox.data())) {
-        playBox->activateWindow();
-        playBox->focusComment();
+        playBox->takeFocusBack();
     } else if (QWidget* gameBox = m_app.windows.gameBox) {
         gameBox->activateWindow();
     }

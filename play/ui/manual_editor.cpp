@@ -522,9 +522,8 @@ void ManualEditor::executeRemove()
 
 void ManualEditor::savePlacement()
 {
-    if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, platform::setting::kManualEntryPlacement,
-                                m_app.screen.height());
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kManualEntryPlacement,
+                            m_app.screen.height());
 }
 
 void ManualEditor::quit(Handover handover)
@@ -535,10 +534,8 @@ void ManualEditor::quit(Handover handover)
     m_closing = true;
     m_flash->restore();
     hide();
-    if (handover == Handover::playBox) {
-        m_playBox.activateWindow();
-        m_playBox.focusComment();
-    }
+    if (handover == Handover::playBox)
+        m_playBox.takeFocusBack();
     deleteLater();
 }
 

@@ -440,6 +440,12 @@ void PlayBox::focusComment()
         m_client->comment()->setFocus(Qt::OtherFocusReason);
 }
 
+void PlayBox::takeFocusBack()
+{
+    activateWindow();
+    focusComment();
+}
+
 void PlayBox::showHint(const QString& text)
 {
     m_app.services.hints.showHint(text);

@@ -77,6 +77,9 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     // exist, and the windows that show tickets are told.
     void ticketsEdited();
     void focusComment();
+    // A window of the PlayBox's hands the focus back as it goes: the PlayBox is made the active window, with
+    // the focus on its comment field.
+    void takeFocusBack();
     // F1: the help panel of the control that has the focus.
     void showFocusHelp();
 

@@ -424,16 +424,14 @@ void TicketBuilder::correct(int spinId)
 
 void TicketBuilder::savePlacement()
 {
-    if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, platform::setting::kTicketBuilderPlacement,
-                                m_app.screen.height());
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kTicketBuilderPlacement,
+                            m_app.screen.height());
 }
 
 void TicketBuilder::quit()
 {
     hide();
-    m_playBox.activateWindow();
-    m_playBox.focusComment();
+    m_playBox.takeFocusBack();
 }
 
 void TicketBuilder::closeEvent(QCloseEvent* event)

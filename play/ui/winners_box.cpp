@@ -151,9 +151,8 @@ bool WinnersBox::saveWinners()
 
 void WinnersBox::savePlacement()
 {
-    if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersBoxPlacement,
-                                m_app.screen.height());
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersBoxPlacement,
+                            m_app.screen.height());
 }
 
 void WinnersBox::showFocusHelp()

@@ -479,10 +479,8 @@ void WinnersCircle::quit()
     m_values.sortBy = SortOrder::byTicket;
     closeWinnersBox();
     hide();
-    if (shown) {
-        m_playBox.activateWindow();
-        m_playBox.focusComment();
-    }
+    if (shown)
+        m_playBox.takeFocusBack();
 }
 
 void WinnersCircle::closeEvent(QCloseEvent* event)
@@ -493,9 +491,8 @@ void WinnersCircle::closeEvent(QCloseEvent* event)
 
 void WinnersCircle::savePlacement()
 {
-    if (!isMinimized() && !isMaximized())
-        platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersCirclePlacement,
-                                m_app.screen.height());
+    platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersCirclePlacement,
+                            m_app.screen.height());
 }
 
 QString WinnersCircle::hintFor(int controlId) const
