@@ -1,13 +1,15 @@
 #include "wheel_search.h"
 
 #include "wheel_coverage.h"
+#include "wheel_random.h"
+#include "wheel_symmetry.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <random>
+#include <numeric>
 #include <thread>
 
 namespace karvo::play {
@@ -33,6 +35,13 @@ constexpr std::uint64_t kCheckMoves = 512;
 constexpr std::uint64_t kCheckSteps = 16;
 // A number a weighted step brought into a ticket stays there for this many steps.
 constexpr std::uint64_t kTabuSteps = 3;
+// The first part of the time (or of the move budget) goes to searches for wheels with a symmetry, each
+// thread trying up to kSymmetriesPerThread of them in turn; the ticket-by-ticket searches then start from
+// the kSharedStarts smallest wheels found so far.
+constexpr double kSymmetricShare = 0.3;
+constexpr std::size_t kSymmetriesPerThread = 3;
+constexpr std::size_t kSharedStarts = 3;
+constexpr unsigned kFewestForSymmetry = 7;
 
 NumberMask lowestMembers(NumberMask set, unsigned count)
 {
@@ -44,50 +53,33 @@ NumberMask lowestMembers(NumberMask set, unsigned count)
     return picked;
 }
 
-unsigned memberAt(NumberMask set, unsigned index)
-{
-    for (unsigned i = 0; i < index; ++i)
-        set &= set - 1;
-    return static_cast<unsigned>(std::countr_zero(set));
-}
-
-class Generator
-{
-  public:
-    explicit Generator(std::uint64_t seed) : m_engine(seed) {}
-    // 0 ... n - 1 (n > 0), the same on every platform.
-    std::uint64_t below(std::uint64_t n) { return m_engine() % n; }
-    double unit() { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
-    unsigned memberOf(NumberMask set)
-    {
-        return memberAt(set, static_cast<unsigned>(below(static_cast<unsigned>(std::popcount(set)))));
-    }
-
-  private:
-    std::mt19937_64 m_engine;
-};
-
 struct Stop
 {
-    const WheelSearchOptions& options;
     WheelSearchControl* control;
     Clock::time_point deadline;
     bool timed;
+    std::uint64_t moveBudget; // 0: none
+    std::size_t stopAt;
     // Set by the first thread that reaches stopAt: no thread can do better, so all of them stop.
     std::atomic<bool>& floorReached;
 
     bool cancelled() const { return control && control->cancel.load(std::memory_order_relaxed); }
+    bool over() const { return cancelled() || floorReached.load(std::memory_order_relaxed); }
     bool now(std::uint64_t moves) const
     {
-        if (options.movesPerThread != 0 && moves >= options.movesPerThread)
+        if (moveBudget != 0 && moves >= moveBudget)
             return true;
-        return cancelled() || floorReached.load(std::memory_order_relaxed) ||
-               (timed && Clock::now() >= deadline);
+        return over() || (timed && Clock::now() >= deadline);
     }
     void reachedFloor(std::size_t size) const
     {
-        if (options.stopAt != 0 && size <= options.stopAt)
+        if (stopAt != 0 && size <= stopAt)
             floorReached.store(true, std::memory_order_relaxed);
+    }
+    // The same stop for a part of the search: until `end`, with `budget` moves.
+    Stop part(Clock::time_point end, std::uint64_t budget) const
+    {
+        return {control, end, timed, budget, stopAt, floorReached};
     }
 };
 
@@ -102,7 +94,7 @@ void publishSize(WheelSearchControl* control, std::size_t size)
 
 // A ticket that covers nothing alone when there is one (the first), else one at random: dropping always
 // the cheapest ticket leads the search into the same corner again and again.
-std::size_t ticketToDrop(const WheelCoverage& coverage, Generator& random)
+std::size_t ticketToDrop(const WheelCoverage& coverage, WheelRandom& random)
 {
     for (std::size_t i = 0; i < coverage.tickets().size(); ++i)
         if (coverage.soleCover(i) == 0)
@@ -123,8 +115,8 @@ ThreadOutcome anneal(const Guarantee& g, unsigned k, const std::vector<NumberMas
     for (NumberMask ticket : start)
         coverage.addTicket(ticket);
     ThreadOutcome outcome{start, 0};
-    Generator random(seed);
-    const std::size_t floor = std::max<std::size_t>(stop.options.stopAt, 1);
+    WheelRandom random(seed);
+    const std::size_t floor = std::max<std::size_t>(stop.stopAt, 1);
     const double warm = kWarm * heat;
     const double cold = kCold * heat;
     double temperature = warm;
@@ -190,8 +182,8 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
     for (NumberMask ticket : start)
         coverage.addTicket(ticket);
     ThreadOutcome outcome{start, 0};
-    Generator random(seed);
-    const std::size_t floor = std::max<std::size_t>(stop.options.stopAt, 1);
+    WheelRandom random(seed);
+    const std::size_t floor = std::max<std::size_t>(stop.stopAt, 1);
     // Per ticket and number: the step until which the number may not leave the ticket.
     std::vector<std::uint64_t> keepUntil(start.size() * kMaxWheelNumbers, 0);
 
@@ -308,15 +300,16 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
                                       WheelSearchControl* control)
 {
     const Clock::time_point began = Clock::now();
-    auto start = greedyWheel(g, k, options.ticketLimit);
-    if (!start)
-        return start.failure();
+    auto greedy = greedyWheel(g, k, options.ticketLimit);
+    if (!greedy)
+        return greedy.failure();
     WheelSearchResult result;
-    result.greedySize = start.value().size();
-    result.tickets = start.value();
+    result.greedySize = greedy.value().size();
+    result.tickets = greedy.value();
     publishSize(control, result.tickets.size());
     const bool unbounded = options.seconds <= 0 && options.movesPerThread == 0;
-    if (unbounded || result.tickets.size() <= std::max<std::size_t>(options.stopAt, 1)) {
+    const std::size_t floor = std::max<std::size_t>(options.stopAt, 1);
+    if (unbounded || result.tickets.size() <= floor) {
         result.cancelled = control && control->cancel.load();
         return result;
     }
@@ -326,19 +319,83 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
     const std::uint64_t perThread = kBytesPerSubset * binomials()(g.numbers, g.drawn);
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
     std::atomic<bool> floorReached{false};
+    const auto after = [&](double seconds) {
+        return began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
     const Stop stop{
-        options, control,
-        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)),
-        options.seconds > 0, floorReached};
+        control,     after(options.seconds), options.seconds > 0, options.movesPerThread, options.stopAt,
+        floorReached};
+    const auto seedOf = [&](unsigned index, std::uint64_t salt) {
+        // Seeds far apart for neighbouring threads.
+        return (options.seed + salt) * 0x9E3779B97F4A7C15ull + index * 0xD1B54A32D192ED03ull;
+    };
 
+    std::vector<std::vector<NumberMask>> starts{greedy.value()};
+    const std::vector<WheelSymmetry> symmetries =
+        g.numbers >= kFewestForSymmetry ? wheelSymmetries(g.numbers) : std::vector<WheelSymmetry>{};
+    std::vector<std::uint64_t> symmetricMoves(threads, 0);
+    if (!symmetries.empty()) {
+        std::vector<std::vector<NumberMask>> found(std::min<std::size_t>(
+            symmetries.size(), static_cast<std::size_t>(threads) * kSymmetriesPerThread));
+        auto trySymmetries = [&](unsigned index) {
+            std::vector<std::size_t> mine;
+            for (std::size_t s = index; s < found.size(); s += threads)
+                mine.push_back(s);
+            for (std::size_t n = 0; n < mine.size() && !stop.over(); ++n) {
+                // Each of the thread's symmetries gets an equal slice of the first part.
+                const double sliceEnd = options.seconds * kSymmetricShare * static_cast<double>(n + 1) /
+                                        static_cast<double>(mine.size());
+                const auto budget =
+                    static_cast<std::uint64_t>(static_cast<double>(options.movesPerThread) * kSymmetricShare /
+                                               static_cast<double>(mine.size()));
+                const Stop slice = stop.part(
+                    after(sliceEnd), options.movesPerThread != 0 ? std::max<std::uint64_t>(budget, 1) : 0);
+                SymmetricSearchHooks hooks{[&](std::uint64_t moves) { return slice.now(moves); },
+                                           [&](std::size_t size) {
+                                               publishSize(control, size);
+                                               stop.reachedFloor(size);
+                                           }};
+                SymmetricWheel wheel =
+                    symmetricWheel(g, k, symmetries[mine[n]], seedOf(index, 1), floor, hooks);
+                symmetricMoves[index] += wheel.moves;
+                found[mine[n]] = std::move(wheel.tickets);
+            }
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (unsigned index = 1; index < threads; ++index)
+                workers.emplace_back(trySymmetries, index);
+            trySymmetries(0);
+        }
+        for (auto& wheel : found)
+            if (!wheel.empty())
+                starts.push_back(std::move(wheel));
+        std::stable_sort(starts.begin(), starts.end(),
+                         [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        if (control)
+            control->moves.fetch_add(
+                std::accumulate(symmetricMoves.begin(), symmetricMoves.end(), std::uint64_t{0}),
+                std::memory_order_relaxed);
+    }
+    if (starts.front().size() < result.tickets.size())
+        result.tickets = starts.front();
+
+    const std::uint64_t ticketBudget =
+        options.movesPerThread == 0 || symmetries.empty()
+            ? options.movesPerThread
+            : std::max<std::uint64_t>(1,
+                                      static_cast<std::uint64_t>(static_cast<double>(options.movesPerThread) *
+                                                                 (1 - kSymmetricShare)));
+    const Stop ticketStop = stop.part(stop.deadline, ticketBudget);
     std::vector<ThreadOutcome> outcomes(threads);
     auto run = [&](unsigned index) {
-        // Seeds far apart for neighbouring threads.
-        const std::uint64_t seed = options.seed * 0x9E3779B97F4A7C15ull + index * 0xD1B54A32D192ED03ull;
+        if (result.tickets.size() <= floor || ticketStop.over())
+            return;
+        const std::vector<NumberMask>& start = starts[index % std::min(kSharedStarts, starts.size())];
         // Even threads anneal, odd ones run the weighted search: each wins on other problems.
-        outcomes[index] = index % 2 == 0 ? anneal(g, k, start.value(), seed,
-                                                  kThreadHeat[index / 2 % kThreadHeat.size()], stop)
-                                         : reweight(g, k, start.value(), seed, stop);
+        outcomes[index] = index % 2 == 0 ? anneal(g, k, start, seedOf(index, 0),
+                                                  kThreadHeat[index / 2 % kThreadHeat.size()], ticketStop)
+                                         : reweight(g, k, start, seedOf(index, 0), ticketStop);
     };
     {
         std::vector<std::jthread> workers;
@@ -346,9 +403,10 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
             workers.emplace_back(run, index);
         run(0);
     }
+    result.moves = std::accumulate(symmetricMoves.begin(), symmetricMoves.end(), std::uint64_t{0});
     for (const ThreadOutcome& outcome : outcomes) {
         result.moves += outcome.moves;
-        if (outcome.best.size() < result.tickets.size())
+        if (!outcome.best.empty() && outcome.best.size() < result.tickets.size())
             result.tickets = outcome.best;
     }
     result.cancelled = stop.cancelled();

@@ -1,0 +1,388 @@
+#include "wheel_symmetry.h"
+
+#include "wheel_random.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace karvo::play {
+namespace {
+
+using Group = std::vector<std::vector<std::uint8_t>>;
+
+// Beyond this much enumeration (subsets times permutations) the orbits cost more than they save.
+constexpr std::uint64_t kMaxOrbitWork = 40'000'000;
+constexpr std::uint64_t kMaxTicketSubsets = 1'000'000;
+
+// Annealing over orbits: the temperature (in orbits' worth of subsets) falls by kCooling every kStepMoves
+// steps and starts again at kWarm once below kCold. An orbit just taken out may not come back for
+// kTabuSteps steps.
+constexpr double kWarm = 0.5;
+constexpr double kCold = 0.05;
+constexpr double kCooling = 0.97;
+constexpr std::uint64_t kStepMoves = 2000;
+constexpr std::uint64_t kTabuSteps = 10;
+constexpr std::uint64_t kCheckSteps = 64;
+
+NumberMask canonical(NumberMask set, const Group& group)
+{
+    NumberMask least = set;
+    for (const auto& permutation : group)
+        least = std::min(least, permuted(set, permutation));
+    return least;
+}
+
+// The orbits of the subsets of one size: each named by its least member (its representative).
+struct Orbits
+{
+    std::vector<NumberMask> representatives; // ascending
+    std::vector<std::uint32_t> sizes;
+
+    std::uint32_t find(NumberMask least) const
+    {
+        return static_cast<std::uint32_t>(
+            std::lower_bound(representatives.begin(), representatives.end(), least) -
+            representatives.begin());
+    }
+};
+
+// The distinct images of a set, ascending.
+std::vector<NumberMask> imagesOf(NumberMask set, const Group& group)
+{
+    std::vector<NumberMask> images;
+    images.reserve(group.size());
+    for (const auto& permutation : group)
+        images.push_back(permuted(set, permutation));
+    std::sort(images.begin(), images.end());
+    images.erase(std::unique(images.begin(), images.end()), images.end());
+    return images;
+}
+
+Orbits orbitsOf(unsigned v, unsigned size, const Group& group)
+{
+    Orbits orbits;
+    forEachSubset(allNumbers(v), size, [&](NumberMask set) {
+        if (canonical(set, group) == set)
+            orbits.representatives.push_back(set);
+        return true;
+    });
+    std::sort(orbits.representatives.begin(), orbits.representatives.end());
+    orbits.sizes.reserve(orbits.representatives.size());
+    for (NumberMask set : orbits.representatives)
+        orbits.sizes.push_back(static_cast<std::uint32_t>(imagesOf(set, group).size()));
+    return orbits;
+}
+
+// The orbit problem: which orbits of m-subsets each orbit of tickets covers (some ticket of the orbit
+// holds t numbers of a subset of that orbit; then every subset of the orbit is covered by an image).
+struct OrbitProblem
+{
+    Orbits tickets;
+    Orbits subsets;
+    std::vector<std::vector<std::uint32_t>> covers;    // per ticket orbit: subset orbits, ascending
+    std::vector<std::vector<std::uint32_t>> coveredBy; // per subset orbit: ticket orbits
+};
+
+bool orbitProblem(const Guarantee& g, unsigned k, const Group& group, OrbitProblem& problem)
+{
+    const Binomials& c = binomials();
+    const std::uint64_t ticketSets = c(g.numbers, k);
+    const std::uint64_t subsetSets = c(g.numbers, g.drawn);
+    if (ticketSets > kMaxTicketSubsets || ticketSets * group.size() > kMaxOrbitWork ||
+        subsetSets * group.size() > kMaxOrbitWork)
+        return false;
+    problem.tickets = orbitsOf(g.numbers, k, group);
+    problem.subsets = orbitsOf(g.numbers, g.drawn, group);
+    const auto& ticketReps = problem.tickets.representatives;
+    const auto& subsetReps = problem.subsets.representatives;
+    problem.covers.assign(ticketReps.size(), {});
+    if (g.drawn == g.hits) {
+        for (std::size_t r = 0; r < ticketReps.size(); ++r)
+            forEachSubset(ticketReps[r], g.hits, [&](NumberMask part) {
+                problem.covers[r].push_back(problem.subsets.find(canonical(part, group)));
+                return true;
+            });
+    } else {
+        // Every image of every ticket orbit against each subset orbit's representative.
+        if (subsetReps.size() * ticketSets > kMaxOrbitWork)
+            return false;
+        for (std::size_t r = 0; r < ticketReps.size(); ++r) {
+            const std::vector<NumberMask> images = imagesOf(ticketReps[r], group);
+            for (std::size_t x = 0; x < subsetReps.size(); ++x)
+                for (NumberMask image : images)
+                    if (static_cast<unsigned>(std::popcount(image & subsetReps[x])) >= g.hits) {
+                        problem.covers[r].push_back(static_cast<std::uint32_t>(x));
+                        break;
+                    }
+        }
+    }
+    problem.coveredBy.assign(subsetReps.size(), {});
+    for (std::size_t r = 0; r < problem.covers.size(); ++r) {
+        auto& covered = problem.covers[r];
+        std::sort(covered.begin(), covered.end());
+        covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+        for (std::uint32_t x : covered)
+            problem.coveredBy[x].push_back(static_cast<std::uint32_t>(r));
+    }
+    return true;
+}
+
+// The chosen orbits and how often each subset orbit is covered, with the list of the uncovered ones.
+class OrbitCover
+{
+  public:
+    explicit OrbitCover(const OrbitProblem& problem)
+        : m_problem(problem), m_count(problem.subsets.sizes.size(), 0),
+          m_place(problem.subsets.sizes.size(), 0), m_chosen(problem.tickets.sizes.size(), false)
+    {
+        for (std::uint32_t x = 0; x < m_count.size(); ++x)
+            uncover(x);
+    }
+
+    const std::vector<std::uint32_t>& orbits() const { return m_orbits; }
+    std::size_t tickets() const { return m_tickets; }
+    bool complete() const { return m_uncovered.empty(); }
+    bool chosen(std::uint32_t orbit) const { return m_chosen[orbit]; }
+    std::uint32_t uncovered(std::size_t i) const { return m_uncovered[i]; }
+    std::size_t uncoveredCount() const { return m_uncovered.size(); }
+
+    void add(std::uint32_t orbit)
+    {
+        m_orbits.push_back(orbit);
+        m_chosen[orbit] = true;
+        m_tickets += m_problem.tickets.sizes[orbit];
+        for (std::uint32_t x : m_problem.covers[orbit])
+            if (m_count[x]++ == 0)
+                cover(x);
+    }
+    void removeAt(std::size_t place)
+    {
+        const std::uint32_t orbit = m_orbits[place];
+        m_orbits[place] = m_orbits.back();
+        m_orbits.pop_back();
+        m_chosen[orbit] = false;
+        m_tickets -= m_problem.tickets.sizes[orbit];
+        for (std::uint32_t x : m_problem.covers[orbit])
+            if (--m_count[x] == 0)
+                uncover(x);
+    }
+
+    // Subsets newly covered by adding the orbit.
+    std::uint64_t gain(std::uint32_t orbit) const
+    {
+        std::uint64_t gained = 0;
+        for (std::uint32_t x : m_problem.covers[orbit])
+            if (m_count[x] == 0)
+                gained += m_problem.subsets.sizes[x];
+        return gained;
+    }
+    // Subsets only the chosen orbit at `place` covers, leaving out those `kept(x)` says stay covered.
+    template <class Kept> std::uint64_t loss(std::size_t place, Kept&& kept) const
+    {
+        std::uint64_t lost = 0;
+        for (std::uint32_t x : m_problem.covers[m_orbits[place]])
+            if (m_count[x] == 1 && !kept(x))
+                lost += m_problem.subsets.sizes[x];
+        return lost;
+    }
+
+  private:
+    void cover(std::uint32_t x)
+    {
+        const std::uint32_t place = m_place[x];
+        m_uncovered[place] = m_uncovered.back();
+        m_place[m_uncovered[place]] = place;
+        m_uncovered.pop_back();
+    }
+    void uncover(std::uint32_t x)
+    {
+        m_place[x] = static_cast<std::uint32_t>(m_uncovered.size());
+        m_uncovered.push_back(x);
+    }
+
+    const OrbitProblem& m_problem;
+    std::vector<std::uint32_t> m_count;
+    std::vector<std::uint32_t> m_place;
+    std::vector<std::uint32_t> m_uncovered;
+    std::vector<bool> m_chosen;
+    std::vector<std::uint32_t> m_orbits;
+    std::size_t m_tickets = 0;
+};
+
+// Orbits chosen one at a time, each the one that newly covers most subsets per ticket.
+void greedyOrbits(const OrbitProblem& problem, OrbitCover& cover)
+{
+    while (!cover.complete()) {
+        std::uint32_t best = 0;
+        double most = -1;
+        for (std::uint32_t r = 0; r < problem.covers.size(); ++r) {
+            const double perTicket =
+                static_cast<double>(cover.gain(r)) / static_cast<double>(problem.tickets.sizes[r]);
+            if (perTicket > most) {
+                most = perTicket;
+                best = r;
+            }
+        }
+        cover.add(best);
+    }
+}
+
+} // namespace
+
+std::vector<WheelSymmetry> wheelSymmetries(unsigned v)
+{
+    // Blocks of about half the numbers first: they shrink the problem well and still leave room.
+    std::vector<WheelSymmetry> plain;
+    for (unsigned fixed = 0; fixed <= 3 && fixed + 3 <= v; ++fixed)
+        for (unsigned cycle = 3; cycle <= v - fixed; ++cycle)
+            if ((v - fixed) % cycle == 0)
+                plain.push_back({cycle, (v - fixed) / cycle, false});
+    const auto distance = [v](const WheelSymmetry& s) {
+        return std::abs(2 * static_cast<int>(s.cycle) - static_cast<int>(v));
+    };
+    std::stable_sort(plain.begin(), plain.end(), [&](const WheelSymmetry& a, const WheelSymmetry& b) {
+        return distance(a) < distance(b);
+    });
+    std::vector<WheelSymmetry> all = plain;
+    for (const WheelSymmetry& s : plain)
+        if (s.copies > 1)
+            all.push_back({s.cycle, s.copies, true});
+    return all;
+}
+
+std::vector<std::vector<std::uint8_t>> symmetryGroup(unsigned v, const WheelSymmetry& s)
+{
+    Group group;
+    const unsigned blocks = s.cycle * s.copies;
+    const unsigned moves = s.turnCopies ? s.copies : 1;
+    for (unsigned move = 0; move < moves; ++move)
+        for (unsigned turn = 0; turn < s.cycle; ++turn) {
+            std::vector<std::uint8_t> image(v);
+            for (unsigned n = 0; n < v; ++n) {
+                const unsigned block = n / s.cycle;
+                const unsigned place = n % s.cycle;
+                image[n] = static_cast<std::uint8_t>(
+                    n >= blocks ? n : (block + move) % s.copies * s.cycle + (place + turn) % s.cycle);
+            }
+            group.push_back(std::move(image));
+        }
+    return group;
+}
+
+NumberMask permuted(NumberMask set, const std::vector<std::uint8_t>& permutation)
+{
+    NumberMask image = 0;
+    for (; set != 0; set &= set - 1)
+        image |= NumberMask{1} << permutation[static_cast<unsigned>(std::countr_zero(set))];
+    return image;
+}
+
+SymmetricWheel symmetricWheel(const Guarantee& g, unsigned k, const WheelSymmetry& symmetry,
+                              std::uint64_t seed, std::size_t floor, const SymmetricSearchHooks& hooks)
+{
+    SymmetricWheel result;
+    const Group group = symmetryGroup(g.numbers, symmetry);
+    OrbitProblem problem;
+    if (symmetry.cycle * symmetry.copies > g.numbers || !orbitProblem(g, k, group, problem))
+        return result;
+
+    OrbitCover cover(problem);
+    greedyOrbits(problem, cover);
+    std::vector<std::uint32_t> best = cover.orbits();
+    std::size_t bestTickets = cover.tickets();
+    if (hooks.solved)
+        hooks.solved(bestTickets);
+
+    WheelRandom random(seed);
+    const auto& sizes = problem.tickets.sizes;
+    const double orbitWeight = static_cast<double>(group.size());
+    double temperature = kWarm;
+    std::vector<std::uint64_t> tabuUntil(sizes.size(), 0);
+    std::vector<std::uint64_t> markedAt(problem.subsets.sizes.size(), 0);
+    for (std::uint64_t step = 1;; ++step) {
+        // Complete: keep it and take out the orbit that alone covers least (noise breaks the ties).
+        while (cover.complete()) {
+            if (cover.tickets() < bestTickets) {
+                best = cover.orbits();
+                bestTickets = cover.tickets();
+                if (hooks.solved)
+                    hooks.solved(bestTickets);
+            }
+            if (bestTickets <= floor || cover.orbits().empty())
+                break;
+            std::size_t weakest = 0;
+            std::uint64_t least = UINT64_MAX;
+            for (std::size_t place = 0; place < cover.orbits().size(); ++place) {
+                const std::uint64_t alone =
+                    cover.loss(place, [](std::uint32_t) { return false; }) + random.below(group.size());
+                if (alone < least) {
+                    least = alone;
+                    weakest = place;
+                }
+            }
+            cover.removeAt(weakest);
+        }
+        ++result.moves; // a step counts even when it weighs nothing, so that a move budget always ends
+        if (bestTickets <= floor || (step % kCheckSteps == 0 && hooks.stop && hooks.stop(result.moves)))
+            break;
+        if (cover.complete())
+            break;
+        if (step % kStepMoves == 0) {
+            temperature *= kCooling;
+            if (temperature < kCold)
+                temperature = kWarm;
+        }
+
+        // An orbit that covers a random uncovered subset comes in; of the chosen orbits the one whose
+        // leaving costs least goes out, as long as the wheel stays smaller than the best one.
+        const std::uint32_t hole = cover.uncovered(random.below(cover.uncoveredCount()));
+        const auto& candidates = problem.coveredBy[hole];
+        const std::uint32_t in = candidates[random.below(candidates.size())];
+        if (cover.chosen(in) || tabuUntil[in] > step)
+            continue;
+        for (std::uint32_t x : problem.covers[in])
+            markedAt[x] = step;
+        const auto keptByIn = [&](std::uint32_t x) { return markedAt[x] == step; };
+        const auto gained = static_cast<long long>(cover.gain(in));
+        long long bestDelta = LLONG_MAX;
+        std::size_t out = SIZE_MAX;
+        std::uint64_t ties = 0;
+        for (std::size_t place = 0; place < cover.orbits().size(); ++place) {
+            if (cover.tickets() - sizes[cover.orbits()[place]] + sizes[in] >= bestTickets)
+                continue;
+            ++result.moves;
+            const long long delta = static_cast<long long>(cover.loss(place, keptByIn)) - gained;
+            if (delta < bestDelta) {
+                bestDelta = delta;
+                out = place;
+                ties = 1;
+            } else if (delta == bestDelta && random.below(++ties) == 0) {
+                out = place;
+            }
+        }
+        // Room for the orbit without taking one out.
+        if (cover.tickets() + sizes[in] < bestTickets && -gained <= bestDelta) {
+            bestDelta = -gained;
+            out = SIZE_MAX - 1;
+        }
+        if (out == SIZE_MAX)
+            continue;
+        if (bestDelta > 0 &&
+            random.unit() >= std::exp(-static_cast<double>(bestDelta) / (temperature * orbitWeight)))
+            continue;
+        if (out != SIZE_MAX - 1) {
+            tabuUntil[cover.orbits()[out]] = step + kTabuSteps;
+            cover.removeAt(out);
+        }
+        cover.add(in);
+    }
+
+    for (std::uint32_t orbit : best) {
+        const std::vector<NumberMask> images = imagesOf(problem.tickets.representatives[orbit], group);
+        result.tickets.insert(result.tickets.end(), images.begin(), images.end());
+    }
+    return result;
+}
+
+} // namespace karvo::play
