@@ -2,6 +2,7 @@
 
 #include "button_flash.h"
 #include "controls.h"
+#include "hover_watcher.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,6 +21,11 @@ void addStepKeys(QWidget& window, std::function<void()> help, std::function<void
     add(Qt::Key_F1, std::move(help));
     add(Qt::Key_F8, [step] { step(1); });
     add(Qt::Key_F7, [step] { step(-1); });
+}
+
+int focusedControlId(const QWidget& window)
+{
+    return controlIdOf(HoverWatcher::controlOf(window.focusWidget()));
 }
 
 QWidget* steppedStop(const QList<QWidget*>& stops, const QWidget* focused, int direction, bool fromOutside)

@@ -16,6 +16,10 @@ class ButtonFlash;
 // next and the previous control (direction 1 and -1).
 void addStepKeys(QWidget& window, std::function<void()> help, std::function<void(int direction)> step);
 
+// What F1 gives help for: the id of the control that has the window's focus (a spin button for the line
+// edit inside it); 0 when it carries none.
+int focusedControlId(const QWidget& window);
+
 // Where F8 (direction 1) or F7 (-1) takes the focus from `focused` along `stops`: the next enabled stop,
 // round from the last to the first and back. From a control outside the list: the first (or the last)
 // enabled stop, or null when `fromOutside` is false. Null when no stop is enabled.

@@ -10,7 +10,6 @@
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
-#include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -504,7 +503,7 @@ QString BucketWindow::hintFor(int controlId) const
 
 void BucketWindow::showFocusHelp()
 {
-    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    const int id = platform::focusedControlId(*this);
     m_app.services.help.showPanel(bucketFocusPanel(id), this);
 }
 

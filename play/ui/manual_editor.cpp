@@ -9,7 +9,6 @@
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
-#include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -552,7 +551,7 @@ QString ManualEditor::hintFor(int controlId) const
 
 void ManualEditor::showFocusHelp()
 {
-    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    const int id = platform::focusedControlId(*this);
     m_app.services.help.showPanel(manualFocusPanel(m_mode, id), this);
 }
 

@@ -12,7 +12,6 @@
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
-#include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
@@ -458,7 +457,7 @@ QString PlayBox::hintFor(int controlId) const
 
 void PlayBox::showFocusHelp()
 {
-    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    const int id = platform::focusedControlId(*this);
     m_app.services.help.showPanel(playBoxFocusPanel(id), this);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
-#include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -201,54 +200,37 @@ void TicketBuilder::buildControls(TicketSize size)
     for (QRadioButton* radio : {m_random, m_manual, m_wheel})
         connect(radio, &QRadioButton::toggled, this, [this] { chooseMode(); });
 
-    const std::array<const char*, 3> spinNames = {"totalSpin", "eachSpin", "sequentialSpin"};
-    const std::array<const char*, 3> labelNames = {"totalLabel", "eachLabel", "sequentialLabel"};
-    const std::array<QString, 3> labelTexts = {QStringLiteral("Total Tickets"), QStringLiteral("Each Ticket"),
-                                               QStringLiteral("Sequential")};
-    const std::array<int, 3> labelIds = {TotalLabel, EachLabel, SequentialLabel};
-    const std::array<std::pair<int, int>, 3> limits = {
-        std::pair{1, kMaxTickets}, std::pair{size.low, size.high}, std::pair{2, std::max(2, size.high)}};
-    const std::array<int, 3> values = {20, size.high, size.high};
-    for (std::size_t i = 0; i < kSpinIds.size(); ++i) {
+    // A spin with its label beside it, a row of the client each.
+    const auto spinRow = [&](int spinId, const char* spinName, int labelId, const char* labelName,
+                             const QString& text, std::pair<int, int> limits, int value) {
         auto* spin = new platform::SpinButton(client);
-        platform::tagControl(*spin, kSpinIds[i], spinNames[i]);
+        platform::tagControl(*spin, spinId, spinName);
         spin->setAlignment(Qt::AlignCenter);
         spin->setGeometry(6, y, 60, row + 2);
-        spin->setLimits(limits[i].first, limits[i].second);
-        spin->setValue(values[i]);
-        connect(spin, &platform::SpinButton::changed, this, [this, id = kSpinIds[i]] { correct(id); });
+        spin->setLimits(limits.first, limits.second);
+        spin->setValue(value);
+        connect(spin, &platform::SpinButton::changed, this, [this, spinId] { correct(spinId); });
         spin->installEventFilter(this); // Ctrl+X and Ctrl+Q stay the window's keys, not the field's
-        auto* label = new QLabel(labelTexts[i], client);
-        platform::tagControl(*label, labelIds[i], labelNames[i]);
+        auto* label = new QLabel(text, client);
+        platform::tagControl(*label, labelId, labelName);
         label->setPalette(labels);
         label->setGeometry(72, y, kWidth - 76, row + 2);
-        m_spins[i] = spin;
         y += row + 8;
-    }
+        return spin;
+    };
+    m_spins[0] = spinRow(TotalSpin, "totalSpin", TotalLabel, "totalLabel", QStringLiteral("Total Tickets"),
+                         {1, kMaxTickets}, 20);
+    m_spins[1] = spinRow(EachSpin, "eachSpin", EachLabel, "eachLabel", QStringLiteral("Each Ticket"),
+                         {size.low, size.high}, size.high);
+    m_spins[2] = spinRow(SequentialSpin, "sequentialSpin", SequentialLabel, "sequentialLabel",
+                         QStringLiteral("Sequential"), {2, std::max(2, size.high)}, size.high);
 
     // The wheel's guarantee: t of the numbers on one ticket whenever m of the drawn numbers are wheeled.
     const int drawn = drawnNumbers(m_app);
-    const std::array<int, 2> guaranteeIds = {HitsSpin, DrawnSpin};
-    const std::array<const char*, 2> guaranteeNames = {"hitsSpin", "drawnSpin"};
-    const std::array<int, 2> guaranteeLabelIds = {HitsLabel, DrawnLabel};
-    const std::array<const char*, 2> guaranteeLabelNames = {"hitsLabel", "drawnLabel"};
-    const std::array<QString, 2> guaranteeTexts = {QStringLiteral("Guarantee"), QStringLiteral("If Drawn")};
-    for (std::size_t i = 0; i < m_guarantee.size(); ++i) {
-        auto* spin = new platform::SpinButton(client);
-        platform::tagControl(*spin, guaranteeIds[i], guaranteeNames[i]);
-        spin->setAlignment(Qt::AlignCenter);
-        spin->setGeometry(6, y, 60, row + 2);
-        spin->setLimits(1, drawn);
-        spin->setValue(std::min(drawn, 3));
-        connect(spin, &platform::SpinButton::changed, this, [this, id = guaranteeIds[i]] { correct(id); });
-        spin->installEventFilter(this);
-        auto* label = new QLabel(guaranteeTexts[i], client);
-        platform::tagControl(*label, guaranteeLabelIds[i], guaranteeLabelNames[i]);
-        label->setPalette(labels);
-        label->setGeometry(72, y, kWidth - 76, row + 2);
-        m_guarantee[i] = spin;
-        y += row + 8;
-    }
+    m_guarantee[0] = spinRow(HitsSpin, "hitsSpin", HitsLabel, "hitsLabel", QStringLiteral("Guarantee"),
+                             {1, drawn}, std::min(drawn, 3));
+    m_guarantee[1] = spinRow(DrawnSpin, "drawnSpin", DrawnLabel, "drawnLabel", QStringLiteral("If Drawn"),
+                             {1, drawn}, std::min(drawn, 3));
     if (m_app.files.game && game::cageCount(m_app.files.game->header()) > 1) {
         m_cycle = new QCheckBox(QStringLiteral("Cycle Cages"), client);
         platform::tagControl(*m_cycle, CycleCheck, "cycleBox");
@@ -478,7 +460,7 @@ QString TicketBuilder::hintFor(int controlId) const
 
 void TicketBuilder::showFocusHelp()
 {
-    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    const int id = platform::focusedControlId(*this);
     m_app.services.help.showPanel(focusPanel(id), this);
 }
 

@@ -5,8 +5,8 @@
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
-#include "platform/hover_watcher.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
@@ -157,7 +157,7 @@ void WinnersBox::savePlacement()
 
 void WinnersBox::showFocusHelp()
 {
-    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    const int id = platform::focusedControlId(*this);
     m_app.services.help.showPanel(focusPanel(id), this);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
-#include "platform/hover_watcher.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -531,7 +530,7 @@ QString WinnersCircle::hintFor(int controlId) const
 
 void WinnersCircle::showFocusHelp()
 {
-    const int id = platform::controlIdOf(platform::HoverWatcher::controlOf(focusWidget()));
+    const int id = platform::focusedControlId(*this);
     m_app.services.help.showPanel(focusPanel(id), this);
 }
 
