@@ -89,8 +89,10 @@ bool orbitProblem(const Guarantee& g, unsigned k, const Group& group, OrbitProbl
     const Binomials& c = binomials();
     const std::uint64_t ticketSets = c(g.numbers, k);
     const std::uint64_t subsetSets = c(g.numbers, g.drawn);
+    // Matching every ticket with every orbit of m-subsets (when m > t) costs about this much.
+    const std::uint64_t matching = g.drawn == g.hits ? 0 : subsetSets / group.size() * ticketSets;
     if (ticketSets > kMaxTicketSubsets || ticketSets * group.size() > kMaxOrbitWork ||
-        subsetSets * group.size() > kMaxOrbitWork)
+        subsetSets * group.size() > kMaxOrbitWork || matching > kMaxOrbitWork)
         return false;
     problem.tickets = orbitsOf(g.numbers, k, group);
     problem.subsets = orbitsOf(g.numbers, g.drawn, group);
@@ -105,8 +107,6 @@ bool orbitProblem(const Guarantee& g, unsigned k, const Group& group, OrbitProbl
             });
     } else {
         // Every image of every ticket orbit against each subset orbit's representative.
-        if (subsetReps.size() * ticketSets > kMaxOrbitWork)
-            return false;
         for (std::size_t r = 0; r < ticketReps.size(); ++r) {
             const std::vector<NumberMask> images = imagesOf(ticketReps[r], group);
             for (std::size_t x = 0; x < subsetReps.size(); ++x)
