@@ -133,7 +133,7 @@ TEST(WheelSearch, AllThreadsStopOnceOneReachesTheStopSize)
     };
     const Case cases[] = {
         {{22, 3, 3}, 6, 77}, // the bound, met by a Steiner system
-        {{12, 4, 4}, 6, 48}, // a size above the bound, as the best-known size is
+        {{12, 4, 4}, 6, 48}, // a size above the bound 36, as the best-known size is
         {{10, 1, 1}, 3, 4},  // the greedy wheel is at the bound already: no search at all
     };
     for (const Case& c : cases) {
@@ -151,8 +151,12 @@ TEST(WheelSearch, AllThreadsStopOnceOneReachesTheStopSize)
         // Threads stopping on their own would each have run the whole minute.
         EXPECT_LT(took, std::chrono::seconds(30));
         EXPECT_FALSE(searched.value().cancelled);
-        EXPECT_EQ(searched.value().tickets.size(), c.stopAt);
-        EXPECT_EQ(control.bestSize.load(), c.stopAt);
+        // At the stop size or below it (a drop can leave other tickets with nothing of their own to cover),
+        // never below the bound; at the bound itself exactly.
+        const std::size_t size = searched.value().tickets.size();
+        EXPECT_LE(size, c.stopAt);
+        EXPECT_GE(size, schoenheimBound(c.g.numbers, c.k, c.g.hits));
+        EXPECT_EQ(control.bestSize.load(), size);
         EXPECT_TRUE(proveWheel(searched.value().tickets, c.g).value().holds());
         EXPECT_EQ(searched.value().moves == 0, searched.value().greedySize <= c.stopAt);
     }
