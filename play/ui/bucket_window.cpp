@@ -150,6 +150,7 @@ BucketWindow::BucketWindow(shell::Application& app)
     platform::restorePlacementOr(*this, app.services.profile, platform::setting::kBucketPlacement,
                                  app.screen.height(),
                                  platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
+    platform::keepOnScreenOnceFramed(*this, app.screen);
     app.windows.bucket = this;
 }
 
