@@ -210,6 +210,21 @@ class BucketWindowTest : public QObject
         QVERIFY(f.bucket() != nullptr && !bucket->isVisible());
     }
 
+    void theDefaultPlaceOnAShortScreenKeepsTheTitleBarOnIt()
+    {
+        // A screen of 500 lines is what a 1000-line screen becomes at twice the scale: the default place,
+        // counted from the bottom, would put the frame's top above the screen.
+        test::PlayFixture f;
+        f.app.screen = QSize(800, 500);
+        f.box->runCommand(shell::command::Bucket);
+        BucketWindow* bucket = f.bucket();
+        QVERIFY(QTest::qWaitForWindowExposed(bucket));
+        QVERIFY(bucket->frameGeometry() != bucket->geometry());
+        QTRY_VERIFY(bucket->frameGeometry().top() >= 0);
+        QVERIFY(bucket->frameGeometry().top() < 10);
+        QCOMPARE(bucket->frameGeometry().left(), BucketWindow::kDefaultX);
+    }
+
     void otherWindowsChangeThePoolsThroughTheBucket()
     {
         test::PlayFixture f(test::Shape::twoCages);
