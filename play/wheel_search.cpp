@@ -335,8 +335,10 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
         g.numbers >= kFewestForSymmetry ? wheelSymmetries(g.numbers) : std::vector<WheelSymmetry>{};
     std::vector<std::uint64_t> symmetricMoves(threads, 0);
     if (!symmetries.empty()) {
-        std::vector<std::vector<NumberMask>> found(std::min<std::size_t>(
-            symmetries.size(), static_cast<std::size_t>(threads) * kSymmetriesPerThread));
+        // One search per symmetry, as far as the threads' share goes; with more threads than symmetries
+        // the same symmetry again from another seed, so that no thread waits.
+        std::vector<std::vector<NumberMask>> found(std::clamp<std::size_t>(
+            symmetries.size(), threads, static_cast<std::size_t>(threads) * kSymmetriesPerThread));
         auto trySymmetries = [&](unsigned index) {
             std::vector<std::size_t> mine;
             for (std::size_t s = index; s < found.size(); s += threads)
@@ -355,8 +357,10 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
                                                publishSize(control, size);
                                                stop.reachedFloor(size);
                                            }};
+                const std::size_t task = mine[n];
                 SymmetricWheel wheel =
-                    symmetricWheel(g, k, symmetries[mine[n]], seedOf(index, 1), floor, hooks);
+                    symmetricWheel(g, k, symmetries[task % symmetries.size()],
+                                   seedOf(index, 1 + task / symmetries.size()), floor, hooks);
                 symmetricMoves[index] += wheel.moves;
                 found[mine[n]] = std::move(wheel.tickets);
             }
