@@ -4,12 +4,47 @@
 #include "karvo/library.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
 namespace karvo::game {
+namespace {
+
+// Room left for a window manager's frame round the dialog: its title bar above, thin borders elsewhere.
+constexpr QSize kFrameAllowance(8, 32);
+
+// Fits the dialog to its screen when it first shows: only then is the form filled in and the screen known.
+class ScreenFit final : public QObject
+{
+  public:
+    ScreenFit(QDialog& dialog, QWidget& form) : QObject(&dialog), m_dialog(dialog), m_form(form)
+    {
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::Show) {
+            m_dialog.removeEventFilter(this);
+            if (const QScreen* screen = m_dialog.screen())
+                fitWithin(m_dialog, m_form, screen->availableGeometry().size() - kFrameAllowance);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QDialog& m_dialog;
+    QWidget& m_form;
+};
+
+} // namespace
 
 QWidget* DialogLoader::createWidget(const QString& className, QWidget* parent, const QString& name)
 {
@@ -32,7 +67,27 @@ QWidget* embedTemplate(QDialog& dialog, int templateId)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    new ScreenFit(dialog, *form);
     return form;
+}
+
+void fitWithin(QDialog& dialog, QWidget& form, QSize room)
+{
+    QLayout* layout = dialog.layout();
+    const QSize wanted = dialog.sizeHint();
+    if (layout == nullptr || (wanted.width() <= room.width() && wanted.height() <= room.height()))
+        return;
+    layout->removeWidget(&form);
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setObjectName(QStringLiteral("templateScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(&form);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll);
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    dialog.setMinimumSize(0, 0);
+    dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialog.resize(wanted.boundedTo(room));
 }
 
 void connectHelp(QDialog& dialog, QPushButton& helpButton, std::function<void()> showHelp)

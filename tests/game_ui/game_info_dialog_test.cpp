@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 #include "game/game_info.h"
+#include "game/ui/dialog_loader.h"
 #include "game/ui/game_info_dialog.h"
 #include "game/ui/game_info_view.h"
 #include "karvo/library.h"
@@ -8,8 +9,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +73,29 @@ class GameInfoDialogTest : public QObject
 
   private slots:
     void initTestCase() { QVERIFY(library::initialize()); }
+
+    void onAScreenTooSmallForItTheFormScrollsInADialogThatFits()
+    {
+        test::DialogFixture f;
+        loadNewGame(f);
+        GameInfoDialog dialog(f.services, InfoMode::create, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize whole = dialog.size();
+        QWidget* form = dialog.layout()->itemAt(0)->widget();
+        game::fitWithin(dialog, *form, whole); // room enough: as it was
+        QCOMPARE(dialog.size(), whole);
+        QVERIFY(dialog.findChild<QScrollArea*>() == nullptr);
+
+        const QSize room = whole - QSize(100, 120);
+        game::fitWithin(dialog, *form, room);
+        QTRY_COMPARE(dialog.size(), room);
+        const auto* scroll = dialog.findChild<QScrollArea*>();
+        QVERIFY(scroll != nullptr && scroll->widget() == form);
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0 && scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(dialog.descriptionEdit()->window(), &dialog);
+        QCOMPARE(dialog.descriptionEdit()->text(), QString("your game description"));
+    }
 
     void aNewGameStartsAsADigitFromJanuaryNinth1960AndNeedsADay()
     {
