@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -60,7 +61,11 @@ HelpViewer::HelpViewer(QString windowTitle, QString root, QWidget* parent)
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::pageChanged);
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
-    resize(680, 600);
+    // Its usual size, but within the screen it opens on: at a large scale 600 lines may be taller than it.
+    QSize size(680, 600);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 QString HelpViewer::panelPage(int panelId)

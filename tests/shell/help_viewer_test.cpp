@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -99,6 +100,9 @@ class HelpViewerTest : public QObject
         platform::HelpViewer* viewer = f.help.viewer();
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Karvo Help - Export"));
+        // Its usual size only where the screen has room for it.
+        QCOMPARE(viewer->size(),
+                 QSize(680, 600).boundedTo(viewer->screen()->availableGeometry().size() * 9 / 10));
         QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("Export")));
 
         // A link to another panel, then back.
