@@ -232,6 +232,10 @@ void BucketWindow::buildControls()
             library::icon(id), [this](int command) { runCommand(command); });
         m_buttons[i]->installEventFilter(this);
     }
+    // The menu's Ctrl keys stay the window's in the spins too (a field takes Ctrl+V as paste, Ctrl+C as
+    // copy).
+    for (platform::SpinButton* spin : {m_cageSpin, m_numberSpin, m_randomSpin})
+        spin->installEventFilter(this);
 
     m_restrict->setChecked(true);
     m_state.restrictRandom = true;
@@ -516,6 +520,9 @@ void BucketWindow::stepFocus(int direction)
 
 bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (platform::isMenuKeyOverride(
+            *event, {Qt::Key_E, Qt::Key_F, Qt::Key_S, Qt::Key_V, Qt::Key_R, Qt::Key_C, Qt::Key_Q}))
+        return true; // left unaccepted, so the menu's key runs
     if (const int id = platform::enterOnButtonId(watched, *event)) {
         runCommand(id);
         return true;

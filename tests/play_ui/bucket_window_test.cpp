@@ -237,6 +237,23 @@ class BucketWindowTest : public QObject
         QCOMPARE(bucket->totalField()->text(), QString("Total [0]"));
     }
 
+    void theMenuKeysRunWhileASpinHasTheFocus()
+    {
+        // Ctrl+V and Ctrl+C are a field's paste and copy; in the Bucket they are Remove Number and Copy.
+        test::PlayFixture f;
+        BucketWindow* bucket = play::ui::openBucket(f.app);
+        QVERIFY(QTest::qWaitForWindowActive(bucket));
+        bucket->numberSpin()->setFocus();
+        for (int n : {30, 4}) {
+            bucket->numberSpin()->setValue(n);
+            QTest::keyClick(bucket->numberSpin(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(pool(f, 1), (std::vector<int>{30, 4}));
+        QTest::keyClick(bucket->numberSpin(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(pool(f, 1), (std::vector<int>{30}));
+        QCOMPARE(bucket->numberSpin()->value(), 4);
+    }
+
     void keysHintsAndHelpFollowTheControls()
     {
         test::PlayFixture f;
