@@ -80,7 +80,7 @@ void WheelRun::cancel()
 
 QString WheelRun::progressText(std::size_t best) const
 {
-    QString text = QStringLiteral("Wheeling %1 ...").arg(guaranteeText(m_request));
+    QString text = QStringLiteral("Wheeling %1").arg(guaranteeText(m_request));
     text += best > 0 ? QStringLiteral("\nBest so far: %1 tickets").arg(best)
                      : QStringLiteral("\nBuilding the first wheel");
     return text;
