@@ -3,10 +3,13 @@
 #   bash scripts/fuzz.sh [TARGET] [SECONDS] [WORKERS]
 #   bash scripts/fuzz.sh fuzz_load_tickets 3600 8
 # TARGET is one of the fuzz_* programs (default: all of them in turn), SECONDS the time per target (default
-# 600), WORKERS the parallel fuzzing processes (default: half the cores). The corpus grows in
-# build-fuzz/fuzz/work/<seeds>/corpus; a crash leaves its input in build-fuzz/fuzz/work/<seeds>/crashes.
+# 600), WORKERS the parallel fuzzing processes (default: half the cores): independent fuzzers sharing one
+# corpus (libFuzzer's -jobs/-workers; its -fork mode was several times slower here, as every restart reloads
+# the corpus). The corpus grows in build-fuzz/fuzz/work/<seeds>/corpus, worker N logs to fuzz-N.log there, and
+# a crash leaves its input in build-fuzz/fuzz/work/<seeds>/crashes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 seconds=${2:-600}
 workers=${3:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 
@@ -24,6 +27,7 @@ for target in "${targets[@]}"; do
   work=build-fuzz/fuzz/work/$seeds
   mkdir -p "$work/corpus" "$work/crashes"
   echo "== $target: $seconds s on $workers workers"
-  build-fuzz/bin/"$target" -fork="$workers" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$work/crashes/" "$work/corpus" "fuzz/seeds/$seeds"
+  (cd "$work" && "$root/build-fuzz/bin/$target" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$root/$work/crashes/" corpus "$root/fuzz/seeds/$seeds")
+  grep -h "^Done\|ERROR" "$work"/fuzz-*.log || true
 done
