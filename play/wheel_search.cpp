@@ -1,5 +1,6 @@
 #include "wheel_search.h"
 
+#include "base/task_pool.h"
 #include "wheel_coverage.h"
 #include "wheel_random.h"
 #include "wheel_symmetry.h"
@@ -10,12 +11,16 @@
 #include <chrono>
 #include <cmath>
 #include <numeric>
-#include <thread>
 
 namespace karvo::play {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+Clock::duration toDuration(double seconds)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 // Bytes a search keeps per m-subset and thread; the threads together stay within kSearchMemory.
 constexpr std::uint64_t kBytesPerSubset = 22;
@@ -249,6 +254,60 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
     return outcome;
 }
 
+// Seeds far apart for neighbouring threads (and for a thread's later searches, by salt).
+std::uint64_t threadSeed(std::uint64_t seed, std::size_t index, std::uint64_t salt)
+{
+    return (seed + salt) * 0x9E3779B97F4A7C15ull + index * 0xD1B54A32D192ED03ull;
+}
+
+struct SymmetricPart
+{
+    std::vector<std::vector<NumberMask>> wheels; // the complete wheels found
+    std::uint64_t moves = 0;
+};
+
+// The first part of the search: one orbit search per symmetry, as far as the threads' share goes (with
+// more threads than symmetries the same symmetry again from another seed, so that no thread waits). Each
+// thread takes its searches in turn, each in an equal slice of the part's time or move budget.
+SymmetricPart searchSymmetries(const Guarantee& g, unsigned k, const std::vector<WheelSymmetry>& symmetries,
+                               unsigned threads, const WheelSearchOptions& options, const Stop& stop,
+                               Clock::time_point began)
+{
+    const std::size_t floor = std::max<std::size_t>(options.stopAt, 1);
+    std::vector<std::vector<NumberMask>> found(std::clamp<std::size_t>(
+        symmetries.size(), threads, static_cast<std::size_t>(threads) * kSymmetriesPerThread));
+    std::vector<std::uint64_t> moves(threads, 0);
+    runTasks(threads, threads, [&](std::size_t index, unsigned) {
+        const std::size_t mine = (found.size() - index + threads - 1) / threads;
+        for (std::size_t n = 0; n < mine && !stop.over(); ++n) {
+            const std::size_t task = index + n * threads;
+            const double sliceEnd =
+                options.seconds * kSymmetricShare * static_cast<double>(n + 1) / static_cast<double>(mine);
+            const auto budget = static_cast<std::uint64_t>(static_cast<double>(options.movesPerThread) *
+                                                           kSymmetricShare / static_cast<double>(mine));
+            const Stop slice =
+                stop.part(began + toDuration(sliceEnd),
+                          options.movesPerThread != 0 ? std::max<std::uint64_t>(budget, 1) : 0);
+            SymmetricSearchHooks hooks{[&](std::uint64_t done) { return slice.now(done); },
+                                       [&](std::size_t size) {
+                                           publishSize(stop.control, size);
+                                           stop.reachedFloor(size);
+                                       }};
+            SymmetricWheel wheel =
+                symmetricWheel(g, k, symmetries[task % symmetries.size()],
+                               threadSeed(options.seed, index, 1 + task / symmetries.size()), floor, hooks);
+            moves[index] += wheel.moves;
+            found[task] = std::move(wheel.tickets);
+        }
+    });
+    SymmetricPart part;
+    part.moves = std::accumulate(moves.begin(), moves.end(), std::uint64_t{0});
+    for (auto& wheel : found)
+        if (!wheel.empty())
+            part.wheels.push_back(std::move(wheel));
+    return part;
+}
+
 } // namespace
 
 Status checkWheelShape(const Guarantee& g, unsigned ticketSize)
@@ -314,75 +373,36 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
         return result;
     }
 
-    unsigned threads =
-        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = options.threads != 0 ? options.threads : coreCount();
     const std::uint64_t perThread = kBytesPerSubset * binomials()(g.numbers, g.drawn);
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
     std::atomic<bool> floorReached{false};
-    const auto after = [&](double seconds) {
-        return began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    };
-    const Stop stop{
-        control,     after(options.seconds), options.seconds > 0, options.movesPerThread, options.stopAt,
-        floorReached};
-    const auto seedOf = [&](unsigned index, std::uint64_t salt) {
-        // Seeds far apart for neighbouring threads.
-        return (options.seed + salt) * 0x9E3779B97F4A7C15ull + index * 0xD1B54A32D192ED03ull;
-    };
+    const Stop stop{control,
+                    began + toDuration(options.seconds),
+                    options.seconds > 0,
+                    options.movesPerThread,
+                    options.stopAt,
+                    floorReached};
 
     std::vector<std::vector<NumberMask>> starts{greedy.value()};
     const std::vector<WheelSymmetry> symmetries =
         g.numbers >= kFewestForSymmetry ? wheelSymmetries(g.numbers) : std::vector<WheelSymmetry>{};
-    std::vector<std::uint64_t> symmetricMoves(threads, 0);
     if (!symmetries.empty()) {
-        // One search per symmetry, as far as the threads' share goes; with more threads than symmetries
-        // the same symmetry again from another seed, so that no thread waits.
-        std::vector<std::vector<NumberMask>> found(std::clamp<std::size_t>(
-            symmetries.size(), threads, static_cast<std::size_t>(threads) * kSymmetriesPerThread));
-        auto trySymmetries = [&](unsigned index) {
-            std::vector<std::size_t> mine;
-            for (std::size_t s = index; s < found.size(); s += threads)
-                mine.push_back(s);
-            for (std::size_t n = 0; n < mine.size() && !stop.over(); ++n) {
-                // Each of the thread's symmetries gets an equal slice of the first part.
-                const double sliceEnd = options.seconds * kSymmetricShare * static_cast<double>(n + 1) /
-                                        static_cast<double>(mine.size());
-                const auto budget =
-                    static_cast<std::uint64_t>(static_cast<double>(options.movesPerThread) * kSymmetricShare /
-                                               static_cast<double>(mine.size()));
-                const Stop slice = stop.part(
-                    after(sliceEnd), options.movesPerThread != 0 ? std::max<std::uint64_t>(budget, 1) : 0);
-                SymmetricSearchHooks hooks{[&](std::uint64_t moves) { return slice.now(moves); },
-                                           [&](std::size_t size) {
-                                               publishSize(control, size);
-                                               stop.reachedFloor(size);
-                                           }};
-                const std::size_t task = mine[n];
-                SymmetricWheel wheel =
-                    symmetricWheel(g, k, symmetries[task % symmetries.size()],
-                                   seedOf(index, 1 + task / symmetries.size()), floor, hooks);
-                symmetricMoves[index] += wheel.moves;
-                found[mine[n]] = std::move(wheel.tickets);
-            }
-        };
-        {
-            std::vector<std::jthread> workers;
-            for (unsigned index = 1; index < threads; ++index)
-                workers.emplace_back(trySymmetries, index);
-            trySymmetries(0);
-        }
-        for (auto& wheel : found)
-            if (!wheel.empty())
-                starts.push_back(std::move(wheel));
+        SymmetricPart part = searchSymmetries(g, k, symmetries, threads, options, stop, began);
+        result.moves = part.moves;
+        if (control)
+            control->moves.fetch_add(part.moves, std::memory_order_relaxed);
+        for (auto& wheel : part.wheels)
+            starts.push_back(std::move(wheel));
         std::stable_sort(starts.begin(), starts.end(),
                          [](const auto& a, const auto& b) { return a.size() < b.size(); });
-        if (control)
-            control->moves.fetch_add(
-                std::accumulate(symmetricMoves.begin(), symmetricMoves.end(), std::uint64_t{0}),
-                std::memory_order_relaxed);
     }
     if (starts.front().size() < result.tickets.size())
         result.tickets = starts.front();
+    if (result.tickets.size() <= floor || stop.over()) {
+        result.cancelled = stop.cancelled();
+        return result;
+    }
 
     const std::uint64_t ticketBudget =
         options.movesPerThread == 0 || symmetries.empty()
@@ -392,22 +412,14 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
                                                                  (1 - kSymmetricShare)));
     const Stop ticketStop = stop.part(stop.deadline, ticketBudget);
     std::vector<ThreadOutcome> outcomes(threads);
-    auto run = [&](unsigned index) {
-        if (result.tickets.size() <= floor || ticketStop.over())
-            return;
+    runTasks(threads, threads, [&](std::size_t index, unsigned) {
         const std::vector<NumberMask>& start = starts[index % std::min(kSharedStarts, starts.size())];
+        const std::uint64_t seed = threadSeed(options.seed, index, 0);
         // Even threads anneal, odd ones run the weighted search: each wins on other problems.
-        outcomes[index] = index % 2 == 0 ? anneal(g, k, start, seedOf(index, 0),
+        outcomes[index] = index % 2 == 0 ? anneal(g, k, start, seed,
                                                   kThreadHeat[index / 2 % kThreadHeat.size()], ticketStop)
-                                         : reweight(g, k, start, seedOf(index, 0), ticketStop);
-    };
-    {
-        std::vector<std::jthread> workers;
-        for (unsigned index = 1; index < threads; ++index)
-            workers.emplace_back(run, index);
-        run(0);
-    }
-    result.moves = std::accumulate(symmetricMoves.begin(), symmetricMoves.end(), std::uint64_t{0});
+                                         : reweight(g, k, start, seed, ticketStop);
+    });
     for (const ThreadOutcome& outcome : outcomes) {
         result.moves += outcome.moves;
         if (!outcome.best.empty() && outcome.best.size() < result.tickets.size())

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace karvo::play {
 namespace {
@@ -346,7 +347,8 @@ SymmetricWheel symmetricWheel(const Guarantee& g, unsigned k, const WheelSymmetr
         const auto keptByIn = [&](std::uint32_t x) { return markedAt[x] == step; };
         const auto gained = static_cast<long long>(cover.gain(in));
         long long bestDelta = LLONG_MAX;
-        std::size_t out = SIZE_MAX;
+        bool chosen = false;
+        std::optional<std::size_t> out; // the orbit that goes out; none: the new one comes in alone
         std::uint64_t ties = 0;
         for (std::size_t place = 0; place < cover.orbits().size(); ++place) {
             if (cover.tickets() - sizes[cover.orbits()[place]] + sizes[in] >= bestTickets)
@@ -356,6 +358,7 @@ SymmetricWheel symmetricWheel(const Guarantee& g, unsigned k, const WheelSymmetr
             if (delta < bestDelta) {
                 bestDelta = delta;
                 out = place;
+                chosen = true;
                 ties = 1;
             } else if (delta == bestDelta && random.below(++ties) == 0) {
                 out = place;
@@ -364,16 +367,17 @@ SymmetricWheel symmetricWheel(const Guarantee& g, unsigned k, const WheelSymmetr
         // Room for the orbit without taking one out.
         if (cover.tickets() + sizes[in] < bestTickets && -gained <= bestDelta) {
             bestDelta = -gained;
-            out = SIZE_MAX - 1;
+            out.reset();
+            chosen = true;
         }
-        if (out == SIZE_MAX)
+        if (!chosen)
             continue;
         if (bestDelta > 0 &&
             random.unit() >= std::exp(-static_cast<double>(bestDelta) / (temperature * orbitWeight)))
             continue;
-        if (out != SIZE_MAX - 1) {
-            tabuUntil[cover.orbits()[out]] = step + kTabuSteps;
-            cover.removeAt(out);
+        if (out) {
+            tabuUntil[cover.orbits()[*out]] = step + kTabuSteps;
+            cover.removeAt(*out);
         }
         cover.add(in);
     }
