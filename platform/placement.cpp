@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include "base/byte_order.h"
+#include "first_event.h"
 #include "profile_store.h"
 
 #include <QEvent>
@@ -132,39 +133,15 @@ void keepFrameOnScreen(QWidget& window, QSize screen)
         window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
-namespace {
-
-// Waits for the window manager's frame around a window, puts the window on the screen once, and goes.
-class FrameWatcher : public QObject
-{
-  public:
-    FrameWatcher(QWidget& window, QSize screen) : QObject(&window), m_window(window), m_screen(screen)
-    {
-        window.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show) &&
-            m_window.isVisible() && m_window.frameGeometry() != m_window.geometry()) {
-            m_window.removeEventFilter(this);
-            keepFrameOnScreen(m_window, m_screen);
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    QWidget& m_window;
-    QSize m_screen;
-};
-
-} // namespace
-
 void keepOnScreenOnceFramed(QWidget& window, QSize screen)
 {
-    new FrameWatcher(window, screen);
+    onFirstEvent(
+        window,
+        [&window](const QEvent& event) {
+            return (event.type() == QEvent::Move || event.type() == QEvent::Show) && window.isVisible() &&
+                   window.frameGeometry() != window.geometry();
+        },
+        [&window, screen] { keepFrameOnScreen(window, screen); });
 }
 
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,

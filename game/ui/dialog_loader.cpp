@@ -2,6 +2,7 @@
 
 #include "draw_panel.h"
 #include "karvo/library.h"
+#include "platform/first_event.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -17,32 +18,6 @@ namespace {
 
 // Room left for a window manager's frame round the dialog: its title bar above, thin borders elsewhere.
 constexpr QSize kFrameAllowance(8, 32);
-
-// Fits the dialog to its screen when it first shows: only then is the form filled in and the screen known.
-class ScreenFit final : public QObject
-{
-  public:
-    ScreenFit(QDialog& dialog, QWidget& form) : QObject(&dialog), m_dialog(dialog), m_form(form)
-    {
-        dialog.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_dialog && event->type() == QEvent::Show) {
-            m_dialog.removeEventFilter(this);
-            if (const QScreen* screen = m_dialog.screen())
-                fitWithin(m_dialog, m_form, screen->availableGeometry().size() - kFrameAllowance);
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    QDialog& m_dialog;
-    QWidget& m_form;
-};
 
 } // namespace
 
@@ -67,7 +42,13 @@ QWidget* embedTemplate(QDialog& dialog, int templateId)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    new ScreenFit(dialog, *form);
+    // Fitted to its screen when it first shows: only then is the form filled in and the screen known.
+    platform::onFirstEvent(
+        dialog, [](const QEvent& event) { return event.type() == QEvent::Show; },
+        [&dialog, form] {
+            if (const QScreen* screen = dialog.screen())
+                fitWithin(dialog, *form, screen->availableGeometry().size() - kFrameAllowance);
+        });
     return form;
 }
 
