@@ -14,6 +14,8 @@ packages=(
   xvfb xauth
   fonts-dejavu-core
   desktop-file-utils shared-mime-info
+  libboost-math-dev
+  python3-scipy poppler-utils openssl
 )
 
 sudo_cmd=()
