@@ -187,32 +187,31 @@ double quadraticForm(std::vector<double> v, const std::vector<double>& d, std::s
 // drawn without replacement, which gives the classes of one draw the covariance of a multivariate
 // hypergeometric; the statistic is the quadratic form of the differences in their summed covariance
 // (approximately chi-squared, one degree of freedom per class but the last, which the others determine
-// once every number has come).
+// once every number has come). The classes are pooled from what a fair draw leads one to expect, so that
+// each expects at least 5 skips and a tenth of them at most, before the draws are looked at.
 void testSkips(SetEvidence& out, const SetDraws& draws)
 {
     const unsigned N = out.numbers, k = out.picks;
     const std::uint32_t n = draws.size();
     const double p = static_cast<double>(k) / N;
-    // First pass: the numbers waiting at each length, to pool the lengths into classes.
-    std::vector<double> waiting(n + 1, 0.0);
-    std::vector<std::int64_t> last(N, -1);
-    for (std::uint32_t t = 0; t < n; ++t) {
-        for (unsigned i = 0; i < N; ++i)
-            if (last[i] >= 0)
-                waiting[static_cast<std::size_t>(t - last[i] - 1)] += 1.0;
-        for (std::uint32_t j = draws.starts[t]; j < draws.starts[t + 1]; ++j)
-            last[draws.flat[j]] = t;
+    if (n < kFewestDraws)
+        return;
+    // Skips a fair draw ends at length a in n draws: N p (1 - p)^a p times the n - a - 1 draws it can start.
+    std::vector<double> fairEnded(n, 0.0);
+    double total = 0.0, weight = N * p * p;
+    for (std::uint32_t age = 0; age + 1 < n && weight > 1e-300; ++age, weight *= 1.0 - p) {
+        fairEnded[age] = weight * (n - age - 1.0);
+        total += fairEnded[age];
     }
-    const double total = p * std::accumulate(waiting.begin(), waiting.end(), 0.0);
     const double target = std::max(5.0, total / 10.0);
-    std::vector<std::uint32_t> classOf(n + 1, 0);
+    std::vector<std::uint8_t> classOf(n, 0);
     std::vector<SkipClass> classes;
     double sum = 0.0, rest = total;
     std::uint32_t from = 0;
-    for (std::uint32_t age = 0; age <= n; ++age) {
-        classOf[age] = static_cast<std::uint32_t>(classes.size());
-        sum += p * waiting[age];
-        rest -= p * waiting[age];
+    for (std::uint32_t age = 0; age < n; ++age) {
+        classOf[age] = static_cast<std::uint8_t>(classes.size());
+        sum += fairEnded[age];
+        rest -= fairEnded[age];
         if (sum >= target && rest >= target) {
             classes.push_back(SkipClass{from, age, 0.0, 0.0});
             from = age + 1;
@@ -221,47 +220,52 @@ void testSkips(SetEvidence& out, const SetDraws& draws)
     }
     classes.push_back(SkipClass{from, SkipClass::kOpenClass, 0.0, 0.0});
     const std::size_t C = classes.size();
-    if (C < 2 || total < 2.0 * 5.0) {
-        out.skipClasses.clear();
+    if (C < 2)
         return;
-    }
-    // Second pass: observed and expected per class and their covariance.
-    const double spread = static_cast<double>(k) * (N - k) / (N - 1.0);
-    std::vector<double> covariance(C * C, 0.0);
-    std::vector<double> waitingIn(C), endedIn(C);
-    std::fill(last.begin(), last.end(), -1);
+    // Per draw: the numbers waiting in each class and those of them drawn; summed over the draws with the
+    // products of the waiting counts, all in whole numbers.
+    std::vector<std::int64_t> ended(C, 0), waiting(C, 0), products(C * C, 0);
+    std::vector<std::int64_t> last(N, -1);
+    std::vector<std::int32_t> waitingNow(C), endedNow(C);
     for (std::uint32_t t = 0; t < n; ++t) {
-        std::fill(waitingIn.begin(), waitingIn.end(), 0.0);
-        std::fill(endedIn.begin(), endedIn.end(), 0.0);
+        std::fill(waitingNow.begin(), waitingNow.end(), 0);
+        std::fill(endedNow.begin(), endedNow.end(), 0);
         for (unsigned i = 0; i < N; ++i) {
             if (last[i] < 0)
                 continue;
-            const std::uint32_t c = classOf[static_cast<std::size_t>(t - last[i] - 1)];
-            waitingIn[c] += 1.0;
-            if (draws.has(t, i))
-                endedIn[c] += 1.0;
+            const unsigned c = classOf[static_cast<std::size_t>(t - last[i] - 1)];
+            ++waitingNow[c];
+            endedNow[c] += draws.has(t, i) ? 1 : 0;
         }
         for (std::size_t a = 0; a < C; ++a) {
-            if (waitingIn[a] == 0.0)
+            if (waitingNow[a] == 0)
                 continue;
-            classes[a].observed += endedIn[a];
-            classes[a].expected += p * waitingIn[a];
-            const double share = waitingIn[a] / N;
-            for (std::size_t b = 0; b < C; ++b)
-                covariance[a * C + b] += spread * ((a == b ? share : 0.0) - share * waitingIn[b] / N);
+            ended[a] += endedNow[a];
+            waiting[a] += waitingNow[a];
+            for (std::size_t b = a; b < C; ++b)
+                products[a * C + b] += std::int64_t{waitingNow[a]} * waitingNow[b];
         }
         for (std::uint32_t j = draws.starts[t]; j < draws.starts[t + 1]; ++j)
             last[draws.flat[j]] = t;
     }
+    for (std::size_t a = 0; a < C; ++a) {
+        classes[a].observed = static_cast<double>(ended[a]);
+        classes[a].expected = p * static_cast<double>(waiting[a]);
+    }
     out.skipClasses = classes;
+    // Cov(a, b) of one draw: k (N - k) / (N - 1) * (m_a / N [a = b] - m_a m_b / N^2).
+    const double spread = static_cast<double>(k) * (N - k) / (N - 1.0);
     const std::size_t used = C - 1;
-    std::vector<double> reduced(used * used), differences(used);
+    std::vector<double> covariance(used * used), differences(used);
     for (std::size_t a = 0; a < used; ++a) {
         differences[a] = classes[a].observed - classes[a].expected;
-        for (std::size_t b = 0; b < used; ++b)
-            reduced[a * used + b] = covariance[a * C + b];
+        for (std::size_t b = 0; b < used; ++b) {
+            const std::int64_t product = products[std::min(a, b) * C + std::max(a, b)];
+            covariance[a * used + b] = spread * ((a == b ? static_cast<double>(waiting[a]) / N : 0.0) -
+                                                 static_cast<double>(product) / (static_cast<double>(N) * N));
+        }
     }
-    const double statistic = quadraticForm(reduced, differences, used);
+    const double statistic = quadraticForm(covariance, differences, used);
     if (statistic < 0.0)
         return;
     out.skips = TestOutcome{true, statistic, static_cast<double>(used), chiSquareAbove(statistic, used)};
@@ -367,8 +371,9 @@ TotalsEvidence testTotals(const game::GameBlock& game, const DrawSpan& span)
         out.ljungBox = TestOutcome{true, q, 1.0, chiSquareAbove(q, 1.0)};
     }
     std::vector<double> sorted = x;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    const auto middle = sorted.begin() + n / 2;
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    const double median = n % 2 ? *middle : (*std::max_element(sorted.begin(), middle) + *middle) / 2.0;
     double above = 0.0, below = 0.0;
     int side = 0;
     for (double v : x) {
@@ -503,9 +508,14 @@ void writeLines(Evidence& e)
         if (!s.perNumber.empty()) {
             const NumberEvidence& row = s.perNumber[s.currentSkipAt];
             m.clear();
-            appendFormat(m, "Number %u has not come for %u draws: a fair draw gives that or longer to about one "
-                            "number in %s at any time.",
-                         row.number, row.currentSkip, grouped(1.0 / row.skipTail).c_str());
+            if (row.skipTail >= 2.0 / 3.0)
+                appendFormat(m, "Number %u has not come for %u draw%s: a fair draw gives that or longer to most "
+                                "numbers at any time.",
+                             row.number, row.currentSkip, row.currentSkip == 1 ? "" : "s");
+            else
+                appendFormat(m, "Number %u has not come for %u draws: a fair draw gives that or longer to about one "
+                                "number in %s at any time.",
+                             row.number, row.currentSkip, grouped(1.0 / row.skipTail).c_str());
             addLine(e, "Absence of " + std::to_string(row.number), s.set, s.currentSkip, m);
         }
         m.clear();
@@ -588,14 +598,17 @@ void correctAndJudge(Evidence& e)
     for (SetEvidence& s : e.sets) {
         if (!s.tested || s.perNumber.empty())
             continue;
-        double bestNumber = 2.0, bestAbsence = 2.0;
+        // The most unusual number is the one of the smallest p (the corrected values tie at 1 too often to
+        // tell); the first of equal ones.
+        double bestNumber = 2.0, bestAbsence = 2.0, rawNumber = 2.0, rawAbsence = 2.0;
         for (std::size_t i = 0; i < s.perNumber.size(); ++i, at += 2) {
-            // Ties go to the number furthest from its expected count, then the lowest.
-            if (corrected[at] < bestNumber) {
+            if (s.perNumber[i].p < rawNumber) {
+                rawNumber = s.perNumber[i].p;
                 bestNumber = corrected[at];
                 s.numberAt = i;
             }
-            if (corrected[at + 1] < bestAbsence) {
+            if (s.perNumber[i].skipTail < rawAbsence) {
+                rawAbsence = s.perNumber[i].skipTail;
                 bestAbsence = corrected[at + 1];
                 s.currentSkipAt = i;
             }
@@ -707,7 +720,7 @@ Evidence evidence(const game::GameBlock& game, const DrawRange& range, const Evi
             testSkips(out, draws);
             testRepeats(out, draws);
             testOddEven(out, draws);
-            if (!pairsTested && out.picks >= 2 && e.draws >= 2) {
+            if (options.pairs && !pairsTested && out.picks >= 2 && e.draws >= 2) {
                 testPairs(e, out, draws, options);
                 pairsTested = true;
             }

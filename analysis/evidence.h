@@ -122,6 +122,7 @@ struct EvidenceOptions
     std::uint64_t seed = 20270104;
     std::uint32_t pairRuns = 0; // 0: as many as keep the simulation's work within its budget (see below)
     unsigned threads = 0;       // 0: every core
+    bool pairs = true;          // false leaves the pair test out (its simulation is the one slow part)
 };
 
 // The runs a pair simulation gets by default: at most 2,000, at least 200, fewer when the range is long.

@@ -3,6 +3,7 @@
 #include "base/task_pool.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <utility>
 
@@ -67,13 +68,6 @@ std::uint32_t FairRandom::below(std::uint32_t bound)
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-void FairRandom::drawInto(std::vector<std::uint8_t>& pool, unsigned picks)
-{
-    const auto size = static_cast<std::uint32_t>(pool.size());
-    for (unsigned i = 0; i < picks; ++i)
-        std::swap(pool[i], pool[i + below(size - i)]);
-}
-
 std::uint32_t fairHistoriesAtLeast(const LargestPair& observed, unsigned numbers, unsigned picks,
                                    std::uint32_t draws, std::uint32_t runs, std::uint64_t seed,
                                    unsigned threads)
@@ -93,18 +87,31 @@ std::uint32_t fairHistoriesAtLeast(const LargestPair& observed, unsigned numbers
     runTasks(runs, workers, [&](std::size_t run, unsigned worker) {
         Scratch& own = scratch[worker];
         own.counts.assign(std::size_t{numbers} * numbers, 0);
-        own.pool.resize(numbers);
-        std::iota(own.pool.begin(), own.pool.end(), std::uint8_t{0});
+        own.pool.resize(picks);
         FairRandom random(seed ^ (0xd1b54a32d192ed03ull * (run + 1)));
         std::uint16_t* counts = own.counts.data();
-        const std::uint8_t* drawn = own.pool.data();
+        std::uint8_t* drawn = own.pool.data();
         for (std::uint32_t d = 0; d < draws; ++d) {
-            random.drawInto(own.pool, picks);
-            for (unsigned a = 0; a < picks; ++a)
-                for (unsigned b = a + 1; b < picks; ++b) {
-                    const unsigned x = drawn[a], y = drawn[b];
-                    ++counts[x < y ? x * numbers + y : y * numbers + x];
+            // Numbers taken until `picks` differ, then read from the bits in ascending order: each pair's
+            // lower number comes first without comparing them.
+            std::uint64_t bits[2] = {0, 0};
+            for (unsigned taken = 0; taken < picks;) {
+                const std::uint32_t x = random.below(numbers);
+                const std::uint64_t bit = std::uint64_t{1} << (x & 63);
+                if (!(bits[x >> 6] & bit)) {
+                    bits[x >> 6] |= bit;
+                    ++taken;
                 }
+            }
+            unsigned at = 0;
+            for (unsigned w = 0; w < 2; ++w)
+                for (std::uint64_t b = bits[w]; b; b &= b - 1)
+                    drawn[at++] = static_cast<std::uint8_t>(64 * w + static_cast<unsigned>(std::countr_zero(b)));
+            for (unsigned a = 0; a + 1 < picks; ++a) {
+                std::uint16_t* row = counts + std::size_t{drawn[a]} * numbers;
+                for (unsigned b = a + 1; b < picks; ++b)
+                    ++row[drawn[b]];
+            }
         }
         largestOf(counts, numbers, own.largest);
         reached[run] = atLeastAsExtreme(own.largest, observed) ? 1 : 0;

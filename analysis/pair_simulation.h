@@ -32,7 +32,7 @@ std::uint32_t fairHistoriesAtLeast(const LargestPair& observed, unsigned numbers
                                    std::uint32_t draws, std::uint32_t runs, std::uint64_t seed,
                                    unsigned threads);
 
-// A small, fast generator of fair draws (splitmix64) whose figures the tests can repeat.
+// A small, fast generator (splitmix64) for the simulated draws, whose figures a seed repeats.
 class FairRandom
 {
   public:
@@ -46,10 +46,6 @@ class FairRandom
     }
     // Uniform in 0 ... bound - 1 (bound >= 1), without the bias of a plain modulus.
     std::uint32_t below(std::uint32_t bound);
-    // A uniform double in [0, 1).
-    double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
-    // Draws `picks` of the numbers in `pool` into its first `picks` entries (a partial shuffle).
-    void drawInto(std::vector<std::uint8_t>& pool, unsigned picks);
 
   private:
     std::uint64_t m_state;

@@ -132,6 +132,16 @@ void BM_KarvoCyclesKeno(benchmark::State& state)
     timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
 }
 
+// The evidence of all 65,535 keno draws: the whole command, then without its simulated pair test.
+void BM_KarvoEvidenceKeno(benchmark::State& state)
+{
+    timeCommand(state, {"evidence", files().kenoFile.path(), "--size", "65535"});
+}
+void BM_KarvoEvidenceKenoWithoutPairs(benchmark::State& state)
+{
+    timeCommand(state, {"evidence", files().kenoFile.path(), "--size", "65535", "--pair-runs", "0"});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -143,6 +153,8 @@ BENCHMARK(BM_KarvoCheck20000)->Apply(configure);
 BENCHMARK(BM_KarvoInfo)->Apply(configure);
 BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
+BENCHMARK(BM_KarvoEvidenceKeno)->Apply(configure);
+BENCHMARK(BM_KarvoEvidenceKenoWithoutPairs)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
 
 } // namespace
