@@ -1,0 +1,46 @@
+#include "pdf_output.h"
+
+#include "platform/list_pages.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <optional>
+
+namespace karvo::cli {
+namespace {
+
+Result<int> writePdf(const std::string& path, const PrintedList& list)
+{
+    return platform::writeListPdf(path, list, platform::PageSetup{platform::localePageSize()});
+}
+
+} // namespace
+
+int writePdfOutput(Console& console, const std::string& path, PrintedList list)
+{
+    const auto dated = [&list] {
+        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        list.subtitle += (list.subtitle.empty() ? "" : "  ") + today.toStdString();
+    };
+    Result<int> pages = Failure{};
+    if (QGuiApplication::instance() != nullptr) {
+        dated();
+        pages = writePdf(path, list);
+    } else {
+        // The fonts and the painting need a GUI application; the offscreen platform needs no display.
+        int argc = 3;
+        char name[] = "karvo", option[] = "-platform", platform[] = "offscreen";
+        char* argv[] = {name, option, platform, nullptr};
+        const QGuiApplication application(argc, argv);
+        dated();
+        pages = writePdf(path, list);
+    }
+    if (!pages)
+        return reportFailure(console, pages.failure());
+    console.out << pages.value() << " pages written to " << path << '\n';
+    return kExitSuccess;
+}
+
+} // namespace karvo::cli
