@@ -5,11 +5,31 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-
-#include <optional>
+#include <cstdio>
 
 namespace karvo::cli {
 namespace {
+
+// Qt's notes about the desktop it runs on (no runtime folder, no display) are no part of a command's
+// output; its critical messages still go to standard error.
+void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Qt's own messages go to dropQtNotes while it lives.
+class QtNotesDropped
+{
+  public:
+    QtNotesDropped() : m_previous(qInstallMessageHandler(dropQtNotes)) {}
+    ~QtNotesDropped() { qInstallMessageHandler(m_previous); }
+    QtNotesDropped(const QtNotesDropped&) = delete;
+    QtNotesDropped& operator=(const QtNotesDropped&) = delete;
+
+  private:
+    QtMessageHandler m_previous;
+};
 
 Result<int> writePdf(const std::string& path, const PrintedList& list)
 {
@@ -24,6 +44,7 @@ int writePdfOutput(Console& console, const std::string& path, PrintedList list)
         const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
         list.subtitle += (list.subtitle.empty() ? "" : "  ") + today.toStdString();
     };
+    const QtNotesDropped quiet;
     Result<int> pages = Failure{};
     if (QGuiApplication::instance() != nullptr) {
         dated();
@@ -39,7 +60,8 @@ int writePdfOutput(Console& console, const std::string& path, PrintedList list)
     }
     if (!pages)
         return reportFailure(console, pages.failure());
-    console.out << pages.value() << " pages written to " << path << '\n';
+    console.out << pages.value() << (pages.value() == 1 ? " page" : " pages") << " written to " << path
+                << '\n';
     return kExitSuccess;
 }
 

@@ -13,7 +13,7 @@ namespace karvo::cli {
 
 inline constexpr OptionSpec kPdfOption{"pdf", true};
 
-// Writes the list to path, its subtitle followed by today's date; prints "<pages> pages written to <path>"
+// Writes the list to path, its subtitle followed by today's date; prints "<N> pages written to <path>"
 // on console.out. kExitSuccess, or kExitFailure after reporting why.
 int writePdfOutput(Console& console, const std::string& path, PrintedList list);
 
