@@ -9,7 +9,8 @@
 
 namespace karvo {
 
-// A file read whole, and the storage it occupies on disk (its allocated blocks, never less than its length).
+// A file read whole, and the storage it occupies on disk (its allocated blocks, never less than its length
+// and never more than the reader's size limit).
 struct FileBytes
 {
     std::vector<std::uint8_t> bytes;

@@ -1,5 +1,6 @@
 #include "cli_support.h"
 
+#include "base/file_identity.h"
 #include "base/file_write.h"
 #include "game/file_names.h"
 #include "game/game_file.h"
@@ -144,12 +145,11 @@ Status saveImportedGame(game::GameBlock& game, const std::string& gamePath,
     if (description)
         game::setFieldText(header.description, *description);
     game.setHeader(header);
-    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
-        return written;
+    // Checked before anything is written: a refused import leaves an existing file as it was.
     const game::Validation checked = game::validateDraws(game, false, answerYes(console));
     if (!checked.status)
         return checked.status.failure();
-    return {};
+    return writeOutputFile(gamePath, game.image());
 }
 
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console)
@@ -181,6 +181,15 @@ int reportFailure(Console& console, const Failure& failure)
 {
     console.err << failure.title << ": " << failure.text << '\n';
     return kExitFailure;
+}
+
+Status outputIsNoInput(const std::string& output, std::initializer_list<std::string> inputs)
+{
+    for (const std::string& input : inputs)
+        if (sameFile(output, input))
+            return Failure{"Output File", "The output file " + output + " is the input file " + input +
+                                              ": give the output another name. Nothing was written."};
+    return {};
 }
 
 Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)

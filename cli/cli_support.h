@@ -98,8 +98,8 @@ AnswerFn answerYes(Console& console);
 // claims loads with a warning naming both counts.
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console);
 
-// Names an imported game after its file, gives it the description when there is one, writes it and checks
-// its draws as the program checks a game after an import.
+// Names an imported game after its file, gives it the description when there is one, checks its draws as
+// the program checks a game after an import and writes it only when they pass.
 Status saveImportedGame(game::GameBlock& game, const std::string& gamePath,
                         const std::optional<std::string>& description, Console& console);
 
@@ -111,6 +111,10 @@ int printText(Console& console, std::string_view text);
 
 // Prints "<title>: <text>" on console.err and returns kExitFailure.
 int reportFailure(Console& console, const Failure& failure);
+
+// Refuses an output file that is one of the command's input files (the same file, also through a link or
+// another name): writing it would destroy what the command reads. Call it before any work is done.
+Status outputIsNoInput(const std::string& output, std::initializer_list<std::string> inputs);
 
 // Writes bytes to path through a temporary file in the same folder (an existing file is never damaged
 // on failure).

@@ -151,6 +151,8 @@ int inspect(const ParsedArguments& parsed, Console& console)
 int importCsv(const ParsedArguments& parsed, Console& console)
 {
     const std::string& gamePath = parsed.positional(2);
+    if (const Status apart = outputIsNoInput(gamePath, {parsed.positional(1)}); !apart)
+        return reportFailure(console, apart.failure());
     auto file = readCsvFile(parsed.positional(1));
     if (!file)
         return reportFailure(console, file.failure());
@@ -175,6 +177,8 @@ int importCsv(const ParsedArguments& parsed, Console& console)
 int updateGame(const ParsedArguments& parsed, Console& console)
 {
     const std::string& gamePath = parsed.positional(1);
+    if (const Status apart = outputIsNoInput(gamePath, {parsed.positional(2)}); !apart)
+        return reportFailure(console, apart.failure());
     auto game = loadCheckedGame(gamePath, console);
     if (!game)
         return reportFailure(console, game.failure());

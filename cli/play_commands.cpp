@@ -40,6 +40,8 @@ int importTickets(const ParsedArguments& parsed, Console& console)
 {
     const std::string& textPath = parsed.positional(1);
     const std::string& gamePath = parsed.positional(2);
+    if (const Status apart = outputIsNoInput(parsed.positional(3), {textPath, gamePath}); !apart)
+        return reportFailure(console, apart.failure());
     auto game = loadCheckedGame(gamePath, console);
     if (!game)
         return reportFailure(console, game.failure());
@@ -53,6 +55,9 @@ int importTickets(const ParsedArguments& parsed, Console& console)
 
 int exportTickets(const ParsedArguments& parsed, Console& console)
 {
+    if (const Status apart = outputIsNoInput(parsed.positional(3), {parsed.positional(1), parsed.positional(2)});
+        !apart)
+        return reportFailure(console, apart.failure());
     auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
     if (!loaded)
         return reportFailure(console, loaded.failure());
