@@ -11,7 +11,7 @@
 namespace karvo::cli {
 namespace {
 
-const OptionSpec* findOption(std::initializer_list<OptionSpec> options, std::string_view name)
+const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name)
 {
     for (const OptionSpec& option : options)
         if (option.name == name)
@@ -42,6 +42,13 @@ std::string countText(std::size_t low, std::size_t high)
 } // namespace
 
 ParsedArguments::ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
+                                 std::size_t minPositional, std::size_t maxPositional)
+    : ParsedArguments(arguments, std::span<const OptionSpec>(options.begin(), options.size()), minPositional,
+                      maxPositional)
+{
+}
+
+ParsedArguments::ParsedArguments(const Arguments& arguments, std::span<const OptionSpec> options,
                                  std::size_t minPositional, std::size_t maxPositional)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -63,6 +63,9 @@ class ParsedArguments
   public:
     ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
                     std::size_t minPositional, std::size_t maxPositional);
+    // The same for options gathered at run time (a command's own and a shared family's).
+    ParsedArguments(const Arguments& arguments, std::span<const OptionSpec> options, std::size_t minPositional,
+                    std::size_t maxPositional);
 
     const std::vector<std::string>& positionals() const { return m_positionals; }
     const std::string& positional(std::size_t index) const { return m_positionals.at(index); }
