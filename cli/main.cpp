@@ -1,6 +1,7 @@
 // karvo: the command-line companion of the game program. The first word names the command.
 
 #include "commands.h"
+#include "filter_options.h"
 
 #include <cstring>
 #include <iostream>
@@ -33,6 +34,10 @@ constexpr Command kCommands[] = {
      "import, export, list or print tickets", ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE]",
      "print the winning tickets", checkCommand},
+    {"filter", "[PLA] KRV [--k K] [--json] [--threads N] " KARVO_FILTER_SYNOPSIS,
+     "the share of all tickets and of the recorded draws that filters keep, and the tickets of a file they "
+     "turn away",
+     filterCommand},
     {"wheel",
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",

@@ -9,8 +9,8 @@
 
 namespace karvo::play {
 
-// The most tickets counted one by one (C(49, 6) is 13,983,816; C(80, 5) is 24,040,016).
-inline constexpr double kMaxExactTickets = 30'000'000;
+// The most tickets counted one by one (C(49, 6) is 13,983,816; C(59, 6) is 45,057,474).
+inline constexpr double kMaxExactTickets = 50'000'000;
 // Random tickets drawn for an estimate; the same seed every time, so that a share does not move by chance
 // between two looks at the same limits.
 inline constexpr std::uint64_t kShareSamples = 1'000'000;

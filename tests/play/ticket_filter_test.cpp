@@ -1,3 +1,4 @@
+#include "play/filter_report.h"
 #include "play/filter_share.h"
 #include "play/ticket_filter.h"
 #include "play_games.h"
@@ -311,4 +312,20 @@ TEST(DrawsPassing, EachDrawIsJudgedAsPlayedJustBeforeIt)
     EXPECT_EQ(history.pastDraws.size(), 3u);
     EXPECT_TRUE(history.lastDraw && history.lastDraw->has(16) && !history.lastDraw->has(3));
     EXPECT_EQ(history.lowTop(), 10u);
+}
+
+TEST(FilterTexts, SharesReadAsPlayersReadThem)
+{
+    EXPECT_EQ(percentText(0.3328991171), "33.29 %");
+    EXPECT_EQ(percentText(0.00001), "0.001 %"); // a share kept is never shown as nothing
+    EXPECT_EQ(percentText(0), "0.00 %");
+    EXPECT_EQ(countText(13983816), "13,983,816");
+    EXPECT_EQ(countText(999), "999");
+    KeptShare exact;
+    exact.kept = 4655200;
+    exact.considered = 13983816;
+    exact.share = 4655200.0 / 13983816;
+    EXPECT_EQ(keptShareText(exact, 6), "These filters keep 4,655,200 of the 13,983,816 tickets of 6 numbers: 33.29 %.");
+    EXPECT_EQ(drawsPassingText(DrawsPassing{}), "The game has no recorded draws to try the filters on.");
+    EXPECT_EQ(failuresText(bitOf(FilterKind::odd) | bitOf(FilterKind::pastDraw)), "odd, not-drawn");
 }
