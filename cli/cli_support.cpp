@@ -199,14 +199,19 @@ Status outputIsNoInput(const std::string& output, std::initializer_list<std::str
     return {};
 }
 
-Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock* held)
 {
+    if (held)
+        return writeFileAtomically(path, bytes);
+    const auto lock = lockFile(path);
+    if (!lock)
+        return lock.failure();
     return writeFileAtomically(path, bytes);
 }
 
 Status writeOutputFile(const std::string& path, std::string_view text)
 {
-    return writeFileAtomically(
+    return writeOutputFile(
         path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
