@@ -3,6 +3,7 @@
 // What a backtest strategy is allowed to know: the draws before the one it plays, and the game's rules.
 
 #include "game/game_block.h"
+#include "ticket_filter.h"
 
 #include <array>
 #include <bit>
@@ -14,25 +15,17 @@
 
 namespace karvo::play {
 
-// A set of game numbers (0 ... 99) as bits: a ticket or a draw's main numbers.
-struct NumberSet
+// A ticket or a draw's main numbers as a NumberSet (ticket_filter.h): their count, the numbers two sets
+// have in common, and the numbers in ascending order.
+inline unsigned setSize(const NumberSet& set)
 {
-    std::array<std::uint64_t, 2> bits{};
-
-    void add(unsigned number) { bits[number / 64] |= std::uint64_t{1} << (number % 64); }
-    bool has(unsigned number) const { return number < 128 && (bits[number / 64] >> (number % 64)) & 1; }
-    unsigned size() const
-    {
-        return static_cast<unsigned>(std::popcount(bits[0]) + std::popcount(bits[1]));
-    }
-    std::vector<std::uint8_t> numbers() const; // ascending
-    unsigned common(const NumberSet& other) const
-    {
-        return static_cast<unsigned>(std::popcount(bits[0] & other.bits[0]) +
-                                     std::popcount(bits[1] & other.bits[1]));
-    }
-    friend bool operator==(const NumberSet&, const NumberSet&) = default;
-};
+    return static_cast<unsigned>(std::popcount(set.low) + std::popcount(set.high));
+}
+inline unsigned commonNumbers(const NumberSet& a, const NumberSet& b)
+{
+    return static_cast<unsigned>(std::popcount(a.low & b.low) + std::popcount(a.high & b.high));
+}
+std::vector<std::uint8_t> setNumbers(const NumberSet& set);
 
 // The numbers a backtest plays: set 1's range (the main numbers) and how many of them a draw holds.
 struct PlayedNumbers

@@ -12,11 +12,11 @@
 
 namespace karvo::play {
 
-std::vector<std::uint8_t> NumberSet::numbers() const
+std::vector<std::uint8_t> setNumbers(const NumberSet& set)
 {
     std::vector<std::uint8_t> out;
-    for (unsigned w = 0; w < bits.size(); ++w)
-        for (std::uint64_t rest = bits[w]; rest != 0; rest &= rest - 1)
+    for (unsigned w = 0; w < 2; ++w)
+        for (std::uint64_t rest = w == 0 ? set.low : set.high; rest != 0; rest &= rest - 1)
             out.push_back(static_cast<std::uint8_t>(w * 64 + static_cast<unsigned>(std::countr_zero(rest))));
     return out;
 }
@@ -31,10 +31,7 @@ PlayedNumbers playedNumbers(const game::GameHeader& header)
 
 NumberSet PastDraw::set() const
 {
-    NumberSet drawn;
-    for (std::uint8_t n : numbers())
-        drawn.add(n);
-    return drawn;
+    return numberSet(numbers());
 }
 
 PastDraw pastDraw(const game::GameBlock& game, const PlayedNumbers& played, std::size_t index)
@@ -120,14 +117,6 @@ class RankTracker
     std::array<std::size_t, 100> m_last{}; // 0: never drawn
 };
 
-NumberSet setOf(std::span<const std::uint8_t> numbers)
-{
-    NumberSet set;
-    for (std::uint8_t n : numbers)
-        set.add(n);
-    return set;
-}
-
 // Tickets of k from a ranking: ticket i holds the numbers at places i * k ... i * k + k - 1.
 class RankedStrategy : public Strategy
 {
@@ -166,7 +155,7 @@ class RankedStrategy : public Strategy
             std::reverse(order.begin(), order.end());
         out.clear();
         for (unsigned t = 0; t < m_spec.tickets; ++t)
-            out.push_back(setOf(std::span(order).subspan(t * m_spec.numbers, m_spec.numbers)));
+            out.push_back(numberSet(std::span(order).subspan(t * m_spec.numbers, m_spec.numbers)));
     }
 
   private:
@@ -206,7 +195,7 @@ class BucketStrategy : public Strategy
         appendRandomTickets(m_block.bytes(), m_game, m_pools, request, m_random);
         out.clear();
         for (std::size_t i = 0; i < m_block.ticketCount(); ++i)
-            out.push_back(setOf(ticketNumbers(m_block.ticket(i), 1)));
+            out.push_back(numberSet(ticketNumbers(m_block.ticket(i), 1)));
     }
 
   private:
@@ -439,7 +428,7 @@ Result<std::unique_ptr<Strategy>> makeStrategy(const StrategySpec& spec, const g
             for (std::uint8_t n : cages.front())
                 if (n >= played.low && n <= played.high)
                     ticket.add(n);
-            if (ticket.size() == 0)
+            if (setSize(ticket) == 0)
                 return strategyFailure("Ticket " + std::to_string(i + 1) + " of " + baseName(spec.ticketFile) +
                                        " plays none of the numbers " + rangeText(played.low, played.high) +
                                        ".");

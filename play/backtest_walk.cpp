@@ -81,7 +81,8 @@ void scoreLanes(const WalkShape& shape, const Chunk& chunk, LaneBlock& block, st
         const NumberSet* tickets = chunk.tickets.data() + d * shape.tickets;
         for (std::size_t j = 0; j < shape.tickets; ++j)
             for (unsigned half = 0; half < 2; ++half)
-                for (std::uint64_t rest = tickets[j].bits[half]; rest != 0; rest &= rest - 1) {
+                for (std::uint64_t rest = half == 0 ? tickets[j].low : tickets[j].high; rest != 0;
+                     rest &= rest - 1) {
                     const unsigned n = half * 64 + static_cast<unsigned>(std::countr_zero(rest));
                     masks[(n - shape.played.low) * words + j / 64] |= std::uint64_t{1} << (j % 64);
                 }
@@ -237,7 +238,7 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
                 return walkFailure(strategy.name() + " states " + std::to_string(shape.tickets) +
                                    " tickets a draw but gave " + std::to_string(picked.size()) + ".");
             for (const NumberSet& ticket : picked)
-                for (std::uint8_t n : ticket.numbers())
+                for (std::uint8_t n : setNumbers(ticket))
                     if (n < shape.played.low || n > shape.played.high)
                         return walkFailure(strategy.name() + " played the number " + std::to_string(n) +
                                            ", which the game does not draw.");
@@ -246,7 +247,7 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
             const NumberSet drawn = draw.set();
             std::uint64_t hits = 0;
             for (const NumberSet& ticket : picked) {
-                const unsigned h = ticket.common(drawn);
+                const unsigned h = commonNumbers(ticket, drawn);
                 hits += h;
                 ++run.tiers[std::min<std::size_t>(h, maxHits)];
             }
@@ -254,7 +255,7 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
             if (ownPoint < points && shape.checkpoints[ownPoint] == walkIndex)
                 ownCurve[ownPoint++] = explored + tail;
             chunk.tickets.insert(chunk.tickets.end(), picked.begin(), picked.end());
-            chunk.drawn.push_back(static_cast<std::uint8_t>(drawn.size()));
+            chunk.drawn.push_back(static_cast<std::uint8_t>(setSize(drawn)));
             seen.push_back(draw);
         }
         runTasks(blocks.size(), threads, [&](std::size_t b, unsigned worker) {

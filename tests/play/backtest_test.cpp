@@ -41,6 +41,11 @@ NumberSet setOf(std::initializer_list<unsigned> numbers)
     return set;
 }
 
+std::vector<std::uint8_t> numbersOf(const NumberSet& set)
+{
+    return setNumbers(set);
+}
+
 // A strategy made of a function, for the tests that plant a rule.
 class PlantedStrategy : public Strategy
 {
@@ -351,8 +356,8 @@ TEST(BacktestStrategies, EachPlaysWhatItSays)
     };
     make("hot:6:50", 2)->pick(past, out);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].numbers(), (NumberSet{setOf({hot[0], hot[1], hot[2], hot[3], hot[4], hot[5]})}.numbers()));
-    EXPECT_EQ(out[1].numbers(), (setOf({hot[6], hot[7], hot[8], hot[9], hot[10], hot[11]}).numbers()));
+    EXPECT_EQ(numbersOf(out[0]), numbersOf(setOf({hot[0], hot[1], hot[2], hot[3], hot[4], hot[5]})));
+    EXPECT_EQ(numbersOf(out[1]), numbersOf(setOf({hot[6], hot[7], hot[8], hot[9], hot[10], hot[11]})));
 
     make("cold:3:50", 1)->pick(past, out);
     EXPECT_EQ(out[0], setOf({hot[48], hot[47], hot[46]}));
@@ -368,10 +373,10 @@ TEST(BacktestStrategies, EachPlaysWhatItSays)
     ASSERT_EQ(first.size(), 6u);
     std::set<std::vector<std::uint8_t>> different;
     for (const NumberSet& ticket : first) {
-        EXPECT_EQ(ticket.size(), 5u);
-        for (std::uint8_t n : ticket.numbers())
+        EXPECT_EQ(setSize(ticket), 5u);
+        for (std::uint8_t n : numbersOf(ticket))
             EXPECT_TRUE(n >= 10 && n <= 20) << int(n);
-        different.insert(ticket.numbers());
+        different.insert(numbersOf(ticket));
     }
     EXPECT_EQ(different.size(), 6u);
     bucket->pick(History(std::span(seen).first(11), played), out);
@@ -382,14 +387,14 @@ TEST(BacktestStrategies, EachPlaysWhatItSays)
     make("wheel:10:6:3:50", 1)->pick(past, out);
     const std::set<std::uint8_t> wheeled(hot.begin(), hot.begin() + 10);
     for (const NumberSet& ticket : out)
-        for (std::uint8_t n : ticket.numbers())
+        for (std::uint8_t n : numbersOf(ticket))
             EXPECT_TRUE(wheeled.count(n)) << int(n);
     for (unsigned a = 0; a < 10; ++a)
         for (unsigned b = a + 1; b < 10; ++b)
             for (unsigned c = b + 1; c < 10; ++c) {
                 const NumberSet drawn = setOf({hot[a], hot[b], hot[c]});
                 EXPECT_TRUE(std::any_of(out.begin(), out.end(),
-                                        [&](const NumberSet& t) { return t.common(drawn) == 3; }));
+                                        [&](const NumberSet& t) { return commonNumbers(t, drawn) == 3; }));
             }
 }
 
