@@ -1,11 +1,15 @@
 // The print commands of the windows with printable lists: Ctrl+Shift+P and the list's context menu print,
 // preview and export what the window shows, and the exported PDF reads back as the list.
 
+#include "analysis/combinations.h"
+#include "analysis/combinations_text.h"
+#include "analysis/ui/calculate_combinations_dialog.h"
 #include "analysis/ui/general_statistics_dialog.h"
 #include "analysis/ui/statistics_list_window.h"
 #include "cli/pdf_text.h"
 #include "karvo/library.h"
 #include "tests/analysis_ui/analysis_fixture.h"
+#include "tests/analysis_ui/analysis_window_fixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,6 +18,7 @@
 #include <QtTest>
 
 using namespace karvo;
+using analysis::ui::CalculateCombinationsDialog;
 using analysis::ui::GeneralStatisticsDialog;
 using analysis::ui::StatisticsListWindow;
 
@@ -121,6 +126,31 @@ class PrintWindowsTest : public QObject
         menu->close();
         QCOMPARE(f.printing.previewed.size(), std::size_t{1});
         QCOMPARE(f.printing.previewed.front().list.lines, linesOf(list->listText()));
+    }
+
+    void theCombinationsPrintOnceFound()
+    {
+        test::AnalysisWindowFixture f;
+        f.load(test::makeGame({{1, 3, 1, 9}}, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}}));
+        f.windows.openCalculateCombinations();
+        CalculateCombinationsDialog* window = f.windows.calculateCombinations();
+        QVERIFY(window != nullptr);
+        QCOMPARE(actionTexts(window), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
+
+        // Nothing found yet: the window says so, as Save does, and nothing prints.
+        window->actions().at(0)->trigger();
+        QCOMPARE(f.shell.messages.shown.size(), 1);
+        QVERIFY(f.shell.printing.printed.empty());
+
+        window->startButton()->click();
+        window->waitForSearch();
+        window->actions().at(0)->trigger();
+        QCOMPARE(f.shell.printing.printed.size(), std::size_t{1});
+        const auto text = analysis::combinationsText(f.shell.app.files.game->header(), f.range(), 4,
+                                                     window->results());
+        QVERIFY(text.ok());
+        QCOMPARE(f.shell.printing.printed.front().list.lines, textLines(text.value()));
+        QCOMPARE(f.shell.printing.printed.front().list.title, std::string("Calculate Combinations"));
     }
 };
 
