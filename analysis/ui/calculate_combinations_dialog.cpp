@@ -78,8 +78,8 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
             const std::optional<std::string> listing = listingText();
             if (!listing)
                 return std::nullopt;
-            return platform::PrintJob{
-                printedCombinations(*listing, game::printedGameName(m_services.files)), {}};
+            return platform::PrintJob{printedCombinations(*listing, game::printedGameName(m_services.files)),
+                                      {}};
         },
         game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations")));
     game::addPrintActions(this, this, *m_printing);
