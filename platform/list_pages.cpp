@@ -164,27 +164,31 @@ int paintList(QPagedPaintDevice& device, const PrintedList& list, const ChartPai
     return pages;
 }
 
+PdfDocument listPdf(const PrintedList& list, const PageSetup& setup, const ChartPainter& chart)
+{
+    PdfDocument document;
+    QBuffer buffer(&document.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(setup.size);
+    writer.setPageOrientation(setup.orientation);
+    writer.setResolution(600);
+    writer.setTitle(QString::fromStdString(list.title));
+    writer.setCreator(QStringLiteral("KARVO"));
+    document.pages = paintList(writer, list, chart); // the file is complete once its painter has ended
+    return document;
+}
+
 Result<int> writeListPdf(const std::string& path, const PrintedList& list, const PageSetup& setup,
                          const ChartPainter& chart)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    int pages = 0;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(setup.size);
-        writer.setPageOrientation(setup.orientation);
-        writer.setResolution(600);
-        writer.setTitle(QString::fromStdString(list.title));
-        writer.setCreator(QStringLiteral("KARVO"));
-        pages = paintList(writer, list, chart);
-    } // the writer finishes the file as it goes
-    const QByteArray& bytes = buffer.data();
-    const Status written = writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+    const PdfDocument document = listPdf(list, setup, chart);
+    const Status written =
+        writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(document.bytes.constData()),
+                                            static_cast<std::size_t>(document.bytes.size())));
     if (!written)
         return written.failure();
-    return pages;
+    return document.pages;
 }
 
 } // namespace karvo::platform

@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/printed_list.h"
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
@@ -33,6 +34,14 @@ QPageSize localePageSize();
 // line wider still is broken at the margin and goes on, indented, on the next printed line. A chart, when
 // given, takes a page of its own after the list (the whole page when the list is empty), scaled to it.
 int paintList(QPagedPaintDevice& device, const PrintedList& list, const ChartPainter& chart = {});
+
+// The list as the bytes of a PDF file, and the number of its pages. Needs a QGuiApplication.
+struct PdfDocument
+{
+    QByteArray bytes;
+    int pages = 0;
+};
+PdfDocument listPdf(const PrintedList& list, const PageSetup& setup, const ChartPainter& chart = {});
 
 // The list as a PDF file, written safely (an existing file is never damaged on failure). Needs a
 // QGuiApplication.
