@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/holm_correction.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace karvo::analysis {
 
@@ -33,8 +34,6 @@ double normalAbove(double z);
 double normalBelow(double z);
 double normalTwoSided(double z);
 
-// Holm's step-down correction of a family of p-values: each returned value is the smallest family-wise
-// level at which its test would be called significant (same order as given, each at most 1).
-std::vector<double> holmCorrected(const std::vector<double>& p);
+// Holm's correction of a family of them is karvo::holmCorrected (base/holm_correction.h).
 
 } // namespace karvo::analysis
