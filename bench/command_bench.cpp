@@ -132,6 +132,13 @@ void BM_KarvoCyclesKeno(benchmark::State& state)
     timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
 }
 
+// A strategy of 6 tickets walked over 65,535 draws against 1,000 random portfolios.
+void BM_KarvoBacktest(benchmark::State& state)
+{
+    timeCommand(state, {"backtest", files().lottoFile.path(), "--strategy", "hot:6:50", "--tickets", "6",
+                        "--random", "1000"});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -144,6 +151,7 @@ BENCHMARK(BM_KarvoInfo)->Apply(configure);
 BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
+BENCHMARK(BM_KarvoBacktest)->Apply(configure);
 
 } // namespace
 
