@@ -2,6 +2,7 @@
 
 #include "file_context.h"
 #include "file_services.h"
+#include "platform/cursors.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -62,6 +63,7 @@ void ListPrinting::exportPdf(QWidget* owner)
     request.title = QStringLiteral("Export PDF");
     request.path = &path;
     request.data = [&] {
+        const platform::WaitPointer wait; // some hundred pages take a moment
         return platform::listPdf(job->list, {platform::localePageSize()}, job->chart).bytes;
     };
     if (m_files.saveWithDialog(request))
