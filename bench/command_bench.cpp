@@ -37,6 +37,7 @@ struct Files
     std::string history = syntheticCsv(syntheticGame(kFivePlusOneSets, kDraws));
     TempFile historyFile{{reinterpret_cast<const std::uint8_t*>(history.data()), history.size()}, ".csv"};
     TempFile importedFile{{}, ".KRV"};
+    TempFile printedFile{{}, ".pdf"};
 };
 
 const Files& files()
@@ -142,6 +143,20 @@ void BM_KarvoEvidenceKenoWithoutPairs(benchmark::State& state)
     timeCommand(state, {"evidence", files().kenoFile.path(), "--size", "65535", "--pair-runs", "0"});
 }
 
+// A strategy of 6 tickets walked over 65,535 draws against 1,000 random portfolios.
+void BM_KarvoBacktest(benchmark::State& state)
+{
+    timeCommand(state, {"backtest", files().lottoFile.path(), "--strategy", "hot:6:50", "--tickets", "6",
+                        "--random", "1000"});
+}
+
+// The 20,000-ticket list as a PDF of about 330 pages.
+void BM_KarvoTicketsPrint20000(benchmark::State& state)
+{
+    timeCommand(state, {"tickets", "print", files().tickets20000.path(), files().lottoFile.path(), "--pdf",
+                        files().printedFile.path()});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -156,6 +171,8 @@ BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
 BENCHMARK(BM_KarvoEvidenceKeno)->Apply(configure);
 BENCHMARK(BM_KarvoEvidenceKenoWithoutPairs)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
+BENCHMARK(BM_KarvoBacktest)->Apply(configure);
+BENCHMARK(BM_KarvoTicketsPrint20000)->Apply(configure);
 
 } // namespace
 
