@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
+#include "platform/key_rules.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -136,7 +137,8 @@ NumberCycleWindow::~NumberCycleWindow() = default;
 
 void NumberCycleWindow::makeMenu()
 {
-    m_actions = platform::buildCommandMenu(*this, cycleMenu(), {.run = [this](int id) { runCommand(id); }});
+    m_actions = platform::buildCommandMenu(*this, cycleMenu(),
+                                           {.run = [this](int id) { runCommand(id); }, .escapeItem = Quit});
     for (int id : {ToBucket, FromBucket})
         m_actions.value(id)->setEnabled(static_cast<bool>(m_services.changeBucket));
     m_actions.value(OpenBucket)->setEnabled(static_cast<bool>(m_services.openBucket));
@@ -164,6 +166,7 @@ void NumberCycleWindow::makeButtons()
             b->setIconSize(QSize(kButtonSize - 10, kButtonSize - 10));
         }
         b->installEventFilter(this);
+        platform::KeyRules::keepsOwnEnter(*b); // the row's Enter flashes the button, or beeps (below)
         connect(b, &QPushButton::clicked, this, [this, i] {
             m_focusIndex = static_cast<int>(i);
             runCommand(commandOfButton(kButtonIds[i]));

@@ -147,7 +147,8 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
         *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
          .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
-         .helpItem = HelpItem});
+         .helpItem = HelpItem,
+         .escapeItem = Quit});
 
     buildControls(m_size);
 
@@ -472,8 +473,7 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
-    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
-           QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(*event) || QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui

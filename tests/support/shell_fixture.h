@@ -6,6 +6,7 @@
 #include "fake_speaker.h"
 #include "platform/help_system.h"
 #include "platform/hint_service.h"
+#include "platform/key_rules.h"
 #include "platform/profile_store.h"
 #include "recording_hints.h"
 #include "shell/application.h"
@@ -44,7 +45,8 @@ struct ShellFixture
     FakeSpeaker speaker;
     FakeHelp help;
     platform::HelpSystem realHelp{messages, speaker};
-    RecordingHints hints; // what the windows showed
+    RecordingHints hints;    // what the windows showed
+    platform::KeyRules keys; // the keys that hold in every window, as the program has them
     int waits = 0;
     platform::ProfileStore profile;
     shell::Application app;
