@@ -77,6 +77,7 @@ Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, 
     }
     read.bytes.resize(done);
     read.storage = std::max(read.bytes.size(), storage);
+    read.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     return read;
 }
 

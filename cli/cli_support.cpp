@@ -11,7 +11,7 @@
 namespace karvo::cli {
 namespace {
 
-const OptionSpec* findOption(std::initializer_list<OptionSpec> options, std::string_view name)
+const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name)
 {
     for (const OptionSpec& option : options)
         if (option.name == name)
@@ -42,6 +42,13 @@ std::string countText(std::size_t low, std::size_t high)
 } // namespace
 
 ParsedArguments::ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
+                                 std::size_t minPositional, std::size_t maxPositional)
+    : ParsedArguments(arguments, std::span<const OptionSpec>(options.begin(), options.size()), minPositional,
+                      maxPositional)
+{
+}
+
+ParsedArguments::ParsedArguments(const Arguments& arguments, std::span<const OptionSpec> options,
                                  std::size_t minPositional, std::size_t maxPositional)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -192,14 +199,19 @@ Status outputIsNoInput(const std::string& output, std::initializer_list<std::str
     return {};
 }
 
-Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock* held)
 {
+    if (held)
+        return writeFileAtomically(path, bytes);
+    const auto lock = lockFile(path);
+    if (!lock)
+        return lock.failure();
     return writeFileAtomically(path, bytes);
 }
 
 Status writeOutputFile(const std::string& path, std::string_view text)
 {
-    return writeFileAtomically(
+    return writeOutputFile(
         path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 

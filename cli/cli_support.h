@@ -4,6 +4,7 @@
 // way the command line answers its questions, reporting failures and writing output files.
 
 #include "base/failure.h"
+#include "base/file_lock.h"
 #include "base/question.h"
 #include "game/game_block.h"
 
@@ -62,6 +63,9 @@ class ParsedArguments
   public:
     ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
                     std::size_t minPositional, std::size_t maxPositional);
+    // The same for options gathered at run time (a command's own and a shared family's).
+    ParsedArguments(const Arguments& arguments, std::span<const OptionSpec> options, std::size_t minPositional,
+                    std::size_t maxPositional);
 
     const std::vector<std::string>& positionals() const { return m_positionals; }
     const std::string& positional(std::size_t index) const { return m_positionals.at(index); }
@@ -117,8 +121,10 @@ int reportFailure(Console& console, const Failure& failure);
 Status outputIsNoInput(const std::string& output, std::initializer_list<std::string> inputs);
 
 // Writes bytes to path through a temporary file in the same folder (an existing file is never damaged
-// on failure).
-Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// on failure), holding the file's lock: the caller's, held for its read-modify-write, or else one taken
+// here (a writer that holds it longer than the lock's patience makes this refuse, naming it).
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                       const FileLock* held = nullptr);
 Status writeOutputFile(const std::string& path, std::string_view text);
 
 } // namespace karvo::cli

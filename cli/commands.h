@@ -33,6 +33,9 @@ int pairCommand(const Arguments& arguments, Console& console);
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
 
+// What ticket filters keep, and the tickets of a file they turn away (filter_commands.cpp).
+int filterCommand(const Arguments& arguments, Console& console);
+
 // Wheels with a proven guarantee (wheel_commands.cpp).
 int wheelCommand(const Arguments& arguments, Console& console);
 

@@ -6,6 +6,7 @@
 #include "game/ui/file_services.h"
 #include "play/bucket.h"
 #include "play/ticket_set.h"
+#include "play/ui/play_services.h"
 
 #include <QPointer>
 #include <QSize>
@@ -20,6 +21,7 @@ class FileChooser;
 class HelpService;
 class HintService;
 class MessageService;
+class PrintService;
 class ProfileStore;
 class Speaker;
 } // namespace karvo::platform
@@ -51,6 +53,7 @@ struct Services
     platform::Speaker& speaker;
     platform::HelpService& help;
     platform::HintService& hints;
+    platform::PrintService& printing;
 };
 
 // Program-wide state that several windows read.
@@ -101,6 +104,8 @@ class Application
     ProgramWindows windows;
     // Today's date for the draw checks; tests set a clock of their own before the windows are made.
     std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();
+    // What the play windows are handed: the members above that they use.
+    play::ui::PlayServices playServices;
 };
 
 } // namespace karvo::shell

@@ -3,6 +3,10 @@
 #include "template_dialog.h"
 
 class QPlainTextEdit;
+
+namespace karvo::game {
+class ListPrinting;
+}
 class QPushButton;
 
 namespace karvo::analysis::ui {
@@ -10,7 +14,8 @@ namespace karvo::analysis::ui {
 struct AnalysisServices;
 
 // The General Statistics list: the list text of the set in a read-only field that follows the window's
-// size. Its own button closes only the list; closing its frame closes the whole General Statistics.
+// size. Its own button closes only the list; closing its frame closes the whole General Statistics. The list
+// prints (Ctrl+Shift+P, and the field's context menu: Print…, Print Preview…, Export PDF…).
 class StatisticsListWindow : public TemplateDialog
 {
     Q_OBJECT
@@ -24,7 +29,8 @@ class StatisticsListWindow : public TemplateDialog
         CloseListButton = 157,
     };
 
-    explicit StatisticsListWindow(AnalysisServices& services);
+    // The list prints as the General Statistics window prints it.
+    StatisticsListWindow(AnalysisServices& services, game::ListPrinting& printing);
     ~StatisticsListWindow() override;
 
     // Replaces the text, keeping the part the user scrolled to in view.

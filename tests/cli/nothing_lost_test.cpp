@@ -1,13 +1,19 @@
 // karvo run as a program where a player's data could be lost: a refused import, an output that is one of
 // the inputs, and writers that meet on the same file.
 
+#include "base/file_lock.h"
 #include "base/file_write.h"
+#include "game/game_file.h"
 #include "karvo_runner.h"
 #include "testing/game_builder.h"
 
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace karvo;
@@ -15,12 +21,18 @@ using namespace karvo::test;
 
 namespace {
 
-// A 6 of 1-49 game of `draws` draws from 2 January 2024 on.
+// A 6 of 1-49 game drawn every day, of `draws` draws from 2 January 2024 on.
 std::string gameBytes(std::size_t draws)
 {
     const game::GameBlock block =
         GameBuilder()
             .set(game::SetRecord{1, 6, 1, 49, 6, 6})
+            .days([] {
+                std::uint16_t everyDay = 0;
+                for (unsigned weekday = 0; weekday < 7; ++weekday)
+                    everyDay |= game::dayBit(weekday);
+                return everyDay;
+            }())
             .draws(draws,
                    [](std::size_t i) {
                        return game::DrawRecord{static_cast<std::uint16_t>(2024 + i / 300),
@@ -105,4 +117,89 @@ TEST(KarvoNothingLost, AnOutputThatIsAnInputIsRefusedByEveryCommand)
             EXPECT_EQ(readFile(folder.file(name)), bytes) << name << " after " << command[1];
         EXPECT_EQ(folder.entries().size(), before.size());
     }
+}
+
+namespace {
+
+const std::string kMapping = "date:1;set1:2,3,4,5,6,7";
+
+// A CSV line of the n-th new draw: a day of 2025 on, and numbers that tell the draws apart.
+std::string csvDraw(int n)
+{
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::year{2025} / 1 / 1} +
+                                           std::chrono::days{n}};
+    char line[64];
+    std::snprintf(line, sizeof line, "%04d-%02u-%02u,1,2,3,4,5,%d\n", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), 6 + n % 40);
+    return line;
+}
+
+// karvo started without waiting for it; its exit code is collected by finish().
+pid_t startKarvo(const std::vector<std::string>& arguments)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(KARVO_EXECUTABLE)};
+        for (const std::string& word : arguments)
+            argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execv(KARVO_EXECUTABLE, argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int finish(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::size_t drawsIn(const std::string& path)
+{
+    const auto game = game::loadGameFile(path);
+    return game.ok() ? game.value().drawCount() : 0;
+}
+
+} // namespace
+
+TEST(KarvoNothingLost, TwoWritersAtOnceLoseNoDraw)
+{
+    // Each round two updates start together: one adds the round's first draw, the other the first and a
+    // second. In whichever order they run, both draws must be in the game afterwards; without the lock the
+    // smaller one may read the old game and write it back over the larger one's.
+    TempFolder folder;
+    const std::string game = folder.file("G.KRV");
+    writeFile(game, gameBytes(20));
+    const std::string header = "date,a,b,c,d,e,f\n";
+    for (int round = 0; round < 100; ++round) {
+        writeFile(folder.file("ONE.CSV"), header + csvDraw(2 * round));
+        writeFile(folder.file("TWO.CSV"), header + csvDraw(2 * round) + csvDraw(2 * round + 1));
+        const pid_t one = startKarvo({"csv", "update", game, folder.file("ONE.CSV"), "--mapping", kMapping});
+        const pid_t two = startKarvo({"csv", "update", game, folder.file("TWO.CSV"), "--mapping", kMapping});
+        EXPECT_EQ(finish(one), 0) << round;
+        EXPECT_EQ(finish(two), 0) << round;
+        ASSERT_EQ(drawsIn(game), 22u + 2u * static_cast<unsigned>(round)) << "round " << round;
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"G.KRV", "ONE.CSV", "TWO.CSV"}));
+}
+
+TEST(KarvoNothingLost, AWriterThatHoldsTheGameTooLongIsNamedAndNothingIsWritten)
+{
+    TempFolder folder;
+    const std::string game = folder.file("G.KRV");
+    const std::string bytes = gameBytes(20);
+    writeFile(game, bytes);
+    writeFile(folder.file("NEW.CSV"), "date,a,b,c,d,e,f\n" + csvDraw(0));
+    const auto held = lockFile(game, std::chrono::milliseconds(0));
+    ASSERT_TRUE(held.ok() && held.value().held());
+    const KarvoRun run = runKarvo({"csv", "update", game, folder.file("NEW.CSV"), "--mapping", kMapping});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "File in Use: " + game + " is being changed by cli_tests (process " +
+                           std::to_string(::getpid()) + "). Try again when it is done; nothing was changed.\n");
+    EXPECT_EQ(readFile(game), bytes);
 }

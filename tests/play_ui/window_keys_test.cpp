@@ -77,11 +77,11 @@ struct PlayWindows
         playBox->runCommand(pb::Bucket);
         bucket = f.bucket();
         playBox->runCommand(pb::TicketBuilderButton);
-        builder = play::ui::ticketBuilder(f.app);
+        builder = play::ui::ticketBuilder(f.app.playServices);
         playBox->runCommand(pb::WinnersCircleButton);
-        circle = play::ui::winnersCircle(f.app);
+        circle = play::ui::winnersCircle(f.app.playServices);
         playBox->runCommand(pb::ManualEntry);
-        editor = play::ui::manualEditor(f.app);
+        editor = play::ui::manualEditor(f.app.playServices);
     }
     QList<QMainWindow*> all() const { return {playBox, bucket, builder, circle, editor}; }
 
