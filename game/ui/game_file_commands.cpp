@@ -42,14 +42,14 @@ bool GameFileCommands::openFile(const QString& path)
     FileContext& files = m_services.files;
     // The file is read before the game is closed: one that cannot be read, a damaged one the user declines,
     // or draws the checks refuse leave the current game in place.
-    std::optional<GameBlock> game;
-    bool damaged = false;
-    if (!loadGame(path, game, damaged))
+    LoadedGame game;
+    if (!loadGame(path, game))
         return false;
     view.setGameAside();
     files.gameFileName = path;
-    files.game = std::move(game);
-    files.damagedFile = damaged;
+    files.game = std::move(game.block);
+    files.damagedFile = game.damaged;
+    files.gameStamp = game.stamp;
     files.firstFileDialog = false;
     view.setGameTitle(files.gameFileName);
     view.gameLoaded();
@@ -62,10 +62,10 @@ bool GameFileCommands::openFile(const QString& path)
     return true;
 }
 
-bool GameFileCommands::loadGame(const QString& path, std::optional<GameBlock>& game, bool& damaged)
+bool GameFileCommands::loadGame(const QString& path, LoadedGame& game)
 {
     RecordShortfall shortfall;
-    auto loaded = loadGameFile(QFile::encodeName(path).toStdString(), &shortfall);
+    auto loaded = loadGameFile(QFile::encodeName(path).toStdString(), &shortfall, &game.stamp);
     if (!loaded) {
         showFailure(m_services, m_services.view.ownerWindow(), loaded.failure());
         return false;
@@ -82,8 +82,8 @@ bool GameFileCommands::loadGame(const QString& path, std::optional<GameBlock>& g
         if (m_services.messages.show(m_services.view.ownerWindow(), warning) != platform::Answer::Yes)
             return false;
     }
-    game = std::move(loaded).value();
-    damaged = shortfall.isShort();
+    game.block = std::move(loaded).value();
+    game.damaged = shortfall.isShort();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_identity.h"
 #include "game/game_block.h"
 
 #include <QString>
@@ -32,7 +33,13 @@ class GameFileCommands
   private:
     // Reads the file, asking first about a damaged one; false (after its message) when it is not to be
     // shown.
-    bool loadGame(const QString& path, std::optional<GameBlock>& game, bool& damaged);
+    struct LoadedGame
+    {
+        std::optional<GameBlock> block;
+        bool damaged = false;
+        FileStamp stamp;
+    };
+    bool loadGame(const QString& path, LoadedGame& game);
 
     GameDialogServices& m_services;
 };

@@ -191,6 +191,7 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
         QString fileName;
         bool damagedFile = false;
         bool ignoreRangeErrors = false;
+        FileStamp stamp;
         play::BucketState bucket;
         bool bucketShown = false;
         analysis::DrawRange range;

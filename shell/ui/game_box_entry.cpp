@@ -59,6 +59,7 @@ void GameBox::setGameAside()
         const QWidget* bucket = m_app.windows.bucket.data();
         m_setAside = GameSetAside{*m_app.files.game,   m_app.files.gameFileName,
                                   m_app.files.damagedFile, m_app.files.ignoreRangeErrors,
+                                  m_app.files.gameStamp,
                                   m_app.bucket,         bucket != nullptr && bucket->isVisible(),
                                   m_app.analysis.range, m_app.analysis.shownNumbers,
                                   m_app.analysis.selection};
@@ -77,6 +78,7 @@ void GameBox::restoreGameSetAside()
     m_app.files.gameFileName = kept.fileName;
     m_app.files.damagedFile = kept.damagedFile;
     m_app.files.ignoreRangeErrors = kept.ignoreRangeErrors;
+    m_app.files.gameStamp = kept.stamp;
     setGameTitle(kept.fileName);
     showGame();
     // Showing a game starts its range afresh: the one the user had chosen comes back after it.
@@ -85,7 +87,7 @@ void GameBox::restoreGameSetAside()
     m_app.analysis.selection = kept.selection;
     m_app.bucket = kept.bucket;
     if (kept.bucketShown)
-        play::ui::openBucket(m_app);
+        play::ui::openBucket(m_app.playServices);
     activateWindow();
 }
 

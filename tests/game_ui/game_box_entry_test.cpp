@@ -132,8 +132,8 @@ class GameBoxEntryTest : public QObject
         const play::BucketState bucket = b.app.bucket;
         b.app.analysis.range.lastDraw = 9;
         b.app.analysis.range.rangeSize = 4;
-        play::ui::openBucket(b.app);
-        QVERIFY(play::ui::bucketWindow(b.app) != nullptr);
+        play::ui::openBucket(b.app.playServices);
+        QVERIFY(play::ui::bucketWindow(b.app.playServices) != nullptr);
         const QString title = b.box->windowTitle();
         const QByteArray game = test::bytesOf(b.game());
         if (atTheFirstDraw) {
@@ -160,7 +160,7 @@ class GameBoxEntryTest : public QObject
         QCOMPARE(b.app.bucket.cageCount, bucket.cageCount);
         QCOMPARE(b.app.analysis.range.lastDraw, 9u);
         QCOMPARE(b.app.analysis.range.rangeSize, 4u);
-        QVERIFY(play::ui::bucketWindow(b.app) != nullptr && play::ui::bucketWindow(b.app)->isVisible());
+        QVERIFY(play::ui::bucketWindow(b.app.playServices) != nullptr && play::ui::bucketWindow(b.app.playServices)->isVisible());
         QVERIFY(!b.app.files.creatingGame);
     }
 
