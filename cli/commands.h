@@ -33,6 +33,9 @@ int pairCommand(const Arguments& arguments, Console& console);
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
 
+// Prize tables and odds (prize_commands.cpp).
+int prizesCommand(const Arguments& arguments, Console& console);
+
 // Wheels with a proven guarantee (wheel_commands.cpp).
 int wheelCommand(const Arguments& arguments, Console& console);
 

@@ -32,6 +32,8 @@ constexpr Command kCommands[] = {
      ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw]",
      "print the winning tickets", checkCommand},
+    {"prizes", "KRV [--json]", "print the game's prize tiers, their exact odds and one ticket's expected return",
+     prizesCommand},
     {"wheel",
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
