@@ -52,11 +52,14 @@ Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, 
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (size > sizeLimit)
         return Failure{failures.open.title, tooLargeText(size, sizeLimit)};
+    // The storage counts space set aside past the end too (a preallocated file), which can be far more than
+    // the file holds: never more than the limit is taken for it.
+    const std::size_t storage = std::min(
+        std::max(static_cast<std::size_t>(size), static_cast<std::size_t>(info.st_blocks) * 512), sizeLimit);
     FileBytes read;
     try {
         // Room for the whole storage, so a caller can grow the bytes to it without a copy.
-        read.bytes.reserve(
-            std::max(static_cast<std::size_t>(size), static_cast<std::size_t>(info.st_blocks) * 512));
+        read.bytes.reserve(storage);
         read.bytes.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
         return failures.memory;
@@ -73,7 +76,8 @@ Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, 
         done += static_cast<std::size_t>(got);
     }
     read.bytes.resize(done);
-    read.storage = std::max(read.bytes.size(), static_cast<std::size_t>(info.st_blocks) * 512);
+    read.storage = std::max(read.bytes.size(), storage);
+    read.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     return read;
 }
 

@@ -9,11 +9,13 @@
 
 namespace karvo {
 
-// A file read whole, and the storage it occupies on disk (its allocated blocks, never less than its length).
+// A file read whole, and the storage it occupies on disk (its allocated blocks, never less than its length
+// and never more than the reader's size limit).
 struct FileBytes
 {
     std::vector<std::uint8_t> bytes;
     std::size_t storage = 0;
+    std::int64_t modified = 0; // the time of the file's last change, nanoseconds since 1970
 };
 
 // What a whole-file read reports, in the words of the command that reads: the file cannot be opened (only

@@ -7,11 +7,15 @@
 #include <fcntl.h>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace karvo {
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".karvo";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 Failure writeFailure(const char* text)
 {
@@ -39,12 +43,6 @@ std::string folderOf(const std::string& path)
     if (slash == 0)
         return "/";
     return path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The file that is really written: the links of the path followed one by one (a relative link is read from
@@ -90,9 +88,12 @@ void removeStaleTemporaries(const std::string& folder)
     ::closedir(entries);
 }
 
+// A short name of its own, whatever the target's: every name the file system allows can be saved.
 std::string temporaryName(const std::string& target, std::random_device& entropy)
 {
-    return folderOf(target) + "/." + nameOf(target) + ".tmp" + std::to_string(entropy() % 1000000u);
+    std::string digits = std::to_string(entropy() % 1000000u);
+    digits.insert(0, 6 - digits.size(), '0');
+    return folderOf(target) + "/" + std::string(kTemporaryPrefix) + digits + std::string(kTemporarySuffix);
 }
 
 // A new file in the target's folder to write into. It has no name where the file system allows
@@ -105,6 +106,8 @@ struct Temporary
 
 Temporary createTemporary(const std::string& target, const WriteSeams& seams)
 {
+    // A run killed after its temporary got a name leaves it behind, whichever kind of temporary it made.
+    removeStaleTemporaries(folderOf(target));
     if (!seams.namedTemporary) {
         const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0)
@@ -112,7 +115,6 @@ Temporary createTemporary(const std::string& target, const WriteSeams& seams)
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return {};
     }
-    removeStaleTemporaries(folderOf(target));
     std::random_device entropy;
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string path = temporaryName(target, entropy);
@@ -189,6 +191,12 @@ void syncFolder(const std::string& folder, const WriteSeams& seams)
 
 bool isWriterTemporary(const std::string& fileName)
 {
+    const std::string_view name = fileName;
+    if (name.size() == kTemporaryPrefix.size() + 6 + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix) &&
+        name.ends_with(kTemporarySuffix) &&
+        name.substr(kTemporaryPrefix.size(), 6).find_first_not_of("0123456789") == std::string_view::npos)
+        return true;
+    // The name earlier versions gave them: "." + the target's name + ".tmp" + digits.
     const auto mark = fileName.rfind(".tmp");
     if (fileName.size() < 2 || fileName.front() != '.' || mark == std::string::npos || mark < 2)
         return false;
@@ -241,6 +249,8 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         seams.beforeCommit();
     if (temporary.path.empty() && !nameTemporary(temporary, target))
         return abandon(cannotWrite());
+    if (seams.beforeRename)
+        seams.beforeRename();
     if (::close(temporary.fd) != 0) {
         ::unlink(temporary.path.c_str());
         return cannotWrite();

@@ -9,12 +9,13 @@
 
 namespace karvo {
 
-// Where a test steps into a write: once the data is on disk and before it takes the target's place, in
-// place of the folder's sync after the rename (true: synced), and to take the named temporary file that
-// file systems without unnamed temporary files get.
+// Where a test steps into a write: once the data is on disk and before it takes the target's place, once
+// the temporary has its name and before the rename, in place of the folder's sync after the rename (true:
+// synced), and to take the named temporary file that file systems without unnamed temporary files get.
 struct WriteSeams
 {
     std::function<void()> beforeCommit;
+    std::function<void()> beforeRename;
     std::function<bool(int folder)> syncFolder;
     bool namedTemporary = false;
 };
@@ -22,9 +23,10 @@ struct WriteSeams
 // Writes a whole file safely: the disk space of the data is set aside first (a full disk is found before a
 // byte is written), the bytes go to a new file in the target's folder, which is synced and then renamed over
 // the target; the folder is synced after the rename. A failed, interrupted or disk-full write never damages
-// an existing file, and a killed one leaves nothing behind: the new file has no name until it is complete
-// (where the file system cannot do that, a named temporary is used, and such leftovers of an earlier run,
-// older than a minute, are removed before the next write to the folder).
+// an existing file, and a killed one leaves nothing behind for long: the new file has no name until just
+// before its rename where the file system allows (else a named temporary is used), and the leftovers of a
+// run killed while its temporary had a name, older than a minute, are removed before the next write to the
+// folder.
 // A symbolic link is followed, link by link, and its target replaced (a dangling link creates the file it
 // names when that file's folder exists; a loop is refused). An existing target the user may not write, or
 // one that is not a regular file, is refused. A replaced file keeps its permission bits (and its owner where
@@ -34,7 +36,9 @@ struct WriteSeams
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            const WriteSeams& seams = {});
 
-// The name pattern of the named temporaries: "." + the target's name + ".tmp" + digits.
+// The name pattern of the named temporaries: ".karvo" + six digits + ".tmp", whatever the target's name
+// (so that the longest name the file system allows can be saved), and the pattern of earlier versions,
+// "." + the target's name + ".tmp" + digits.
 bool isWriterTemporary(const std::string& fileName);
 
 } // namespace karvo

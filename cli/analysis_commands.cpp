@@ -5,10 +5,12 @@
 #include "analysis/cycle_bars.h"
 #include "analysis/draw_figures.h"
 #include "analysis/draw_range.h"
+#include "analysis/printed_lists.h"
 #include "analysis/rank_history.h"
 #include "analysis/set_numbers.h"
 #include "analysis/statistics_list.h"
 #include "commands.h"
+#include "pdf_output.h"
 
 #include <algorithm>
 #include <sstream>
@@ -54,7 +56,7 @@ std::size_t setOption(const ParsedArguments& parsed, const game::GameBlock& game
 
 int statsCommand(const Arguments& arguments, Console& console)
 {
-    const ParsedArguments parsed(arguments, {{"set", true}, kLastOption, kSizeOption}, 1, 1);
+    const ParsedArguments parsed(arguments, {{"set", true}, kLastOption, kSizeOption, kPdfOption}, 1, 1);
     auto ranged = loadRanged(parsed, console);
     if (!ranged)
         return reportFailure(console, ranged.failure());
@@ -62,6 +64,10 @@ int statsCommand(const Arguments& arguments, Console& console)
     const auto list = analysis::statisticsList(game, parsed.positional(0), setOption(parsed, game), range);
     if (!list)
         return reportFailure(console, list.failure());
+    if (const auto pdf = parsed.value("pdf"))
+        return writePdfOutput(
+            console, *pdf,
+            analysis::printedStatistics(list.value(), game::fieldText(game.header().gameName)));
     return printText(console, list.value());
 }
 

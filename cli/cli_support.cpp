@@ -1,5 +1,6 @@
 #include "cli_support.h"
 
+#include "base/file_identity.h"
 #include "base/file_write.h"
 #include "game/file_names.h"
 #include "game/game_file.h"
@@ -10,7 +11,7 @@
 namespace karvo::cli {
 namespace {
 
-const OptionSpec* findOption(std::initializer_list<OptionSpec> options, std::string_view name)
+const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name)
 {
     for (const OptionSpec& option : options)
         if (option.name == name)
@@ -41,6 +42,13 @@ std::string countText(std::size_t low, std::size_t high)
 } // namespace
 
 ParsedArguments::ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
+                                 std::size_t minPositional, std::size_t maxPositional)
+    : ParsedArguments(arguments, std::span<const OptionSpec>(options.begin(), options.size()), minPositional,
+                      maxPositional)
+{
+}
+
+ParsedArguments::ParsedArguments(const Arguments& arguments, std::span<const OptionSpec> options,
                                  std::size_t minPositional, std::size_t maxPositional)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -144,12 +152,11 @@ Status saveImportedGame(game::GameBlock& game, const std::string& gamePath,
     if (description)
         game::setFieldText(header.description, *description);
     game.setHeader(header);
-    if (const Status written = writeOutputFile(gamePath, game.image()); !written)
-        return written;
+    // Checked before anything is written: a refused import leaves an existing file as it was.
     const game::Validation checked = game::validateDraws(game, false, answerYes(console));
     if (!checked.status)
         return checked.status.failure();
-    return {};
+    return writeOutputFile(gamePath, game.image());
 }
 
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console)
@@ -183,14 +190,28 @@ int reportFailure(Console& console, const Failure& failure)
     return kExitFailure;
 }
 
-Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
+Status outputIsNoInput(const std::string& output, std::initializer_list<std::string> inputs)
 {
+    for (const std::string& input : inputs)
+        if (sameFile(output, input))
+            return Failure{"Output File", "The output file " + output + " is the input file " + input +
+                                              ": give the output another name. Nothing was written."};
+    return {};
+}
+
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock* held)
+{
+    if (held)
+        return writeFileAtomically(path, bytes);
+    const auto lock = lockFile(path);
+    if (!lock)
+        return lock.failure();
     return writeFileAtomically(path, bytes);
 }
 
 Status writeOutputFile(const std::string& path, std::string_view text)
 {
-    return writeFileAtomically(
+    return writeOutputFile(
         path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 

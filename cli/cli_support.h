@@ -4,6 +4,7 @@
 // way the command line answers its questions, reporting failures and writing output files.
 
 #include "base/failure.h"
+#include "base/file_lock.h"
 #include "base/question.h"
 #include "game/game_block.h"
 
@@ -62,6 +63,9 @@ class ParsedArguments
   public:
     ParsedArguments(const Arguments& arguments, std::initializer_list<OptionSpec> options,
                     std::size_t minPositional, std::size_t maxPositional);
+    // The same for options gathered at run time (a command's own and a shared family's).
+    ParsedArguments(const Arguments& arguments, std::span<const OptionSpec> options, std::size_t minPositional,
+                    std::size_t maxPositional);
 
     const std::vector<std::string>& positionals() const { return m_positionals; }
     const std::string& positional(std::size_t index) const { return m_positionals.at(index); }
@@ -98,8 +102,8 @@ AnswerFn answerYes(Console& console);
 // claims loads with a warning naming both counts.
 Result<game::GameBlock> loadCheckedGame(const std::string& path, Console& console);
 
-// Names an imported game after its file, gives it the description when there is one, writes it and checks
-// its draws as the program checks a game after an import.
+// Names an imported game after its file, gives it the description when there is one, checks its draws as
+// the program checks a game after an import and writes it only when they pass.
 Status saveImportedGame(game::GameBlock& game, const std::string& gamePath,
                         const std::optional<std::string>& description, Console& console);
 
@@ -112,9 +116,15 @@ int printText(Console& console, std::string_view text);
 // Prints "<title>: <text>" on console.err and returns kExitFailure.
 int reportFailure(Console& console, const Failure& failure);
 
+// Refuses an output file that is one of the command's input files (the same file, also through a link or
+// another name): writing it would destroy what the command reads. Call it before any work is done.
+Status outputIsNoInput(const std::string& output, std::initializer_list<std::string> inputs);
+
 // Writes bytes to path through a temporary file in the same folder (an existing file is never damaged
-// on failure).
-Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// on failure), holding the file's lock: the caller's, held for its read-modify-write, or else one taken
+// here (a writer that holds it longer than the lock's patience makes this refuse, naming it).
+Status writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                       const FileLock* held = nullptr);
 Status writeOutputFile(const std::string& path, std::string_view text);
 
 } // namespace karvo::cli

@@ -151,6 +151,8 @@ int inspect(const ParsedArguments& parsed, Console& console)
 int importCsv(const ParsedArguments& parsed, Console& console)
 {
     const std::string& gamePath = parsed.positional(2);
+    if (const Status apart = outputIsNoInput(gamePath, {parsed.positional(1)}); !apart)
+        return reportFailure(console, apart.failure());
     auto file = readCsvFile(parsed.positional(1));
     if (!file)
         return reportFailure(console, file.failure());
@@ -175,6 +177,12 @@ int importCsv(const ParsedArguments& parsed, Console& console)
 int updateGame(const ParsedArguments& parsed, Console& console)
 {
     const std::string& gamePath = parsed.positional(1);
+    if (const Status apart = outputIsNoInput(gamePath, {parsed.positional(2)}); !apart)
+        return reportFailure(console, apart.failure());
+    // Held from the read to the write: another writer of the game waits, and neither loses draws.
+    const auto lock = lockFile(gamePath);
+    if (!lock)
+        return reportFailure(console, lock.failure());
     auto game = loadCheckedGame(gamePath, console);
     if (!game)
         return reportFailure(console, game.failure());
@@ -205,7 +213,8 @@ int updateGame(const ParsedArguments& parsed, Console& console)
         auto updated = game::withDraws(game.value(), plan.added);
         if (!updated)
             return reportFailure(console, updated.failure());
-        if (const Status written = writeOutputFile(gamePath, updated.value().image()); !written)
+        if (const Status written = writeOutputFile(gamePath, updated.value().image(), &lock.value());
+            !written)
             return reportFailure(console, written.failure());
         const game::DrawRecord& first = plan.added.front();
         const game::DrawRecord& last = plan.added.back();

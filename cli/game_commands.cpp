@@ -37,6 +37,8 @@ int importCommand(const Arguments& arguments, Console& console)
     const ParsedArguments parsed(arguments, {{"description", true}}, 2, 2);
     const std::string& textPath = parsed.positional(0);
     const std::string& gamePath = parsed.positional(1);
+    if (const Status apart = outputIsNoInput(gamePath, {textPath}); !apart)
+        return reportFailure(console, apart.failure());
 
     auto text = game::readGameImportText(textPath);
     if (!text)
@@ -57,6 +59,8 @@ int importCommand(const Arguments& arguments, Console& console)
 int exportCommand(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(arguments, {}, 2, 2);
+    if (const Status apart = outputIsNoInput(parsed.positional(1), {parsed.positional(0)}); !apart)
+        return reportFailure(console, apart.failure());
     auto game = loadCheckedGame(parsed.positional(0), console);
     if (!game)
         return reportFailure(console, game.failure());

@@ -1,6 +1,7 @@
 // karvo: the command-line companion of the game program. The first word names the command.
 
 #include "commands.h"
+#include "filter_options.h"
 
 #include <cstring>
 #include <iostream>
@@ -22,18 +23,23 @@ constexpr Command kCommands[] = {
     {"export", "KRV EXP", "write a game's export text", exportCommand},
     {"list", "KRV", "print the draw list", listCommand},
     {"info", "KRV", "print the game's rules", infoCommand},
-    {"stats", "KRV [--set S] [--last L] [--size N]", "print the hot and cold statistics list", statsCommand},
+    {"stats", "KRV [--set S] [--last L] [--size N] [--pdf FILE]", "print the hot and cold statistics list",
+     statsCommand},
     {"combos", "KRV --min M [--last L] [--size N]", "print the pair and triple combinations", combosCommand},
     {"toe", "KRV [--draw D] [--last L] [--size N]", "print the total, odd and even figures", toeCommand},
     {"cycles", "KRV --graph number|hot|cold --value V [--set S] [--last L] [--size N]",
      "print the bars of a cycle graph", cyclesCommand},
     {"pair", "KRV A B [C] [--last L] [--size N]", "print how often a pair or triple was drawn", pairCommand},
-    {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV", "import, export or list tickets",
-     ticketsCommand},
-    {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw]",
+    {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV | print PLA KRV --pdf FILE",
+     "import, export, list or print tickets", ticketsCommand},
+    {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE]",
      "print the winning tickets", checkCommand},
     {"prizes", "KRV [--json]", "print the game's prize tiers, their exact odds and one ticket's expected return",
      prizesCommand},
+    {"filter", "[PLA] KRV [--k K] [--json] [--threads N] " KARVO_FILTER_SYNOPSIS,
+     "the share of all tickets and of the recorded draws that filters keep, and the tickets of a file they "
+     "turn away",
+     filterCommand},
     {"wheel",
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",

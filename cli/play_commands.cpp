@@ -1,7 +1,9 @@
 // karvo tickets import / export / list and karvo check: ticket files, their texts and the winners.
 
 #include "commands.h"
+#include "pdf_output.h"
 #include "play/block_views.h"
+#include "play/printed_lists.h"
 #include "play/ticket_block.h"
 #include "play/ticket_list.h"
 #include "play/ticket_text.h"
@@ -38,6 +40,8 @@ int importTickets(const ParsedArguments& parsed, Console& console)
 {
     const std::string& textPath = parsed.positional(1);
     const std::string& gamePath = parsed.positional(2);
+    if (const Status apart = outputIsNoInput(parsed.positional(3), {textPath, gamePath}); !apart)
+        return reportFailure(console, apart.failure());
     auto game = loadCheckedGame(gamePath, console);
     if (!game)
         return reportFailure(console, game.failure());
@@ -51,6 +55,9 @@ int importTickets(const ParsedArguments& parsed, Console& console)
 
 int exportTickets(const ParsedArguments& parsed, Console& console)
 {
+    if (const Status apart = outputIsNoInput(parsed.positional(3), {parsed.positional(1), parsed.positional(2)});
+        !apart)
+        return reportFailure(console, apart.failure());
     auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
     if (!loaded)
         return reportFailure(console, loaded.failure());
@@ -71,6 +78,19 @@ int listTickets(const ParsedArguments& parsed, Console& console)
         return reportFailure(console, loaded.failure());
     const unsigned cages = game::cageCount(loaded.value().game.header());
     return printText(console, play::buildListText(loaded.value().tickets, cages));
+}
+
+int printTickets(const ParsedArguments& parsed, Console& console)
+{
+    const auto pdf = parsed.value("pdf");
+    if (!pdf)
+        throw UsageError("option --pdf is required");
+    auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    return writePdfOutput(
+        console, *pdf,
+        play::printedTickets(loaded.value().tickets, loaded.value().game.header(), parsed.positional(1)));
 }
 
 play::SortOrder sortOrder(const ParsedArguments& parsed)
@@ -104,15 +124,18 @@ int ticketsCommand(const Arguments& arguments, Console& console)
         return exportTickets(ParsedArguments(arguments, {}, 4, 4), console);
     if (action == "list")
         return listTickets(ParsedArguments(arguments, {}, 3, 3), console);
+    if (action == "print")
+        return printTickets(ParsedArguments(arguments, {kPdfOption}, 3, 3), console);
     if (action == "--help")
         throw HelpRequested();
-    throw UsageError(action.empty() ? "expected import, export or list"
-                                    : "expected import, export or list, not \"" + action + "\"");
+    throw UsageError(action.empty() ? "expected import, export, list or print"
+                                    : "expected import, export, list or print, not \"" + action + "\"");
 }
 
 int checkCommand(const Arguments& arguments, Console& console)
 {
-    const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}}, 2, 2);
+    const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}, kPdfOption}, 2,
+                                 2);
     const play::SortOrder sortBy = sortOrder(parsed);
     // A number that no option takes is a usage error before any file is opened.
     for (const char* option : {"start", "end", "min", "mode"})
@@ -145,6 +168,8 @@ int checkCommand(const Arguments& arguments, Console& console)
                                      static_cast<unsigned>(tickets.ticketCount()),
                                      request.minHits,
                                      sortBy};
+    if (const auto pdf = parsed.value("pdf"))
+        return writePdfOutput(console, *pdf, play::printedWinners(report, wins.value()));
     return printText(console, play::winnersText(report, wins.value()));
 }
 

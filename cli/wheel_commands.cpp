@@ -94,6 +94,8 @@ int buildWheelFile(const Arguments& arguments, Console& console)
     const auto output = parsed.value("output");
     if (!output)
         throw UsageError("option -o (the ticket file to write) is required");
+    if (const Status apart = outputIsNoInput(*output, {parsed.positional(0)}); !apart)
+        return reportFailure(console, apart.failure());
     play::WheelSearchOptions options;
     options.seconds = static_cast<double>(parsed.integer("seconds", 0, 86400, 10));
     options.seed = static_cast<std::uint64_t>(parsed.integer("seed", 0, 1LL << 62, 1));

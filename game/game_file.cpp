@@ -58,7 +58,7 @@ Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t
     return checkedBlock(std::move(block), bytes.size(), shortfall);
 }
 
-Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall)
+Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall, FileStamp* stamp)
 {
     const Failure cannotOpen = openFailure("Cannot open input file.");
     auto file = readWholeFile(path, imageSize(kMaxDraws),
@@ -68,6 +68,8 @@ Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfa
     const std::size_t length = file.value().bytes.size();
     if (length == 0)
         return openFailure("Invalid Game File.");
+    if (stamp)
+        *stamp = stampOf(file.value().bytes, file.value().modified);
     // The bytes read become the block (no copy), as large as the storage the file occupies.
     GameBlock block;
     try {

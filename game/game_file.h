@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/file_identity.h"
 #include "base/question.h"
 #include "base/record_shortfall.h"
 #include "game_block.h"
@@ -12,8 +13,10 @@ namespace karvo::game {
 // Reads a game file whole into a new block and checks its signature. The block's capacity is at least the
 // file's length. A file shorter than its drawCount claims keeps the whole records it holds: drawCount is
 // lowered to them, so that nothing is ever read past the file's bytes.
-// When `shortfall` is given it receives the count the header claimed and the count kept.
-Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall = nullptr);
+// When `shortfall` is given it receives the count the header claimed and the count kept; `stamp` receives
+// what was read, for the check before saving that the file is still so.
+Result<GameBlock> loadGameFile(const std::string& path, RecordShortfall* shortfall = nullptr,
+                               FileStamp* stamp = nullptr);
 // The same checks on bytes already in memory (the loader's core; also what the fuzzer drives).
 Result<GameBlock> loadGameBytes(std::span<const std::uint8_t> bytes, std::size_t capacity,
                                 RecordShortfall* shortfall = nullptr);

@@ -11,6 +11,10 @@ inline constexpr ProfileNumber kScreenWidth = settingsNumber("XRIGHT");  // the 
 inline constexpr ProfileNumber kScreenHeight = settingsNumber("YTOP");   //
 inline constexpr ProfileNumber kInfoBlock = settingsNumber("INFOBLOCK"); // 1: open the Information Block
 inline constexpr ProfileNumber kFastGraph = settingsNumber("FASTGRAF");  // fast graph mode of the cycles
+// The print preview as the user left it: pages shown at once (1, 2, or 0 for all) and the orientation
+// (0 upright, 1 across).
+inline constexpr ProfileNumber kPreviewPages = settingsNumber("PREVIEWPAGES");
+inline constexpr ProfileNumber kPreviewOrientation = settingsNumber("PREVIEWORIENT");
 // Present: the program ends without asking.
 inline constexpr ProfileBytes kCloseMessage{kSettingsApplication, "CLOSEMSG", 36};
 

@@ -193,7 +193,7 @@ Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const g
 }
 
 Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game,
-                                   RecordShortfall* shortfall)
+                                   RecordShortfall* shortfall, FileStamp* stamp)
 {
     const Failure cannotOpen = openFailure("Cannot open play file.");
     const auto file = readWholeFile(path, kLargestTicketFile,
@@ -201,6 +201,8 @@ Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHead
                                      openFailure("Cannot read play file.")});
     if (!file)
         return file.failure();
+    if (stamp)
+        *stamp = stampOf(file.value().bytes, file.value().modified);
     return openTicketBytes(file.value().bytes, game, shortfall);
 }
 

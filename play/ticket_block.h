@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/file_identity.h"
 #include "base/record_shortfall.h"
 #include "game/file_names.h"
 #include "game/game_header.h"
@@ -115,8 +116,9 @@ class TicketBlock
 // When `shortfall` is given it receives the count the header claimed and the count kept.
 Result<TicketBlock> openTicketBytes(std::span<const std::uint8_t> bytes, const game::GameHeader& game,
                                     RecordShortfall* shortfall = nullptr);
+// `stamp` receives what was read, for the check before saving that the file is still so.
 Result<TicketBlock> loadTicketFile(const std::string& path, const game::GameHeader& game,
-                                   RecordShortfall* shortfall = nullptr);
+                                   RecordShortfall* shortfall = nullptr, FileStamp* stamp = nullptr);
 // The warning for a ticket file that holds fewer tickets than its header claims.
 std::string shortTicketText(const RecordShortfall& shortfall);
 

@@ -29,24 +29,27 @@ std::uint64_t listSizeEstimate(std::uint64_t numberTotal, std::uint64_t tickets,
     return 7u * game.sets[0].picks + 40;
 }
 
+void appendTicketLine(std::string& text, std::size_t number, const Ticket& ticket, unsigned cageCount)
+{
+    appendThreeWide(text, static_cast<unsigned>(number));
+    text += ')';
+    const std::size_t used = usedEntries(ticket, cageCount);
+    for (std::size_t i = 0; i < used; ++i) {
+        if (ticket.entries[i] == kCageSeparator) {
+            text += ", ";
+            continue;
+        }
+        appendThreeWide(text, ticket.entries[i]);
+    }
+    text += '\n';
+}
+
 std::string buildListText(const TicketBlock& tickets, unsigned cageCount)
 {
     std::string text;
     text.reserve(tickets.ticketCount() * 32);
-    for (std::size_t k = 0; k < tickets.ticketCount(); ++k) {
-        appendThreeWide(text, static_cast<unsigned>(k + 1));
-        text += ')';
-        const Ticket ticket = tickets.ticket(k);
-        const std::size_t used = usedEntries(ticket, cageCount);
-        for (std::size_t i = 0; i < used; ++i) {
-            if (ticket.entries[i] == kCageSeparator) {
-                text += ", ";
-                continue;
-            }
-            appendThreeWide(text, ticket.entries[i]);
-        }
-        text += '\n';
-    }
+    for (std::size_t k = 0; k < tickets.ticketCount(); ++k)
+        appendTicketLine(text, k + 1, tickets.ticket(k), cageCount);
     return text;
 }
 

@@ -19,5 +19,7 @@ std::uint64_t listSizeEstimate(std::uint64_t numberTotal, std::uint64_t tickets,
 // One line per ticket: "%3u)" of its number, "%3u" per number and ", " for each cage separator, then a
 // line feed. The text grows as it is written; the estimate is only a size hint.
 std::string buildListText(const TicketBlock& tickets, unsigned cageCount);
+// The line of ticket `number` (1-based) appended to the text.
+void appendTicketLine(std::string& text, std::size_t number, const Ticket& ticket, unsigned cageCount);
 
 } // namespace karvo::play

@@ -20,6 +20,7 @@ class FileChooser;
 class HelpService;
 class HintService;
 class MessageService;
+class PrintService;
 class ProfileStore;
 class Speaker;
 } // namespace karvo::platform
@@ -51,6 +52,7 @@ struct Services
     platform::Speaker& speaker;
     platform::HelpService& help;
     platform::HintService& hints;
+    platform::PrintService& printing;
 };
 
 // Program-wide state that several windows read.

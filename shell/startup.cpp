@@ -7,6 +7,7 @@
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
 #include "platform/message_service.h"
+#include "platform/print_service.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
 #include "ui/game_box.h"
@@ -48,8 +49,9 @@ int runProgram(int argc, char** argv)
     platform::HoverWatcher hover;
     platform::QtFileChooser chooser(help);
     platform::ProfileStore profile(platform::profileLocation(paths.programFolder), messages);
+    platform::QtPrintService printing(profile);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    Application app(Services{messages, chooser, profile, speaker, help, hints}, paths,
+    Application app(Services{messages, chooser, profile, speaker, help, hints, printing}, paths,
                     screen ? screen->size() : QSize());
 
     auto box = startProgram(app, game::parseCommandLine(arguments));

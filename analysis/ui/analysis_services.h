@@ -13,6 +13,7 @@ namespace karvo::platform {
 class HelpService;
 class HintService;
 class MessageService;
+class PrintService;
 class ProfileStore;
 class Speaker;
 } // namespace karvo::platform
@@ -35,6 +36,7 @@ struct AnalysisServices
     platform::Speaker& speaker;
     platform::HelpService& help;
     platform::HintService& hints;
+    platform::PrintService& printing;
     int screenHeight = 0;
     // The GameBox editing lock: a window that reads the game opened (false) or closed (true).
     std::function<void(bool closing)> setBusy{};

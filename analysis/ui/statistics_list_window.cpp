@@ -1,5 +1,10 @@
 #include "statistics_list_window.h"
 
+#include "analysis/printed_lists.h"
+#include "analysis_services.h"
+#include "game/ui/file_context.h"
+#include "game/ui/list_printing.h"
+
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLayout>
@@ -28,6 +33,16 @@ StatisticsListWindow::StatisticsListWindow(AnalysisServices& services)
     // Room for the widest line of the list and a screenful of rows.
     resize(metrics.horizontalAdvance(QLatin1Char('x')) * 78 + 40, metrics.lineSpacing() * 24 + 60);
     connect(m_close, &QPushButton::clicked, this, &StatisticsListWindow::closeListRequested);
+    m_printing = std::make_unique<game::ListPrinting>(
+        services.printing, services.fileServices,
+        [this, &services]() -> std::optional<platform::PrintJob> {
+            if (listText().isEmpty())
+                return std::nullopt;
+            return platform::PrintJob{
+                analysis::printedStatistics(listText().toStdString(), game::printedGameName(services.files)), {}};
+        },
+        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics")));
+    game::addPrintActions(this, m_field, *m_printing);
 }
 
 StatisticsListWindow::~StatisticsListWindow() = default;

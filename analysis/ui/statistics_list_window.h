@@ -2,7 +2,13 @@
 
 #include "template_dialog.h"
 
+#include <memory>
+
 class QPlainTextEdit;
+
+namespace karvo::game {
+class ListPrinting;
+}
 class QPushButton;
 
 namespace karvo::analysis::ui {
@@ -10,7 +16,8 @@ namespace karvo::analysis::ui {
 struct AnalysisServices;
 
 // The General Statistics list: the list text of the set in a read-only field that follows the window's
-// size. Its own button closes only the list; closing its frame closes the whole General Statistics.
+// size. Its own button closes only the list; closing its frame closes the whole General Statistics. The list
+// prints (Ctrl+Shift+P, and the field's context menu: Print…, Print Preview…, Export PDF…).
 class StatisticsListWindow : public TemplateDialog
 {
     Q_OBJECT
@@ -48,6 +55,7 @@ class StatisticsListWindow : public TemplateDialog
   private:
     QPlainTextEdit* m_field = nullptr;
     QPushButton* m_close = nullptr;
+    std::unique_ptr<game::ListPrinting> m_printing;
 };
 
 } // namespace karvo::analysis::ui

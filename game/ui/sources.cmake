@@ -7,6 +7,8 @@ add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_file_commands.h
   ${CMAKE_CURRENT_LIST_DIR}/game_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/list_printing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_printing.h
   ${CMAKE_CURRENT_LIST_DIR}/window_title.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_title.h
   ${CMAKE_CURRENT_LIST_DIR}/dialog_loader.cpp

@@ -1,14 +1,18 @@
-// The install itself: the folder step, the folder's icons, the profile, the files and their objects, and
-// the desktop link, in that order.
+// The install itself: the folder step, the folder's icons, the player's own files, the files and their
+// objects, the list of what was written, and the desktop link, in that order.
 
 #include "install/desktop_objects.h"
 #include "install/install_files.h"
+#include "install/player_files.h"
 #include "install/ui/installer.h"
 #include "install/ui/installer_texts.h"
 #include "install/ui/message_boxes.h"
 #include "install/ui/template_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace karvo::install {
@@ -24,25 +28,81 @@ QString qs(std::string_view text)
 
 bool Installer::runInstall()
 {
+    m_keptFiles.clear();
+    m_backups.clear();
     if (!prepareFolder())
         return false;
     setFolderIcons();
-    if (!m_folderCreated) {
-        // A folder that was there before may hold the game program's profile from an earlier install.
-        ::unlink((m_destination.path + std::string(kProfileFile)).c_str());
-    }
+    // The player's own files in a folder that was there before: kept, or put aside when the user asked to
+    // replace them. The profile is one of them: this install never wrote it.
+    InstalledList installed = readInstalledList(m_destination.path);
+    std::vector<std::string> playerFiles;
+    if (!m_folderCreated)
+        playerFiles = playerFilesAt(m_destination.path, m_setup.sourceFolder, installTable(), installed);
+    const auto isPlayers = [&](std::string_view name) {
+        return std::find(playerFiles.begin(), playerFiles.end(), name) != playerFiles.end();
+    };
     for (const InstallEntry& entry : installTable()) {
         setStatus(qs(entry.fileName));
         if (entry.kind != ObjectKind::Folder) {
             const std::string name(entry.fileName);
-            if (!copyInstallFile(m_setup.sourceFolder + name, m_destination.path + name))
-                return false;
+            const bool players = isPlayers(name);
+            if (players && !m_replacePlayerFiles) {
+                m_keptFiles << qs(name);
+            } else {
+                if (players && !backUpPlayerFile(name))
+                    return false;
+                if (!copyInstallFile(m_setup.sourceFolder + name, m_destination.path + name))
+                    return false;
+                if (const auto bytes = readWholeFile(m_destination.path + name))
+                    installed[name] = stampOf(*bytes);
+            }
         }
         if (!makeEntryObject(entry))
             return false;
     }
+    if (isPlayers(kProfileFile)) {
+        if (!m_replacePlayerFiles)
+            m_keptFiles << qs(kProfileFile);
+        else if (!backUpPlayerFile(std::string(kProfileFile)))
+            return false;
+    }
+    // Without the list a later install only takes more files for the player's: nothing to report.
+    writeInstalledList(m_destination.path, installed);
     createDesktopShadow();
     return true;
+}
+
+bool Installer::backUpPlayerFile(const std::string& name)
+{
+    const std::string path = m_destination.path + name;
+    const std::string backup = backupPathFor(path);
+    // The profile goes as the install used to delete it; a game or ticket file stays in place until its
+    // replacement is whole.
+    const int error = name == kProfileFile ? (::rename(path.c_str(), backup.c_str()) == 0 ? 0 : errno)
+                                           : copyWhole(path, backup);
+    if (error != 0) {
+        m_setup.boxes->show(m_progressDialog, {qs(path) + QString::fromLatin1(text::kCopyFailed).arg(error),
+                                               text::kCopyFailedTitle, BoxIcon::Critical});
+        return false;
+    }
+    m_backups << qs(backup.substr(m_destination.path.size()));
+    return true;
+}
+
+QString Installer::completedText() const
+{
+    QString result = QString::fromLatin1(text::kDone);
+    const auto addList = [&](const char* heading, const QStringList& names) {
+        if (names.isEmpty())
+            return;
+        result += QString::fromLatin1(heading);
+        for (const QString& name : names)
+            result += QStringLiteral("    ") + name + QLatin1Char('\n');
+    };
+    addList(text::kKeptFiles, m_keptFiles);
+    addList(text::kBackedUpFiles, m_backups);
+    return result;
 }
 
 bool Installer::prepareFolder()

@@ -2,6 +2,7 @@
 
 #include "install/desktop_objects.h"
 #include "install/install_files.h"
+#include "install/player_files.h"
 #include "install/ui/installer_texts.h"
 #include "install/ui/message_boxes.h"
 #include "install/ui/template_dialog.h"
@@ -95,6 +96,7 @@ bool Installer::checkDestination()
 {
     QWidget* owner = m_setupDialog;
     m_uninstallChosen = false;
+    m_replacePlayerFiles = false;
     if (m_destination.folder != m_createdFolder)
         m_folderCreated = false;
 
@@ -110,8 +112,10 @@ bool Installer::checkDestination()
         m_desktopShadow = findShadow(m_setup.desktopFolder, m_destination.folder);
         m_programObject = isPlainFile(m_destination.path + std::string(kProgramFile));
     }
-    if (!m_folderObject || !m_programObject)
+    if (!m_folderObject)
         return true;
+    if (!m_programObject)
+        return askAboutPlayerFiles();
 
     const BoxAnswer keep =
         m_setup.boxes->show(owner, {text::kUninstall, text::kUninstallTitle, BoxIcon::Warning,
@@ -119,13 +123,32 @@ bool Installer::checkDestination()
     if (keep == BoxAnswer::Cancel)
         return false;
     if (keep == BoxAnswer::No)
-        return true;
+        return askAboutPlayerFiles();
     // Deleting a whole tree must not be one key press away: this question's default is No.
     const QString warning = text::kWarningBefore + qs(m_destination.folder) + text::kWarningAfter;
     if (m_setup.boxes->show(owner, {warning, text::kWarningTitle, BoxIcon::Warning, BoxButtons::YesNo,
                                     BoxAnswer::No}) != BoxAnswer::Yes)
         return false;
     m_uninstallChosen = true;
+    return true;
+}
+
+bool Installer::askAboutPlayerFiles()
+{
+    const auto found = playerFilesAt(m_destination.path, m_setup.sourceFolder, installTable(),
+                                     readInstalledList(m_destination.path));
+    if (found.empty())
+        return true;
+    QString list;
+    for (const std::string& name : found)
+        list += QStringLiteral("    ") + qs(name) + QLatin1Char('\n');
+    // Keeping them is the answer a single key press gives.
+    const BoxAnswer keep = m_setup.boxes->show(
+        m_setupDialog, {text::kPlayerFilesBefore + list + text::kPlayerFilesAfter, text::kPlayerFilesTitle,
+                        BoxIcon::Warning, BoxButtons::YesNoCancel, BoxAnswer::Yes});
+    if (keep == BoxAnswer::Cancel)
+        return false;
+    m_replacePlayerFiles = keep == BoxAnswer::No;
     return true;
 }
 
@@ -169,7 +192,7 @@ void Installer::start()
     cancelButton->setEnabled(false);
     m_state = State::Running;
     if (runInstall()) {
-        m_setup.boxes->show(m_progressDialog, {text::kDone, text::kDoneTitle, BoxIcon::Information});
+        m_setup.boxes->show(m_progressDialog, {completedText(), text::kDoneTitle, BoxIcon::Information});
         end();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -73,10 +74,15 @@ class Installer : public QObject
     void closeAll();
 
     bool checkDestination();
+    // Asks whether the player's own files at the destination stay; false when the user cancels.
+    bool askAboutPlayerFiles();
     bool runInstall();
     bool prepareFolder();
     void setFolderIcons();
     bool copyInstallFile(const std::string& source, const std::string& target);
+    // Puts the player's file aside as its backup before the install replaces (or, the profile, removes) it.
+    bool backUpPlayerFile(const std::string& name);
+    QString completedText() const;
     bool makeEntryObject(const InstallEntry& entry);
     void createDesktopShadow();
 
@@ -95,6 +101,11 @@ class Installer : public QObject
     bool m_programObject = false;
     std::string m_desktopShadow; // the link's path, empty when there is none
     bool m_uninstallChosen = false;
+    // The user asked to replace their own files (each kept as a backup) instead of keeping them.
+    bool m_replacePlayerFiles = false;
+    // What the install did with the player's files: the names kept, or the backups made.
+    QStringList m_keptFiles;
+    QStringList m_backups;
     // Set when this run made the destination folder; it belongs to m_createdFolder only.
     bool m_folderCreated = false;
     std::string m_createdFolder;

@@ -61,6 +61,17 @@ inline constexpr char kShadowMissing[] =
     "desktop and you want the install program to create it for you, run the install program again and select "
     "[Yes] to the Un-install message.";
 
+// The player's own files in the destination: the games, tickets and profile an install would replace.
+inline constexpr char kPlayerFilesTitle[] = "Your Own Files";
+inline constexpr char kPlayerFilesBefore[] =
+    "These files in the folder are yours: they were changed since they were installed, or were never "
+    "installed.\n\n";
+inline constexpr char kPlayerFilesAfter[] =
+    "\nSelect [Yes] to keep your files as they are.\n\nSelect [No] to replace them; a copy of each is kept "
+    "beside it.\n\nSelect [Cancel] to return to the Install Setup window.";
+inline constexpr char kKeptFiles[] = "\n\nYour own files were kept as they were:\n";
+inline constexpr char kBackedUpFiles[] = "\n\nYour own files were replaced; their copies are:\n";
+
 inline constexpr char kDoneTitle[] = "KARVO Install";
 inline constexpr char kDone[] = "Completed Successfully.";
 

@@ -61,6 +61,7 @@ analysis::ui::AnalysisServices analysisServicesFor(Application& app, GameBox& bo
             s.speaker,
             s.help,
             s.hints,
+            s.printing,
             app.screen.height(),
             [&box](bool closing) { box.setBusy(closing); },
             &box,

@@ -29,6 +29,7 @@ struct AnalysisWindowFixture
                    .speaker = shell.speaker,
                    .help = shell.help,
                    .hints = hints,
+                   .printing = shell.printing,
                    .screenHeight = 1024,
                    .setBusy = [this](bool closing) { busy += closing ? -1 : 1; }},
           rangeSelector(services), windows(services, rangeSelector,

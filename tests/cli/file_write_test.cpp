@@ -2,9 +2,12 @@
 
 #include "base/file_read.h"
 #include "base/file_write.h"
+#include "game/game_file.h"
 #include "karvo_runner.h"
+#include "testing/game_builder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -16,6 +19,7 @@
 
 using namespace karvo;
 using namespace karvo::test;
+using karvo::test::GameBuilder;
 
 namespace {
 
@@ -48,6 +52,20 @@ int inChild(const std::function<int()>& body, bool unprivileged)
     int status = 0;
     ::waitpid(child, &status, 0);
     return status;
+}
+
+// A write in a child process killed at one of its seams; the child's exit status.
+int killedWrite(const std::string& path, bool named, std::function<void()> WriteSeams::*seam)
+{
+    return inChild(
+        [&] {
+            WriteSeams seams;
+            seams.namedTemporary = named;
+            seams.*seam = [] { ::raise(SIGKILL); };
+            write(path, "never committed", seams);
+            return 0;
+        },
+        false);
 }
 
 } // namespace
@@ -140,15 +158,7 @@ TEST(FileWrite, AKilledSaveLeavesNoTemporaryAndStaleOnesAreSweptAway)
         TempFolder folder;
         const std::string path = folder.file("GAME.KRV");
         writeFile(path, "old");
-        const int status = inChild(
-            [&] {
-                WriteSeams seams;
-                seams.namedTemporary = named;
-                seams.beforeCommit = [] { ::raise(SIGKILL); };
-                write(path, "never committed", seams);
-                return 0;
-            },
-            false);
+        const int status = killedWrite(path, named, &WriteSeams::beforeCommit);
         ASSERT_TRUE(WIFSIGNALED(status)) << named;
         EXPECT_EQ(readFile(path), "old") << named;
         if (!named) {
@@ -259,4 +269,88 @@ TEST(FileRead, OnlyRegularFilesWithinTheLimitAreRead)
         EXPECT_EQ(read.failure().title, "t") << c.path;
         EXPECT_EQ(read.failure().text, c.expected) << c.path;
     }
+}
+
+TEST(FileWrite, ARunKilledBeforeItsRenameLeavesATemporaryThatEveryLaterSaveSweeps)
+{
+    for (const bool named : {false, true}) {
+        TempFolder folder;
+        const std::string path = folder.file("GAME.KRV");
+        writeFile(path, "old");
+        const int status = killedWrite(path, named, &WriteSeams::beforeRename);
+        ASSERT_TRUE(WIFSIGNALED(status)) << named;
+        EXPECT_EQ(readFile(path), "old") << named;
+        auto entries = folder.entries();
+        ASSERT_EQ(entries.size(), 2u) << named;
+        const std::string left = entries[0] == "GAME.KRV" ? entries[1] : entries[0];
+        EXPECT_TRUE(isWriterTemporary(left)) << left;
+        const timeval twoMinutesAgo[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+        ASSERT_EQ(::utimes(folder.file(left).c_str(), twoMinutesAgo), 0);
+        // The ordinary save (an unnamed temporary) sweeps it as well as the fallback does.
+        ASSERT_TRUE(write(path, "new").ok());
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"GAME.KRV"}) << named;
+    }
+}
+
+TEST(FileWrite, SavesUnderEveryNameTheFileSystemAllows)
+{
+    const long longest = ::pathconf("/tmp", _PC_NAME_MAX);
+    ASSERT_GT(longest, 250);
+    for (const bool named : {false, true})
+        for (const long length : {longest - 11, longest - 10, longest - 1, longest}) {
+            TempFolder folder;
+            const std::string name = std::string(static_cast<std::size_t>(length) - 4, 'g') + ".KRV";
+            const std::string path = folder.file(name);
+            WriteSeams seams;
+            seams.namedTemporary = named;
+            ASSERT_TRUE(write(path, "first", seams).ok()) << length << ' ' << named;
+            ASSERT_TRUE(write(path, "second", seams).ok()) << length << ' ' << named;
+            EXPECT_EQ(readFile(path), "second");
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{name});
+        }
+}
+
+TEST(FileWrite, TemporaryNamesOfThisAndEarlierVersionsAreKnownAndNothingElse)
+{
+    for (const char* name : {".karvo012345.tmp", ".karvo999999.tmp", ".GAME.KRV.tmp7", ".G.tmp123456"})
+        EXPECT_TRUE(isWriterTemporary(name)) << name;
+    for (const char* name :
+         {".karvo01234.tmp", ".karvo0123456.tmp", ".karvo01234x.tmp", "karvo012345.tmp", ".GAME.KRV.tmp",
+          ".GAME.KRV.tmp1234567", "GAME.KRV.tmp1", ".notes.tmpx"})
+        EXPECT_FALSE(isWriterTemporary(name)) << name;
+}
+
+TEST(FileRead, SpaceSetAsidePastTheEndCountsOnlyUpToTheLimit)
+{
+    TempFolder folder;
+    const std::string path = folder.file("GAME.KRV");
+    const game::GameBlock game = GameBuilder()
+                                    .set(game::SetRecord{1, 6, 1, 49, 6, 6})
+                                    .draws(10, [](std::size_t i) {
+                                        return game::DrawRecord{2024, 1, static_cast<std::uint8_t>(1 + i),
+                                                                {1, 2, 3, 4, 5, 6}};
+                                    })
+                                    .build();
+    ASSERT_TRUE(writeFileAtomically(path, game.image()).ok());
+    // 16 MB set aside past the end, as a download tool or a copy program may leave a file.
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const int kept = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(game.image().size()), 16 << 20);
+    ::close(fd);
+    if (kept != 0)
+        GTEST_SKIP() << "this file system sets no space aside";
+    ASSERT_GT(std::filesystem::file_size(path), 0u);
+
+    const ReadFailures failures{{"t", "open"}, {"t", "information"}, {"t", "memory"}, {"t", "read"}};
+    const auto read = readWholeFile(path, 1 << 20, failures);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().bytes.size(), game.image().size());
+    EXPECT_EQ(read.value().storage, 1u << 20);
+    EXPECT_LE(read.value().bytes.capacity(), 1u << 20);
+
+    const auto loaded = game::loadGameFile(path);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.value().drawCount(), 10u);
+    EXPECT_LE(loaded.value().capacity(), game::imageSize(game::kMaxDraws));
 }

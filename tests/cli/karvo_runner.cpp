@@ -16,10 +16,16 @@ namespace karvo::test {
 
 KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& options)
 {
+    return runProgram(KARVO_EXECUTABLE, arguments, options);
+}
+
+KarvoRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const RunOptions& options)
+{
     TempFolder capture;
     const std::string outPath = capture.file("out");
     const std::string errPath = capture.file("err");
-    std::vector<std::string> words{KARVO_EXECUTABLE};
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -42,7 +48,7 @@ KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& o
             const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        ::execv(argv[0], argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     int status = 0;

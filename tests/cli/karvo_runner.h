@@ -22,6 +22,9 @@ struct RunOptions
 
 // Runs the built karvo with the arguments (no shell involved).
 KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& options = {});
+// Runs another program the same way, found on the path when its name has no "/".
+KarvoRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const RunOptions& options = {});
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder

@@ -1,10 +1,11 @@
 // The installer's model: destination paths, whole-file copies, tree removal that never leaves the folder,
-// and the desktop link that stands for the folder's shadow.
+// the desktop link that stands for the folder's shadow, and the player's own files a reinstall keeps.
 
 #include "install/desktop_objects.h"
 #include "install/install_files.h"
 #include "install/install_paths.h"
 #include "install/install_table.h"
+#include "install/player_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -218,4 +219,91 @@ TEST(DesktopObjects, FolderIconsGoIntoTheFolder)
     EXPECT_EQ(readFile(temp / "KARVO/.directory"),
               "[Desktop Entry]\nIcon=" + folderIconPath(temp / "KARVO") + "\n");
     EXPECT_NE(setFolderIcon(temp / "missing", FolderIcon::Closed, {'x'}), 0);
+}
+
+TEST(InstalledList, ReadsWhatItWritesAndLeavesOutLinesThatDoNotRead)
+{
+    const InstalledList list{{"#XNYLOT.KRV", {1234, 0x0123456789abcdefull}},
+                             {"a name with blanks.KRV", {0, stampOf({}).digest}}};
+    EXPECT_EQ(parseInstalledList(formatInstalledList(list)), list);
+    const InstalledList damaged = parseInstalledList("12 00000000000000ff GOOD.KRV\n"
+                                                     "12 zz BAD.KRV\n"
+                                                     "12 ff\n"
+                                                     "12 ff ../OUTSIDE.KRV\n"
+                                                     "-1 ff NEGATIVE.KRV\n"
+                                                     "99999999999999999999999 ff HUGE.KRV\n"
+                                                     "7 ff LAST.KRV"); // no line end
+    EXPECT_EQ(damaged, (InstalledList{{"GOOD.KRV", {12, 0xff}}, {"LAST.KRV", {7, 0xff}}}));
+}
+
+TEST(StampOf, TellsOneChangedByteOrAddedByte)
+{
+    const std::string bytes = "draws of the game";
+    std::string changed = bytes;
+    changed[5] ^= 1;
+    EXPECT_EQ(stampOf(bytes), stampOf(std::string(bytes)));
+    EXPECT_NE(stampOf(bytes), stampOf(changed));
+    EXPECT_NE(stampOf(bytes), stampOf(bytes + '\0'));
+}
+
+// Which files at the destination are the player's, by what is there, what the earlier install wrote and
+// what this install brings.
+TEST(PlayerFilesAt, AreTheGamesChangedSinceTheyWereInstalledAndTheProfile)
+{
+    struct Case
+    {
+        const char* name;
+        const char* there; // nullptr: no such file
+        const char* wrote; // nullptr: not in the list of the earlier install
+        const char* brings;
+        bool players;
+    };
+    const Case cases[] = {
+        {"#XNYLOT.KRV", nullptr, "old", "new", false},    // not there
+        {"#XFLCA3.KRV", "old", "old", "new", false},      // as installed: the newer one replaces it
+        {"#XFLPL4.KRV", "played", "old", "new", true},    // draws added
+        {"#XNYTK5.KRV", "new", "old", "new", false},      // already what this install brings
+        {"#XNYW10.KRV", "unknown", nullptr, "new", true}, // an install that kept no list
+        {"#XPNSP7.KRV", "new", nullptr, "new", false},
+        {"PMKARVO", "changed", "old", "new", false},      // the program is no player's data
+        {"README.DOC", "notes", nullptr, "new", false},
+    };
+    TempFolder destination, source;
+    const std::string to = destination.path().string() + "/", from = source.path().string() + "/";
+    InstalledList installed;
+    std::vector<InstallEntry> entries;
+    for (const Case& c : cases) {
+        entries.push_back({c.name, ObjectKind::None, {}});
+        if (c.there)
+            writeFile(to + c.name, c.there);
+        if (c.wrote)
+            installed[c.name] = stampOf(std::string(c.wrote));
+        writeFile(from + c.name, c.brings);
+    }
+    entries.push_back({"PLAY", ObjectKind::Folder, {}});
+    fs::create_directory(to + "PLAY");
+    EXPECT_EQ(playerFilesAt(to, from, entries, installed), (std::vector<std::string>{"#XFLPL4.KRV", "#XNYW10.KRV"}));
+    writeFile(to + "PMKARVO.INI", "[PMKARVO]");
+    EXPECT_EQ(playerFilesAt(to, from, entries, installed),
+              (std::vector<std::string>{"#XFLPL4.KRV", "#XNYW10.KRV", "PMKARVO.INI"}));
+}
+
+TEST(HoldsPlayerData, GameAndTicketFilesInEitherCase)
+{
+    EXPECT_TRUE(holdsPlayerData("#XNYLOT.KRV"));
+    EXPECT_TRUE(holdsPlayerData("week.pla"));
+    EXPECT_FALSE(holdsPlayerData("PMKARVO.INI")); // the profile is the player's by another rule
+    EXPECT_FALSE(holdsPlayerData("KRV"));
+    EXPECT_FALSE(holdsPlayerData("GAME.ICO"));
+}
+
+TEST(BackupPathFor, TakesTheFirstFreeNameAndKeepsTheExtension)
+{
+    TempFolder folder;
+    const std::string game = folder / "#XNYLOT.KRV";
+    EXPECT_EQ(backupPathFor(game), folder / "#XNYLOT-backup.KRV");
+    writeFile(folder / "#XNYLOT-backup.KRV", "an earlier backup");
+    fs::create_symlink("nowhere", folder / "#XNYLOT-backup-2.KRV"); // a dangling link is taken too
+    EXPECT_EQ(backupPathFor(game), folder / "#XNYLOT-backup-3.KRV");
+    EXPECT_EQ(backupPathFor(folder / "PMKARVO.INI"), folder / "PMKARVO-backup.INI");
 }

@@ -219,7 +219,7 @@ class InstallerTest : public QObject
         QVERIFY(bench.customIcons.contains(folder + "/PLAY " + folder + "/PFOLDER.ICO"));
     }
 
-    void anExistingFolderWithoutTheProgramIsUsedWithoutAQuestion()
+    void anExistingFolderWithoutTheProgramIsUsedWithoutTheUninstallQuestion()
     {
         Bench bench;
         const QString folder = bench.home + "/KARVO";
@@ -228,9 +228,10 @@ class InstallerTest : public QObject
         writeText(folder + "/notes.txt", "the user's notes");
         bench.start();
         bench.installAndStart(folder);
-        QCOMPARE(bench.boxes.titles(), QStringList{"KARVO Install"});
+        // Only the question about the profile, which the install never wrote, and it stays.
+        QCOMPARE(bench.boxes.titles(), (QStringList{"Your Own Files", "KARVO Install"}));
         bench.expectInstalled(folder);
-        QVERIFY(!QFile::exists(folder + "/PMKARVO.INI"));
+        QCOMPARE(fileText(folder + "/PMKARVO.INI"), QStringLiteral("a stray profile"));
         QCOMPARE(fileText(folder + "/notes.txt"), QStringLiteral("the user's notes"));
         QCOMPARE(bench.linkTarget("KARVO"), folder);
     }
@@ -260,18 +261,122 @@ class InstallerTest : public QObject
         QCOMPARE(question.buttons, BoxButtons::YesNoCancel);
         QCOMPARE(question.defaultButton, Answer::No);
         bench.expectInstalled(folder);
-        QVERIFY(!QFile::exists(folder + "/PMKARVO.INI"));
+        QCOMPARE(fileText(folder + "/PMKARVO.INI"), QStringLiteral("profile"));
         QCOMPARE(fileText(folder + "/MYGAME.KRV"), QStringLiteral("the user's game"));
         if (linkThere) {
-            QCOMPARE(bench.boxes.titles(), (QStringList{"Un-install?", "KARVO Install"}));
+            QCOMPARE(bench.boxes.titles(), (QStringList{"Un-install?", "Your Own Files", "KARVO Install"}));
             QCOMPARE(bench.linkTarget("My KARVO"), folder);
             QVERIFY(!QFileInfo::exists(bench.desktop + "/KARVO"));
         } else {
-            QCOMPARE(bench.boxes.titles(), (QStringList{"Un-install?", "Folder Object!", "KARVO Install"}));
-            QCOMPARE(bench.boxes.shown[1].box.text, QString::fromLatin1(text::kShadowMissing));
-            QCOMPARE(bench.boxes.shown[1].box.icon, BoxIcon::Information);
+            QCOMPARE(bench.boxes.titles(),
+                     (QStringList{"Un-install?", "Your Own Files", "Folder Object!", "KARVO Install"}));
+            QCOMPARE(bench.boxes.shown[2].box.text, QString::fromLatin1(text::kShadowMissing));
+            QCOMPARE(bench.boxes.shown[2].box.icon, BoxIcon::Information);
             QVERIFY(QDir(bench.desktop).isEmpty());
         }
+    }
+
+    // A player installs, adds draws to a sample game and starts the program (which makes its profile), then
+    // installs again from a newer disk into the same folder, keeping the earlier install.
+    void reinstallingKeepsThePlayersChangedGamesAndProfile_data()
+    {
+        QTest::addColumn<QList<BoxAnswer>>("answers"); // to the question about the player's files
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("the default: keep") << QList<BoxAnswer>{} << false;
+        QTest::newRow("yes: keep") << QList<BoxAnswer>{Answer::Yes} << false;
+        QTest::newRow("no: replace, with backups") << QList<BoxAnswer>{Answer::No} << true;
+    }
+    void reinstallingKeepsThePlayersChangedGamesAndProfile()
+    {
+        QFETCH(QList<BoxAnswer>, answers);
+        QFETCH(bool, replaced);
+        Bench bench;
+        const QString folder = bench.home + "/KARVO";
+        bench.start();
+        bench.installAndStart(folder);
+        QVERIFY(bench.ended);
+        const QByteArray played = QByteArray("new #XNYLOT.KRV") + QByteArray("\0\x01 draws added", 14);
+        writeText(folder + "/#XNYLOT.KRV", played);
+        writeText(folder + "/PMKARVO.INI", "[PMKARVO]\nFONT=...\n");
+        QDir().mkpath(folder + "/PLAY");
+        writeText(folder + "/PLAY/week.PLA", "tickets");
+        for (const QString& name : tableNames()) {
+            if (name != "PLAY")
+                writeText(bench.source + name, "newer " + name.toUtf8());
+        }
+
+        bench.boxes.shown.clear();
+        bench.ended = false;
+        bench.start();
+        bench.boxes.script({Answer::No}); // keep the earlier install
+        for (BoxAnswer answer : answers)
+            bench.boxes.script({answer});
+        bench.installAndStart(folder);
+        QVERIFY(bench.ended);
+
+        QCOMPARE(bench.boxes.titles(), (QStringList{"Un-install?", "Your Own Files", "KARVO Install"}));
+        const Box& question = bench.boxes.shown[1].box;
+        QCOMPARE(question.buttons, BoxButtons::YesNoCancel);
+        QCOMPARE(question.defaultButton, Answer::Yes);
+        QCOMPARE(question.text, QString::fromLatin1(text::kPlayerFilesBefore) +
+                                    "    #XNYLOT.KRV\n    PMKARVO.INI\n" + text::kPlayerFilesAfter);
+        // The samples the player never touched are the newer ones now; the tickets are never touched.
+        QCOMPARE(fileText(folder + "/#XTXLOT.KRV"), QStringLiteral("newer #XTXLOT.KRV"));
+        QCOMPARE(fileText(folder + "/PMKARVO"), QStringLiteral("newer PMKARVO"));
+        QCOMPARE(fileText(folder + "/PLAY/week.PLA"), QStringLiteral("tickets"));
+        const QString done = bench.boxes.shown[2].box.text;
+        QFile game(folder + "/#XNYLOT.KRV");
+        QVERIFY(game.open(QIODevice::ReadOnly));
+        if (!replaced) {
+            QCOMPARE(game.readAll(), played); // byte for byte
+            QCOMPARE(fileText(folder + "/PMKARVO.INI"), QStringLiteral("[PMKARVO]\nFONT=...\n"));
+            QCOMPARE(done, QStringLiteral("Completed Successfully.\n\nYour own files were kept as they "
+                                          "were:\n    #XNYLOT.KRV\n    PMKARVO.INI\n"));
+            QVERIFY(QDir(folder).entryList({QStringLiteral("*-backup*")}).isEmpty());
+        } else {
+            QCOMPARE(game.readAll(), QByteArray("newer #XNYLOT.KRV"));
+            QFile backup(folder + "/#XNYLOT-backup.KRV");
+            QVERIFY(backup.open(QIODevice::ReadOnly));
+            QCOMPARE(backup.readAll(), played);
+            QVERIFY(!QFileInfo::exists(folder + "/PMKARVO.INI"));
+            QCOMPARE(fileText(folder + "/PMKARVO-backup.INI"), QStringLiteral("[PMKARVO]\nFONT=...\n"));
+            QCOMPARE(done, QStringLiteral("Completed Successfully.\n\nYour own files were replaced; their "
+                                          "copies are:\n    #XNYLOT-backup.KRV\n    PMKARVO-backup.INI\n"));
+        }
+    }
+
+    void cancellingTheQuestionAboutThePlayersFilesChangesNothing()
+    {
+        Bench bench;
+        const QString folder = bench.home + "/KARVO";
+        bench.earlierInstall(folder);
+        writeText(folder + "/#XNYLOT.KRV", "an older sample, or the player's");
+        bench.start();
+        bench.boxes.script({Answer::No, Answer::Cancel});
+        bench.install(folder);
+        QCOMPARE(bench.boxes.titles(), (QStringList{"Un-install?", "Your Own Files"}));
+        QVERIFY(bench.boxes.shown[1].box.text.contains("    #XNYLOT.KRV\n    PMKARVO.INI\n"));
+        QCOMPARE(bench.installer->state(), Installer::State::Setup);
+        QCOMPARE(fileText(folder + "/#XNYLOT.KRV"), QStringLiteral("an older sample, or the player's"));
+        QCOMPARE(fileText(folder + "/PMKARVO.INI"), QStringLiteral("profile"));
+    }
+
+    void aSampleAsThisDiskBringsItIsNoPlayersFile()
+    {
+        // An install that left no list of its files: a sample equal to the one on the disk is not asked
+        // about.
+        Bench bench;
+        const QString folder = bench.home + "/KARVO";
+        QDir().mkpath(folder);
+        writeText(folder + "/PMKARVO", "old program");
+        writeText(folder + "/#XNYLOT.KRV", "new #XNYLOT.KRV");
+        bench.linkOnDesktop("KARVO", folder);
+        bench.start();
+        bench.boxes.script({Answer::No});
+        bench.installAndStart(folder);
+        QCOMPARE(bench.boxes.titles(), (QStringList{"Un-install?", "KARVO Install"}));
+        QCOMPARE(bench.boxes.shown[1].box.text, QStringLiteral("Completed Successfully."));
+        bench.expectInstalled(folder);
     }
 
     void removingAnEarlierInstallDeletesTheTreeAndMakesItAgain()

@@ -3,6 +3,7 @@
 #include "fake_file_chooser.h"
 #include "fake_help.h"
 #include "fake_message_service.h"
+#include "fake_print_service.h"
 #include "fake_speaker.h"
 #include "platform/help_system.h"
 #include "platform/hint_service.h"
@@ -28,7 +29,7 @@ struct ShellFixture
                   [this](std::chrono::milliseconds) { ++waits; }),
           app(shell::Services{messages, chooser, profile, speaker,
                               helpKind == Help::Real ? static_cast<platform::HelpService&>(realHelp) : help,
-                              hints},
+                              hints, printing},
               shell::ProgramPaths::forFolder(dir.path()), screen)
     {}
     ShellFixture(const ShellFixture&) = delete;
@@ -45,6 +46,7 @@ struct ShellFixture
     FakeHelp help;
     platform::HelpSystem realHelp{messages, speaker};
     RecordingHints hints; // what the windows showed
+    FakePrintService printing;
     int waits = 0;
     platform::ProfileStore profile;
     shell::Application app;

@@ -1,0 +1,15 @@
+#include "printed_lists.h"
+
+namespace karvo::analysis {
+
+PrintedList printedStatistics(std::string_view listText, const std::string& gameName)
+{
+    return {"General Statistics List", gameName, {}, textLines(listText)};
+}
+
+PrintedList printedCombinations(std::string_view listText, const std::string& gameName)
+{
+    return {"Calculate Combinations", gameName, {}, textLines(listText)};
+}
+
+} // namespace karvo::analysis

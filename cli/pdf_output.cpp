@@ -1,0 +1,68 @@
+#include "pdf_output.h"
+
+#include "platform/list_pages.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <cstdio>
+
+namespace karvo::cli {
+namespace {
+
+// Qt's notes about the desktop it runs on (no runtime folder, no display) are no part of a command's
+// output; its critical messages still go to standard error.
+void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Qt's own messages go to dropQtNotes while it lives.
+class QtNotesDropped
+{
+  public:
+    QtNotesDropped() : m_previous(qInstallMessageHandler(dropQtNotes)) {}
+    ~QtNotesDropped() { qInstallMessageHandler(m_previous); }
+    QtNotesDropped(const QtNotesDropped&) = delete;
+    QtNotesDropped& operator=(const QtNotesDropped&) = delete;
+
+  private:
+    QtMessageHandler m_previous;
+};
+
+Result<int> writePdf(const std::string& path, const PrintedList& list)
+{
+    return platform::writeListPdf(path, list, platform::PageSetup{platform::localePageSize()});
+}
+
+} // namespace
+
+int writePdfOutput(Console& console, const std::string& path, PrintedList list)
+{
+    const auto dated = [&list] {
+        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        list.subtitle += (list.subtitle.empty() ? "" : "  ") + today.toStdString();
+    };
+    const QtNotesDropped quiet;
+    Result<int> pages = Failure{};
+    if (QGuiApplication::instance() != nullptr) {
+        dated();
+        pages = writePdf(path, list);
+    } else {
+        // The fonts and the painting need a GUI application; the offscreen platform needs no display.
+        int argc = 3;
+        char name[] = "karvo", option[] = "-platform", platform[] = "offscreen";
+        char* argv[] = {name, option, platform, nullptr};
+        const QGuiApplication application(argc, argv);
+        dated();
+        pages = writePdf(path, list);
+    }
+    if (!pages)
+        return reportFailure(console, pages.failure());
+    console.out << pages.value() << (pages.value() == 1 ? " page" : " pages") << " written to " << path
+                << '\n';
+    return kExitSuccess;
+}
+
+} // namespace karvo::cli

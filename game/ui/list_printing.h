@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/print_service.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <optional>
+
+class QWidget;
+
+namespace karvo::game {
+
+class FileServices;
+struct FileContext;
+
+// Print…, Print Preview… and Export PDF… of a window with a printable list. The job is made when a command
+// runs, from what the window shows then; a window with nothing to print gives no job and the command does
+// nothing.
+class ListPrinting
+{
+  public:
+    using JobFn = std::function<std::optional<platform::PrintJob>()>;
+    // pdfPath: the file Export PDF proposes first (a folder and a name); later it proposes the last one chosen.
+    ListPrinting(platform::PrintService& printing, FileServices& files, JobFn job, QString pdfPath);
+
+    void print(QWidget* owner);
+    void preview(QWidget* owner);
+    // The save dialog, then the PDF on the locale's paper.
+    void exportPdf(QWidget* owner);
+
+  private:
+    platform::PrintService& m_printing;
+    FileServices& m_files;
+    JobFn m_job;
+    QString m_pdfPath;
+};
+
+// The file Export PDF proposes for a list that belongs to a file: beside it, its name followed by what the
+// list is ("LOTTO statistics.pdf"); in the current folder when the file has no name yet.
+QString pdfPathBeside(const QString& filePath, const QString& what);
+
+// The game's name as the printed pages' subtitle, or nothing without a game.
+std::string printedGameName(const FileContext& files);
+
+// The three commands as actions of the window, so that their keys work wherever its focus is (Ctrl+Shift+P
+// prints), and at the foot of the field's context menu (Shift+F10 or the menu key opens it) after the
+// field's own items.
+void addPrintActions(QWidget* window, QWidget* field, ListPrinting& printing);
+
+} // namespace karvo::game

@@ -1,0 +1,75 @@
+#include "filter_report.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace karvo::play {
+
+std::string percentText(double share)
+{
+    char text[32];
+    const double percent = share * 100;
+    if (percent > 0 && percent < 0.01)
+        std::snprintf(text, sizeof text, "%.2g %%", percent);
+    else
+        std::snprintf(text, sizeof text, "%.2f %%", percent);
+    return text;
+}
+
+std::string countText(std::uint64_t count)
+{
+    std::string digits = std::to_string(count);
+    for (std::size_t place = digits.size(); place > 3; place -= 3)
+        digits.insert(place - 3, ",");
+    return digits;
+}
+
+std::string keptShareText(const KeptShare& share, unsigned size)
+{
+    const std::string tickets = "tickets of " + std::to_string(size) + (size == 1 ? " number" : " numbers");
+    if (share.considered == 0)
+        return "No ticket of " + std::to_string(size) + " numbers fits the game's range.";
+    if (share.exact)
+        return "These filters keep " + countText(share.kept) + " of the " + countText(share.considered) + " " +
+               tickets + ": " + percentText(share.share) + ".";
+    return "These filters keep about " + percentText(share.share) + " of the " + tickets + " (estimated from " +
+           countText(share.considered) + " random tickets: " + percentText(share.low) + " to " +
+           percentText(share.high) + " at 95 %).";
+}
+
+std::string drawsPassingText(const DrawsPassing& passing)
+{
+    if (passing.judged == 0)
+        return "The game has no recorded draws to try the filters on.";
+    return "Of the " + countText(passing.judged) + " recorded draws, " + countText(passing.passing) +
+           " would have passed (" + percentText(passing.share()) + "): these filters would have thrown away " +
+           percentText(1 - passing.share()) + " of the draws that actually came.";
+}
+
+std::string failuresText(unsigned failed)
+{
+    std::string text;
+    for (unsigned k = 0; k < kFilterKinds; ++k)
+        if (failed & bitOf(static_cast<FilterKind>(k)))
+            text += (text.empty() ? "" : ", ") + std::string(filterName(static_cast<FilterKind>(k)));
+    return text;
+}
+
+std::vector<std::uint8_t> judgedNumbers(const Ticket& ticket, unsigned cageCount)
+{
+    std::vector<std::uint8_t> numbers = ticketCages(ticket, std::max(1u, cageCount)).front();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::vector<FailingTicket> failingTickets(const TicketBlock& tickets, unsigned cageCount,
+                                          const TicketFilters& filters, const FilterHistory& history)
+{
+    std::vector<FailingTicket> failing;
+    for (std::size_t i = 0; i < tickets.ticketCount(); ++i)
+        if (const unsigned failed = failedFilters(filters, history, judgedNumbers(tickets.ticket(i), cageCount)))
+            failing.push_back({i, failed});
+    return failing;
+}
+
+} // namespace karvo::play
