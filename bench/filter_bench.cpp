@@ -1,7 +1,9 @@
 // Ticket filters: the exact share of the C(49, 6) tickets that five filters keep (on one thread and on
-// every core), the estimate for tickets of 10 of 80, and the recorded draws passing over 65,535 draws.
+// every core), the estimate for tickets of 10 of 80, the recorded draws passing over 65,535 draws, and 1,000
+// random tickets that pass them.
 
 #include "play/filter_share.h"
+#include "play/ticket_make.h"
 #include "play/ticket_filter.h"
 #include "synthetic_games.h"
 
@@ -60,6 +62,29 @@ void BM_DrawsPassing(benchmark::State& state)
         benchmark::DoNotOptimize(drawsPassing(filters, lottoGame()));
 }
 BENCHMARK(BM_DrawsPassing)->Unit(benchmark::kMillisecond);
+
+// What the Ticket Builder does for 1,000 random tickets of 6 from the whole range under the five filters.
+void BM_FilteredRandomTickets(benchmark::State& state)
+{
+    const game::GameBlock& game = lottoGame();
+    const FilterHistory history = filterHistory(game);
+    const TicketFilters filters = fiveFilters();
+    BucketPools pools{};
+    for (std::uint8_t n = 1; n <= 49; ++n)
+        pools[0].numbers[pools[0].count++] = n;
+    std::mt19937_64 random(11);
+    std::uint64_t rejected = 0;
+    for (auto _ : state) {
+        TicketBlock block = TicketBlock::forGame(game.header(), "/games/LOTTO.KRV",
+                                                 roomFor(kTicketHeaderSize, 0, 1000));
+        const RandomOutcome outcome =
+            appendScreenedTickets(block.bytes(), game.header(), pools, {1000, 6, 1, 6}, filters, history, random);
+        rejected = outcome.rejected;
+        benchmark::DoNotOptimize(outcome.appended);
+    }
+    state.counters["rejected"] = static_cast<double>(rejected);
+}
+BENCHMARK(BM_FilteredRandomTickets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -183,9 +183,9 @@ Result<int> writeListPdf(const std::string& path, const PrintedList& list, const
                          const ChartPainter& chart)
 {
     const PdfDocument document = listPdf(list, setup, chart);
-    const Status written = writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(document.bytes.constData()),
-                        static_cast<std::size_t>(document.bytes.size())));
+    const Status written =
+        writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(document.bytes.constData()),
+                                            static_cast<std::size_t>(document.bytes.size())));
     if (!written)
         return written.failure();
     return document.pages;

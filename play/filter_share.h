@@ -6,6 +6,7 @@
 #include "ticket_filter.h"
 
 #include <cstdint>
+#include <span>
 
 namespace karvo::play {
 
@@ -29,6 +30,11 @@ struct KeptShare
 // `threads` threads (0: every core). A size the range cannot hold keeps nothing of nothing.
 KeptShare keptShare(const TicketFilters& filters, const FilterHistory& history, unsigned size,
                     unsigned threads = 0);
+
+// The same over tickets made of the candidate numbers only (sorted, each once, within 0 ... 99): the tickets a
+// pool of the Bucket can make.
+KeptShare keptShareOf(const TicketFilters& filters, const FilterHistory& history,
+                      std::span<const std::uint8_t> candidates, unsigned size, unsigned threads = 0);
 
 // The count of possible tickets: C(range, size), as a double (it can pass 64 bits).
 double possibleTickets(const FilterHistory& history, unsigned size);

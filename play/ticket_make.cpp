@@ -1,6 +1,9 @@
 #include "ticket_make.h"
 
+#include "filter_share.h"
 #include "ticket_block.h"
+
+#include <boost/math/special_functions/binomial.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +66,12 @@ Failure invalidTicket(const char* format, unsigned a, unsigned b = 0, unsigned c
     return Failure{"Invalid Ticket", text};
 }
 
+double possibleOf(const std::vector<std::uint8_t>& pool, unsigned size)
+{
+    return size > pool.size() ? 0.0
+                              : boost::math::binomial_coefficient<double>(static_cast<unsigned>(pool.size()), size);
+}
+
 } // namespace
 
 std::vector<std::uint8_t> distinctPool(const BucketCage& pool)
@@ -119,6 +128,14 @@ std::size_t appendRandomTickets(std::span<std::uint8_t> block, const game::GameH
                                 const BucketPools& pools, const RandomRequest& request,
                                 std::mt19937_64& random)
 {
+    return appendScreenedTickets(block, game, pools, request, TicketFilters{}, FilterHistory{}, random).appended;
+}
+
+RandomOutcome appendScreenedTickets(std::span<std::uint8_t> block, const game::GameHeader& game,
+                                    const BucketPools& pools, const RandomRequest& request,
+                                    const TicketFilters& filters, const FilterHistory& history,
+                                    std::mt19937_64& random)
+{
     const unsigned cages = clampCages(request.cageCount);
     std::vector<std::vector<std::uint8_t>> pool(cages);
     std::vector<unsigned> available(cages);
@@ -129,11 +146,12 @@ std::size_t appendRandomTickets(std::span<std::uint8_t> block, const game::GameH
     const std::vector<unsigned> shares = cageShares(game, request.numbers, cages, available);
     const unsigned runLimit = std::max(request.runLimit, 1u);
     std::set<TicketKey> keys = existingKeys(block, cages);
+    const bool screened = filters.any();
 
     const std::size_t wanted = std::min<std::size_t>(request.tickets, freeRecords(block));
-    std::size_t appended = 0;
+    RandomOutcome outcome;
     CageNumbers ticketCagesDrawn(cages);
-    for (; appended < wanted; ++appended) {
+    for (; outcome.appended < wanted; ++outcome.appended) {
         bool found = false;
         for (unsigned attempt = 0; attempt < kTicketTries && !found; ++attempt) {
             bool withinRunLimit = true;
@@ -150,6 +168,10 @@ std::size_t appendRandomTickets(std::span<std::uint8_t> block, const game::GameH
             }
             if (!withinRunLimit)
                 continue;
+            if (screened && !passesFilters(filters, history, ticketCagesDrawn[0])) {
+                ++outcome.rejected;
+                continue;
+            }
             const Ticket ticket = makeTicket(ticketCagesDrawn);
             if (keys.insert(ticketKey(ticket, cages)).second) {
                 appendRecord(block, ticket);
@@ -159,7 +181,33 @@ std::size_t appendRandomTickets(std::span<std::uint8_t> block, const game::GameH
         if (!found)
             break;
     }
-    return appended;
+    return outcome;
+}
+
+BucketTickets ticketsFromBucket(const game::GameHeader& game, const BucketPools& pools,
+                                const RandomRequest& request, const TicketFilters& filters,
+                                const FilterHistory& history)
+{
+    const unsigned cages = clampCages(request.cageCount);
+    std::vector<std::vector<std::uint8_t>> pool(cages);
+    std::vector<unsigned> available(cages);
+    for (unsigned k = 0; k < cages; ++k) {
+        pool[k] = distinctPool(pools[k]);
+        std::sort(pool[k].begin(), pool[k].end());
+        available[k] = static_cast<unsigned>(pool[k].size());
+    }
+    const std::vector<unsigned> shares = cageShares(game, request.numbers, cages, available);
+    // The run limit is one more filter on every cage; the other filters judge cage 1 alone.
+    const unsigned runLimit = std::max(request.runLimit, 1u);
+    BucketTickets tickets;
+    for (unsigned k = 0; k < cages; ++k) {
+        TicketFilters judged = k == 0 ? filters : TicketFilters{};
+        judged.longestRun = std::min(judged.longestRun.value_or(runLimit), runLimit);
+        const KeptShare share = keptShareOf(judged, history, pool[k], shares[k]);
+        tickets.count *= share.exact ? static_cast<double>(share.kept) : share.share * possibleOf(pool[k], shares[k]);
+        tickets.exact = tickets.exact && share.exact;
+    }
+    return tickets;
 }
 
 std::mt19937_64 seededRandom()

@@ -4,6 +4,7 @@
 #include "bucket.h"
 #include "game/game_header.h"
 #include "ticket.h"
+#include "ticket_filter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,29 @@ std::vector<unsigned> cageShares(const game::GameHeader& game, unsigned numbers,
 std::size_t appendRandomTickets(std::span<std::uint8_t> block, const game::GameHeader& game,
                                 const BucketPools& pools, const RandomRequest& request,
                                 std::mt19937_64& random);
+// The same, taking only tickets whose cage 1 numbers pass the filters; counts the candidates they turned
+// away.
+struct RandomOutcome
+{
+    std::size_t appended = 0;
+    std::uint64_t rejected = 0;
+};
+RandomOutcome appendScreenedTickets(std::span<std::uint8_t> block, const game::GameHeader& game,
+                                    const BucketPools& pools, const RandomRequest& request,
+                                    const TicketFilters& filters, const FilterHistory& history,
+                                    std::mt19937_64& random);
+
+// How many different tickets the Bucket's pools can make for the request within its run limit that pass the
+// filters: counted, or estimated when a pool offers too many to count.
+struct BucketTickets
+{
+    double count = 1;
+    bool exact = true;
+};
+BucketTickets ticketsFromBucket(const game::GameHeader& game, const BucketPools& pools,
+                                const RandomRequest& request, const TicketFilters& filters,
+                                const FilterHistory& history);
+
 // A generator seeded from the system's entropy source.
 std::mt19937_64 seededRandom();
 

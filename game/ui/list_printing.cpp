@@ -71,7 +71,8 @@ void ListPrinting::exportPdf(QWidget* owner)
 QString pdfPathBeside(const QString& filePath, const QString& what)
 {
     const QFileInfo file(filePath);
-    const QString base = file.completeBaseName().isEmpty() ? QStringLiteral("Untitled") : file.completeBaseName();
+    const QString base =
+        file.completeBaseName().isEmpty() ? QStringLiteral("Untitled") : file.completeBaseName();
     const QString name = base + QLatin1Char(' ') + what + QStringLiteral(".pdf");
     return filePath.isEmpty() ? name : file.dir().filePath(name);
 }

@@ -5,6 +5,7 @@
 #include "game/game_block.h"
 #include "play/block_views.h"
 #include "play/ticket_block.h"
+#include "play/ticket_filter.h"
 #include "testing/game_builder.h"
 
 #include <algorithm>
@@ -111,6 +112,15 @@ inline karvo::play::TicketBlock ticketsFor(const GameBlock& game, std::size_t ca
     return karvo::play::TicketBlock::forGame(
         game.header(), "/games/" + karvo::game::fieldText(game.header().gameName),
         karvo::play::roomFor(karvo::play::kTicketHeaderSize, 0, capacityTickets));
+}
+
+// What filters are judged against for a range alone: no draws.
+inline karvo::play::FilterHistory rangeHistory(unsigned low, unsigned high)
+{
+    karvo::play::FilterHistory history;
+    history.lowNumber = low;
+    history.highNumber = high;
+    return history;
 }
 
 } // namespace karvo::test

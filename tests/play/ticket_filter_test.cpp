@@ -27,14 +27,6 @@ game::DrawRecord drawOf(std::initializer_list<int> numbers)
     return draw;
 }
 
-FilterHistory rangeOnly(unsigned low, unsigned high)
-{
-    FilterHistory history;
-    history.lowNumber = low;
-    history.highNumber = high;
-    return history;
-}
-
 // The filters judged the slow, plain way, written apart from the model's judge: the brute force the
 // model's counting is held to.
 bool plainlyPasses(const TicketFilters& f, const FilterHistory& h, const std::vector<unsigned>& t)
@@ -79,22 +71,26 @@ bool plainlyPasses(const TicketFilters& f, const FilterHistory& h, const std::ve
            (!f.birthday || birthday <= *f.birthday) && (!f.notPastDraw || !drawnBefore);
 }
 
-std::uint64_t bruteForce(const TicketFilters& f, const FilterHistory& h, unsigned size)
+std::uint64_t bruteForce(const TicketFilters& f, const FilterHistory& h, unsigned size,
+                         std::vector<unsigned> candidates = {})
 {
+    if (candidates.empty())
+        for (unsigned n = h.lowNumber; n <= h.highNumber; ++n)
+            candidates.push_back(n);
     std::uint64_t kept = 0;
     std::vector<unsigned> t;
-    const auto walk = [&](auto&& self, unsigned from) -> void {
+    const auto walk = [&](auto&& self, std::size_t from) -> void {
         if (t.size() == size) {
             kept += plainlyPasses(f, h, t) ? 1 : 0;
             return;
         }
-        for (unsigned n = from; n <= h.highNumber; ++n) {
-            t.push_back(n);
-            self(self, n + 1);
+        for (std::size_t i = from; i < candidates.size(); ++i) {
+            t.push_back(candidates[i]);
+            self(self, i + 1);
             t.pop_back();
         }
     };
-    walk(walk, h.lowNumber);
+    walk(walk, 0);
     return kept;
 }
 
@@ -109,7 +105,7 @@ TicketFilters parsed(const std::string& text)
 
 TEST(TicketFilters, JudgeEachFilterOnAKnownTicket)
 {
-    FilterHistory history = rangeOnly(1, 49);
+    FilterHistory history = rangeHistory(1, 49);
     history.lastDraw = numberSet(std::vector<std::uint8_t>{3, 11, 12, 30, 41, 44});
     history.pastDraws = {numberSet(std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6})};
     // 3 4 5 13 23 45: total 93, odd 5, low 5 (up to 25), a run of 3, three end in 3, two in the 0s, one
@@ -178,7 +174,7 @@ TEST(TicketFilters, DescriptionsSayWhatEachAsks)
 // function of the sums.
 TEST(KeptShare, SixOfFortyNineAgreesWithWorkedFigures)
 {
-    const FilterHistory history = rangeOnly(1, 49);
+    const FilterHistory history = rangeHistory(1, 49);
     const double all = choose(49, 6);
     const struct
     {
@@ -219,12 +215,12 @@ TEST(KeptShare, SixOfFortyNineAgreesWithWorkedFigures)
 
 TEST(KeptShare, AgreesWithBruteForceOnSmallGames)
 {
-    FilterHistory small = rangeOnly(1, 22);
+    FilterHistory small = rangeHistory(1, 22);
     small.lastDraw = numberSet(std::vector<std::uint8_t>{2, 9, 10, 17, 21});
     for (const auto& drawn : std::vector<std::vector<std::uint8_t>>{{1, 2, 3, 4, 5}, {2, 9, 10, 17, 21}})
         small.pastDraws.push_back(numberSet(drawn));
     std::sort(small.pastDraws.begin(), small.pastDraws.end());
-    FilterHistory fromZero = rangeOnly(0, 15);
+    FilterHistory fromZero = rangeHistory(0, 15);
     fromZero.lastDraw = numberSet(std::vector<std::uint8_t>{0, 5, 10, 15});
     const char* filterSets[] = {
         "",
@@ -251,13 +247,19 @@ TEST(KeptShare, AgreesWithBruteForceOnSmallGames)
                                             choose(history->highNumber - history->lowNumber + 1, size)));
             EXPECT_EQ(share.kept, bruteForce(filters, *history, size)) << text << " size " << size;
         }
+        // A Bucket's pool: numbers with gaps between them.
+        const std::vector<std::uint8_t> pool = {1, 2, 3, 5, 8, 9, 10, 13, 14, 15, 20, 21, 22};
+        const KeptShare ofPool = keptShareOf(filters, small, pool, 5, 2);
+        EXPECT_EQ(ofPool.considered, 1287u);
+        EXPECT_EQ(ofPool.kept, bruteForce(filters, small, 5, std::vector<unsigned>(pool.begin(), pool.end())))
+            << text;
     }
 }
 
 TEST(KeptShare, KenoSizedSpacesAreEstimatedWithAStatedInterval)
 {
     // 10 of 1 ... 80: C(80, 10) is far too many to count; 5 odd of 10 keeps C(40, 5)^2 / C(80, 10).
-    const FilterHistory keno = rangeOnly(1, 80);
+    const FilterHistory keno = rangeHistory(1, 80);
     const double truth = choose(40, 5) * choose(40, 5) / choose(80, 10);
     const KeptShare share = keptShare(parsed("odd=5"), keno, 10);
     EXPECT_FALSE(share.exact);
@@ -276,9 +278,9 @@ TEST(KeptShare, KenoSizedSpacesAreEstimatedWithAStatedInterval)
 
 TEST(KeptShare, SizesTheRangeCannotHoldKeepNothing)
 {
-    EXPECT_EQ(keptShare({}, rangeOnly(1, 5), 6).considered, 0u);
-    EXPECT_EQ(keptShare({}, rangeOnly(1, 5), 0).considered, 0u);
-    EXPECT_EQ(keptShare({}, rangeOnly(1, 5), 5).kept, 1u);
+    EXPECT_EQ(keptShare({}, rangeHistory(1, 5), 6).considered, 0u);
+    EXPECT_EQ(keptShare({}, rangeHistory(1, 5), 0).considered, 0u);
+    EXPECT_EQ(keptShare({}, rangeHistory(1, 5), 5).kept, 1u);
 }
 
 TEST(DrawsPassing, EachDrawIsJudgedAsPlayedJustBeforeIt)

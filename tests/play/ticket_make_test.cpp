@@ -1,4 +1,5 @@
 #include "play/ticket_make.h"
+#include "play/ticket_filter.h"
 #include "play_games.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,63 @@ TEST(RandomTickets, FewerWhenNoNewTicketCanBeFound)
     EXPECT_EQ(
         appendRandomTickets(tight.bytes(), game.header(), poolsWith({range(1, 49)}), {20, 6, 1, 6}, random),
         7u);
+}
+
+TEST(ScreenedTickets, OnlyPassingTicketsAndTheRejectedCounted)
+{
+    const GameBlock game = lotto();
+    TicketBlock block = ticketsFor(game, 300);
+    const auto filters = parseFilters("total=100-180 odd=2-4 run=2").value();
+    const FilterHistory history = filterHistory(game);
+    std::mt19937_64 random(3);
+    const RandomOutcome outcome =
+        appendScreenedTickets(block.bytes(), game.header(), poolsWith({range(1, 49)}), {200, 6, 1, 6}, filters,
+                              history, random);
+    EXPECT_EQ(outcome.appended, 200u);
+    EXPECT_GT(outcome.rejected, 0u); // about two in five fail these filters
+    for (std::size_t i = 0; i < block.ticketCount(); ++i) {
+        const std::vector<std::uint8_t> numbers = ticketCages(block.ticket(i), 1)[0];
+        EXPECT_TRUE(passesFilters(filters, history, numbers)) << "ticket " << i + 1;
+    }
+}
+
+// When the filters leave fewer tickets than asked, every one of them is made, and the count the Bucket
+// offers says so beforehand.
+TEST(ScreenedTickets, AllThatExistWhenTooFewPass)
+{
+    const struct
+    {
+        GameBlock game;
+        std::vector<std::vector<unsigned>> pools;
+        RandomRequest request;
+        const char* filters;
+        double exist;
+    } cases[] = {
+        // Five odd of 1 ... 10 and one even: 1 * 5.
+        {lotto(), {range(1, 10)}, {40, 6, 1, 6}, "odd=5", 5},
+        // No two consecutive numbers of 1 ... 10 in six (C(5, 6) = 0), the run limit asking the same.
+        {lotto(), {range(1, 10)}, {40, 6, 1, 1}, "", 0},
+        // Three odd of cage 1's 1 ... 9 (C(5, 3) * C(4, 2) = 60), one of three in cage 2.
+        {fivePlusOne(), {range(1, 9), {1, 2, 3}}, {300, 6, 2, 5}, "odd=3", 180},
+        // The run limit and a run filter: the tighter one holds. Four of 1 ... 8, none consecutive: C(5, 4).
+        {lotto(), {range(1, 8)}, {40, 4, 1, 3}, "run=1", 5},
+    };
+    for (const auto& c : cases) {
+        BucketPools pools{};
+        for (std::size_t k = 0; k < c.pools.size(); ++k)
+            for (unsigned n : c.pools[k])
+                pools[k].numbers[pools[k].count++] = static_cast<std::uint8_t>(n);
+        const auto filters = parseFilters(c.filters).value();
+        const FilterHistory history = filterHistory(c.game);
+        const BucketTickets exist = ticketsFromBucket(c.game.header(), pools, c.request, filters, history);
+        EXPECT_TRUE(exist.exact);
+        EXPECT_EQ(exist.count, c.exist) << c.filters;
+        TicketBlock block = ticketsFor(c.game, 400);
+        std::mt19937_64 random(5);
+        const RandomOutcome outcome =
+            appendScreenedTickets(block.bytes(), c.game.header(), pools, c.request, filters, history, random);
+        EXPECT_EQ(static_cast<double>(outcome.appended), c.exist) << c.filters;
+    }
 }
 
 TEST(AddOneTicket, AppendsSortedByCage)
