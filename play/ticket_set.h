@@ -28,6 +28,8 @@ class TicketSet
     bool isNewFile() const { return m_isNewFile; }
     bool ticketsChanged() const { return m_ticketsChanged; }
     void markChanged() { m_ticketsChanged = true; }
+    // What was read of the file (or last written to it), for the check before saving over it.
+    FileStamp& stamp() { return m_stamp; }
 
     // An empty untitled set for the game.
     void startNew(const game::GameHeader& game, const std::string& gameFilePath);
@@ -61,6 +63,7 @@ class TicketSet
     bool m_isUntitled = false;
     bool m_isNewFile = false;
     bool m_ticketsChanged = false;
+    FileStamp m_stamp;
 };
 
 } // namespace karvo::play

@@ -58,7 +58,8 @@ bool GameFileCommands::loadGame()
 {
     FileContext& files = m_services.files;
     RecordShortfall shortfall;
-    auto loaded = loadGameFile(QFile::encodeName(files.gameFileName).toStdString(), &shortfall);
+    FileStamp stamp;
+    auto loaded = loadGameFile(QFile::encodeName(files.gameFileName).toStdString(), &shortfall, &stamp);
     if (!loaded) {
         showFailure(m_services, m_services.view.ownerWindow(), loaded.failure());
         return false;
@@ -77,6 +78,7 @@ bool GameFileCommands::loadGame()
     }
     files.game = std::move(loaded).value();
     files.damagedFile = shortfall.isShort();
+    files.gameStamp = stamp;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ticket_builder.h"
 
+#include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "manual_editor.h"
@@ -16,9 +17,11 @@
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "play/add_tickets.h"
+#include "play/bucket.h"
+#include "play/ticket_set.h"
 #include "play_box.h"
 #include "play_box_windows.h"
-#include "shell/application.h"
+#include "play_services.h"
 #include "ticket_gate.h"
 #include "wheel_run.h"
 
@@ -70,7 +73,7 @@ int focusPanel(int id)
 }
 
 // The first set's draw: how many numbers a guarantee can speak of.
-int drawnNumbers(const shell::Application& app)
+int drawnNumbers(const PlayServices& app)
 {
     if (!app.files.game)
         return 1;
@@ -81,7 +84,7 @@ int drawnNumbers(const shell::Application& app)
 
 } // namespace
 
-WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned ticketSize, unsigned hits,
+WheelRequest wheelRequestFromBucket(const PlayServices& app, unsigned ticketSize, unsigned hits,
                                     unsigned drawn, bool cycleOthers)
 {
     WheelRequest request;
@@ -102,7 +105,7 @@ WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned tick
     return request;
 }
 
-TicketSize ticketSize(const shell::Application& app)
+TicketSize ticketSize(const PlayServices& app)
 {
     TicketSize size;
     if (!app.files.game)
@@ -123,19 +126,19 @@ TicketSize ticketSize(const shell::Application& app)
     return size;
 }
 
-TicketBuilder* ticketBuilder(const shell::Application& app)
+TicketBuilder* ticketBuilder(const PlayServices& app)
 {
     return playBoxWindow<TicketBuilder>(app);
 }
 
-TicketBuilder* openTicketBuilder(shell::Application& app)
+TicketBuilder* openTicketBuilder(PlayServices& app)
 {
     return openPlayBoxWindow<TicketBuilder>(app);
 }
 
-TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
-    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
-      m_app(app), m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
+TicketBuilder::TicketBuilder(PlayServices& app, PlayBox& playBox)
+    : QMainWindow(&playBox), ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
 {
     m_wheelOptions.seconds = kWheelSeconds;
     m_wheelOptions.threads = 0; // every core
@@ -143,11 +146,10 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    platform::buildCommandMenu(
-        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
-        {.run = [this](int id) { runCommand(id); },
-         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
-         .helpItem = HelpItem});
+    platform::buildCommandMenu(*this, executeQuitMenu(OptionsMenu, Execute, Quit),
+                               {.run = [this](int id) { runCommand(id); },
+                                .itemHelp = [this](int) { m_app.help.showPanel(kExtendedPanel, this); },
+                                .helpItem = HelpItem});
 
     buildControls(m_size);
 
@@ -156,7 +158,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
 
     adjustSize();
     setFixedSize(sizeHint());
-    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kTicketBuilderPlacement,
+    platform::restorePlacementOr(*this, app.profile, platform::setting::kTicketBuilderPlacement,
                                  app.screen.height(),
                                  platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     platform::keepOnScreenOnceFramed(*this, app.screen);
@@ -277,12 +279,12 @@ void TicketBuilder::present()
     }
     if (isMinimized())
         showNormal();
-    if (QWidget* bucket = m_app.windows.bucket.data(); bucket && bucket->isVisible())
+    if (QWidget* bucket = m_app.bucketWindow.data(); bucket && bucket->isVisible())
         bucket->activateWindow();
     raise();
     activateWindow();
     totalSpin()->setFocus(Qt::OtherFocusReason);
-    m_app.services.hints.showHint(hintFor(TotalLabel));
+    m_app.hints.showHint(hintFor(TotalLabel));
 }
 
 void TicketBuilder::runCommand(int commandId)
@@ -298,7 +300,7 @@ void TicketBuilder::runCommand(int commandId)
         break;
     case HelpItem:
     case HelpButton:
-        m_app.services.help.showPanel(kExtendedPanel, this);
+        m_app.help.showPanel(kExtendedPanel, this);
         break;
     default:
         break;
@@ -340,8 +342,8 @@ void TicketBuilder::startWheel()
         static_cast<unsigned>(drawnSpin()->value()), m_cycle != nullptr && m_cycle->isChecked());
     const game::GameHeader& game = m_app.files.game->header();
     const auto refuse = [this](const Failure& failure) {
-        m_app.services.messages.error(centralWidget(), QString::fromStdString(failure.title),
-                                      QString::fromStdString(failure.text));
+        m_app.messages.error(centralWidget(), QString::fromStdString(failure.title),
+                             QString::fromStdString(failure.text));
     };
     if (const Status valid = checkWheelRequest(request, game); !valid) {
         refuse(valid.failure());
@@ -406,7 +408,7 @@ void TicketBuilder::correct(int spinId)
 
 void TicketBuilder::savePlacement()
 {
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kTicketBuilderPlacement,
+    platform::savePlacement(*this, m_app.profile, platform::setting::kTicketBuilderPlacement,
                             m_app.screen.height());
 }
 
@@ -461,13 +463,13 @@ QString TicketBuilder::hintFor(int controlId) const
 void TicketBuilder::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(focusPanel(id), this);
+    m_app.help.showPanel(focusPanel(id), this);
 }
 
 void TicketBuilder::stepFocus(int direction)
 {
     if (QWidget* next = platform::stepFocus(focusStops(), focusWidget(), direction, true, *m_flash))
-        m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+        m_app.hints.showHint(hintFor(platform::controlIdOf(next)));
 }
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)

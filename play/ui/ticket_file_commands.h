@@ -61,6 +61,8 @@ class TicketFileCommands
 
   private:
     QString setPath() const;
+    // Opens the ticket file at path as the set (the set before it closed); false after a failure.
+    bool openPath(const QString& path);
     void keepPath(const QString& path);
     bool chooseFile(const QString& title, const QString& mask, QString& path);
     QString gameFilePath() const;

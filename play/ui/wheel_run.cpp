@@ -1,10 +1,11 @@
 #include "wheel_run.h"
 
+#include "game/ui/file_context.h"
 #include "platform/controls.h"
 #include "platform/message_service.h"
 #include "play/wheel_report.h"
 #include "play_box.h"
-#include "shell/application.h"
+#include "play_services.h"
 #include "ticket_gate.h"
 
 #include <QProgressDialog>
@@ -28,7 +29,7 @@ QString guaranteeText(const WheelRequest& request)
 
 } // namespace
 
-WheelRun::WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
+WheelRun::WheelRun(PlayServices& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
                    WheelSearchOptions options)
     : QObject(owner), m_app(app), m_playBox(playBox), m_owner(owner), m_request(std::move(request)),
       m_options(options), m_task(std::make_unique<WheelTask>(m_request, m_options)),
@@ -111,8 +112,8 @@ void WheelRun::finish()
         m_progress->hide();
     QWidget* owner = m_owner.data();
     if (!outcome) {
-        m_app.services.messages.error(owner, QString::fromStdString(outcome.failure().title),
-                                      QString::fromStdString(outcome.failure().text));
+        m_app.messages.error(owner, QString::fromStdString(outcome.failure().title),
+                             QString::fromStdString(outcome.failure().text));
         emit finished();
         return;
     }
@@ -134,7 +135,7 @@ void WheelRun::finish()
             text += QStringLiteral("%1 tickets added; the set held the other %2 already.")
                         .arg(*appended)
                         .arg(wheel.wheel.size() - *appended);
-        m_app.services.messages.information(owner, QString::fromLatin1(kTitle), text);
+        m_app.messages.information(owner, QString::fromLatin1(kTitle), text);
     }
     emit finished();
 }

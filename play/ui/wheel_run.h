@@ -15,8 +15,8 @@
 class QTimer;
 class QWidget;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 
 namespace karvo::play::ui {
@@ -33,7 +33,7 @@ class WheelRun : public QObject
     static constexpr int kPollMs = 100;
 
     // Starts the search at once. The request has passed checkWheelRequest. `owner` owns the boxes.
-    WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
+    WheelRun(PlayServices& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
              WheelSearchOptions options);
     ~WheelRun() override;
 
@@ -51,7 +51,7 @@ class WheelRun : public QObject
     void finish();
     QString progressText(std::size_t best) const;
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     PlayBox& m_playBox;
     QPointer<QWidget> m_owner;
     WheelRequest m_request;
