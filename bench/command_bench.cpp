@@ -37,6 +37,7 @@ struct Files
     std::string history = syntheticCsv(syntheticGame(kFivePlusOneSets, kDraws));
     TempFile historyFile{{reinterpret_cast<const std::uint8_t*>(history.data()), history.size()}, ".csv"};
     TempFile importedFile{{}, ".KRV"};
+    TempFile printedFile{{}, ".pdf"};
 };
 
 const Files& files()
@@ -132,6 +133,13 @@ void BM_KarvoCyclesKeno(benchmark::State& state)
     timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
 }
 
+// The 20,000-ticket list as a PDF of about 330 pages.
+void BM_KarvoTicketsPrint20000(benchmark::State& state)
+{
+    timeCommand(state, {"tickets", "print", files().tickets20000.path(), files().lottoFile.path(), "--pdf",
+                        files().printedFile.path()});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -144,6 +152,7 @@ BENCHMARK(BM_KarvoInfo)->Apply(configure);
 BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
+BENCHMARK(BM_KarvoTicketsPrint20000)->Apply(configure);
 
 } // namespace
 

@@ -15,3 +15,10 @@ if(KARVO_BUILD_UI)
 endif()
 karvo_benchmark(filter_bench ${CMAKE_CURRENT_LIST_DIR}/filter_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
 target_link_libraries(filter_bench PRIVATE karvo_play)
+
+# A list of 20,000 tickets made into a PDF: its lines, its pages, both. Runs offscreen.
+if(KARVO_BUILD_UI)
+  karvo_benchmark(print_bench ${CMAKE_CURRENT_LIST_DIR}/print_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/window_bench_main.cpp
+                  ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
+  target_link_libraries(print_bench PRIVATE karvo_print karvo_play karvo Qt6::Widgets)
+endif()
