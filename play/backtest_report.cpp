@@ -164,7 +164,7 @@ std::string reportText(const BacktestReport& report, const std::string& gameName
                       report.runs.size(), pText(report.corrected[i]).c_str(),
                       pMargin(run.explored.p, run.portfolios));
         text += line;
-        text += "  hits   tickets    random\n";
+        text += "  hits   tickets    random   (the whole walk)\n";
         for (std::size_t h = 0; h < run.tiers.size(); ++h) {
             std::snprintf(line, sizeof line, "  %4zu %9llu %9.1f\n", h,
                           static_cast<unsigned long long>(run.tiers[h]), run.randomTiers[h]);
