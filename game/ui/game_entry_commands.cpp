@@ -55,7 +55,7 @@ bool GameEntryCommands::newGame()
     view.closeGame();
     Result<GameBlock> block = newGameBlock();
     if (!block) {
-        showFailure(m_services, view.ownerWindow(), block.failure());
+        m_services.messages.error(view.ownerWindow(), block.failure());
         return false;
     }
     files.game = std::move(block).value();
@@ -91,13 +91,13 @@ bool GameEntryCommands::importGame()
 
     const auto text = readGameImportText(QFile::encodeName(files.gameFileName).toStdString());
     if (!text) {
-        showFailure(m_services, owner, text.failure());
+        m_services.messages.error(owner, text.failure());
         return false;
     }
     unsigned leftOut = 0;
     Result<GameBlock> imported = importGameText(text.value().bytes, m_services.clock.today(), &leftOut);
     if (!imported) {
-        showFailure(m_services, owner, imported.failure());
+        m_services.messages.error(owner, imported.failure());
         return false;
     }
     if (leftOut != 0)

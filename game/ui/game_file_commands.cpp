@@ -61,7 +61,7 @@ bool GameFileCommands::loadGame()
     FileStamp stamp;
     auto loaded = loadGameFile(QFile::encodeName(files.gameFileName).toStdString(), &shortfall, &stamp);
     if (!loaded) {
-        showFailure(m_services, m_services.view.ownerWindow(), loaded.failure());
+        m_services.messages.error(m_services.view.ownerWindow(), loaded.failure());
         return false;
     }
     if (shortfall.isShort()) {

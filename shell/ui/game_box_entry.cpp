@@ -1,8 +1,8 @@
 // The GameBox's commands that make or edit the game through the draw and game information dialogs, and
 // the Bucket and analysis state they keep up to date.
+#include "application.h"
 #include "command_ids.h"
 #include "game_box.h"
-#include "shell/application.h"
 
 namespace karvo::shell {
 

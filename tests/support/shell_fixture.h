@@ -9,7 +9,7 @@
 #include "platform/hint_service.h"
 #include "platform/profile_store.h"
 #include "recording_hints.h"
-#include "shell/application.h"
+#include "shell/ui/application.h"
 
 #include <QTemporaryDir>
 
