@@ -28,6 +28,8 @@ int combosCommand(const Arguments& arguments, Console& console);
 int toeCommand(const Arguments& arguments, Console& console);
 int cyclesCommand(const Arguments& arguments, Console& console);
 int pairCommand(const Arguments& arguments, Console& console);
+// Whether the range's figures are more than chance (evidence_command.cpp).
+int evidenceCommand(const Arguments& arguments, Console& console);
 
 // Tickets and winners (play_commands.cpp).
 int ticketsCommand(const Arguments& arguments, Console& console);
@@ -38,6 +40,9 @@ int filterCommand(const Arguments& arguments, Console& console);
 
 // Wheels with a proven guarantee (wheel_commands.cpp).
 int wheelCommand(const Arguments& arguments, Console& console);
+
+// How rules for picking numbers would have done (backtest_commands.cpp).
+int backtestCommand(const Arguments& arguments, Console& console);
 
 // Draw histories in CSV files (csv_commands.cpp).
 int csvCommand(const Arguments& arguments, Console& console);

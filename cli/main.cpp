@@ -30,6 +30,8 @@ constexpr Command kCommands[] = {
     {"cycles", "KRV --graph number|hot|cold --value V [--set S] [--last L] [--size N]",
      "print the bars of a cycle graph", cyclesCommand},
     {"pair", "KRV A B [C] [--last L] [--size N]", "print how often a pair or triple was drawn", pairCommand},
+    {"evidence", "KRV [--start S --end E | --size N [--last L]] [--pair-runs R] [--json]",
+     "print whether the range's figures are more than chance", evidenceCommand},
     {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV | print PLA KRV --pdf FILE",
      "import, export, list or print tickets", ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE]",
@@ -42,6 +44,12 @@ constexpr Command kCommands[] = {
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
      "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
+    {"backtest",
+     "KRV --strategy S [--strategy S ...] [--tickets N] [--random R] [--seed S] [--from A] [--to B] "
+     "[--held-out PERCENT] [--threads N] [--json]",
+     "walk rules for picking numbers (hot:K:W, cold:K:W, due:K, bucket:K[:NUMBERS], file:PLA, wheel:V:K:T:W) "
+     "over the past draws against random portfolios of the same tickets",
+     backtestCommand},
     {"csv",
      "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
      "update KRV CSV [--mapping M] [--skip-bad]",

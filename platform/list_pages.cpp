@@ -3,6 +3,7 @@
 #include "base/file_write.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -104,6 +105,12 @@ void paintFrame(QPainter& painter, const PageFrame& frame, const PrintedList& li
 }
 
 } // namespace
+
+void addPrintDate(PrintedList& list)
+{
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    list.subtitle += (list.subtitle.empty() ? "" : "  ") + today.toStdString();
+}
 
 QPageSize localePageSize()
 {

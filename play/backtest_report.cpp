@@ -53,20 +53,6 @@ std::string number(double value)
 
 } // namespace
 
-std::vector<double> holmCorrected(const std::vector<double>& p)
-{
-    std::vector<std::size_t> order(p.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return p[a] < p[b]; });
-    std::vector<double> corrected(p.size());
-    double running = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        running = std::max(running, std::min(1.0, static_cast<double>(p.size() - i) * p[order[i]]));
-        corrected[order[i]] = running;
-    }
-    return corrected;
-}
-
 double pMargin(double p, unsigned portfolios)
 {
     if (portfolios == 0)
@@ -164,7 +150,7 @@ std::string reportText(const BacktestReport& report, const std::string& gameName
                       report.runs.size(), pText(report.corrected[i]).c_str(),
                       pMargin(run.explored.p, run.portfolios));
         text += line;
-        text += "  hits   tickets    random\n";
+        text += "  hits   tickets    random   (the whole walk)\n";
         for (std::size_t h = 0; h < run.tiers.size(); ++h) {
             std::snprintf(line, sizeof line, "  %4zu %9llu %9.1f\n", h,
                           static_cast<unsigned long long>(run.tiers[h]), run.randomTiers[h]);

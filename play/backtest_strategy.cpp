@@ -140,7 +140,7 @@ class RankedStrategy : public Strategy
                           tickets);
             break;
         default:
-            std::snprintf(text, sizeof text, "Longest skip %u%s", m_spec.numbers, tickets);
+            std::snprintf(text, sizeof text, "The %u longest absent%s", m_spec.numbers, tickets);
             break;
         }
         return text + more;

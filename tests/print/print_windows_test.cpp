@@ -44,7 +44,8 @@ QStringList actionTexts(QWidget* window)
 {
     QStringList texts;
     for (QAction* action : window->actions())
-        texts << action->text();
+        if (!action->text().isEmpty())
+            texts << action->text();
     return texts;
 }
 
@@ -69,7 +70,7 @@ class PrintWindowsTest : public QObject
 
     void theStatisticsListPrintsWhatItShows()
     {
-        test::AnalysisFixture f(250);
+        test::AnalysisFixture f(QStringLiteral("#XNYLOT.KRV"));
         StatisticsListWindow* list = openStatisticsList(f);
         QVERIFY(list != nullptr);
         list->activateWindow();
@@ -79,7 +80,12 @@ class PrintWindowsTest : public QObject
         QCOMPARE(f.printing.printed.size(), std::size_t{1});
         const PrintedList& printed = f.printing.printed.front().list;
         QCOMPARE(printed.title, std::string("General Statistics List"));
-        QCOMPARE(printed.subtitle, game::fieldText(f.app.files.game->header().gameName));
+        // The game's name, then the date it was printed.
+        const std::string name = game::fieldText(f.app.files.game->header().gameName);
+        QVERIFY(!name.empty());
+        QCOMPARE(printed.subtitle.substr(0, name.size() + 2), name + "  ");
+        QVERIFY(
+            QString::fromStdString(printed.subtitle).contains(QString::number(QDate::currentDate().year())));
         QCOMPARE(printed.lines, linesOf(list->listText()));
         QVERIFY(!f.printing.printed.front().chart);
         QCOMPARE(actionTexts(list), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
@@ -120,7 +126,9 @@ class PrintWindowsTest : public QObject
         StatisticsListWindow* list = openStatisticsList(f);
         QVERIFY(list != nullptr);
         QCOMPARE(list->field()->contextMenuPolicy(), Qt::CustomContextMenu);
-        emit list->field()->customContextMenuRequested(QPoint(5, 5));
+        list->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QTest::keyClick(list->field(), Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         QStringList texts;
@@ -132,6 +140,18 @@ class PrintWindowsTest : public QObject
         menu->close();
         QCOMPARE(f.printing.previewed.size(), std::size_t{1});
         QCOMPARE(f.printing.previewed.front().list.lines, linesOf(list->listText()));
+    }
+
+    void theStatisticsWindowPrintsItsListToo()
+    {
+        test::AnalysisFixture f(250);
+        f.box->runCommand(shell::command::GeneralStatistics);
+        GeneralStatisticsDialog* statistics = f.box->generalStatistics().dialog();
+        QVERIFY(statistics != nullptr);
+        QCOMPARE(actionTexts(statistics), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
+        statistics->actions().at(0)->trigger();
+        QCOMPARE(f.printing.printed.size(), std::size_t{1});
+        QCOMPARE(f.printing.printed.front().list.lines, textLines(statistics->listText().toStdString()));
     }
 
     void theCombinationsPrintOnceFound()
