@@ -85,7 +85,9 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
             return platform::PrintJob{printedCombinations(*listing, game::printedGameName(m_services.files)),
                                       {}};
         },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations")));
+        [&services] {
+            return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations"));
+        });
     game::addPrintActions(this, this, *m_printing);
     connect(m_minimum, &platform::SpinButton::upArrow, this, &CalculateCombinationsDialog::invalidate);
     connect(m_minimum, &platform::SpinButton::downArrow, this, &CalculateCombinationsDialog::invalidate);
