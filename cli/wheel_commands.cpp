@@ -2,6 +2,7 @@
 // proving the guarantee of any ticket file.
 
 #include "commands.h"
+#include "ticket_loading.h"
 #include "play/ticket_block.h"
 #include "play/wheel_report.h"
 
@@ -113,13 +114,15 @@ int buildWheelFile(const Arguments& arguments, Console& console)
                                      : "cages 2 to " + std::to_string(cages) + ", separated by /"));
     if (const Status valid = play::checkWheelRequest(request, header); !valid)
         return reportFailure(console, valid.failure());
+    play::TicketBlock block = play::TicketBlock::forGame(header, parsed.positional(0));
+    if (const Status fits = play::checkWheelFits(block, header, request); !fits)
+        return reportFailure(console, fits.failure());
     const play::WheelSizes sizes = play::wheelSizes(request.guarantee(), request.ticketSize);
     options.stopAt = sizes.lowerBound.value_or(0);
 
     auto built = play::buildWheel(request, options);
     if (!built)
         return reportFailure(console, built.failure());
-    play::TicketBlock block = play::TicketBlock::forGame(header, parsed.positional(0));
     const auto tickets = play::wheelTickets(built.value().wheel, request, header);
     if (auto appended = play::appendWheel(block, header, tickets); !appended)
         return reportFailure(console, appended.failure());
@@ -133,18 +136,16 @@ int verifyWheelFile(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(arguments, {{"numbers"}, {"t"}, {"m"}}, 3, 3);
     const play::WheelRequest request = wheelRequest(parsed, false);
-    auto game = loadCheckedGame(parsed.positional(2), console);
-    if (!game)
-        return reportFailure(console, game.failure());
-    auto tickets = play::loadTicketFile(parsed.positional(1), game.value().header());
-    if (!tickets)
-        return reportFailure(console, tickets.failure());
-    auto proof = play::proveTicketSet(tickets.value(), game::cageCount(game.value().header()),
+    auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    const auto& [game, tickets] = loaded.value();
+    auto proof = play::proveTicketSet(tickets, game::cageCount(game.header()),
                                       request.numbers, request.hits, request.drawn, kHolesShown);
     if (!proof)
         return reportFailure(console, proof.failure());
     const std::string outcome =
-        play::proofText(proof.value(), request.guarantee(), tickets.value().ticketCount());
+        play::proofText(proof.value(), request.guarantee(), tickets.ticketCount());
     if (proof.value().holds())
         return printText(console, outcome + "\n");
     if (const int printed = printText(console, play::holesText(proof.value(), request.numbers));
