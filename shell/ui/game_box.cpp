@@ -229,6 +229,12 @@ bool GameBox::create()
 
 void GameBox::closeGame()
 {
+    keepBucket();
+    closeGameOnly();
+}
+
+void GameBox::closeGameOnly()
+{
     play::ui::destroyBucket(m_app.playServices);
     m_noGame = true;
     m_app.files.ignoreRangeErrors = false;
