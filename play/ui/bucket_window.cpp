@@ -135,7 +135,8 @@ BucketWindow::BucketWindow(PlayServices& app)
                                         const int panel = bucketItemPanel(id);
                                         m_app.help.showPanel(panel != 0 ? panel : kBucketExtendedPanel, this);
                                     },
-                                .helpItem = HelpButton});
+                                .helpItem = HelpButton,
+                                .escapeItem = bucket::Quit});
 
     buildControls();
     connectNotices();
@@ -373,8 +374,7 @@ bool BucketWindow::ask(const QString& text)
 void BucketWindow::inform(const std::optional<Failure>& message)
 {
     if (message)
-        m_app.messages.information(centralWidget(), QString::fromStdString(message->title),
-                                   QString::fromStdString(message->text));
+        m_app.messages.information(centralWidget(), *message);
 }
 
 void BucketWindow::empty()
@@ -521,10 +521,6 @@ bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
     if (platform::isMenuKeyOverride(
             *event, {Qt::Key_E, Qt::Key_F, Qt::Key_S, Qt::Key_V, Qt::Key_R, Qt::Key_C, Qt::Key_Q}))
         return true; // left unaccepted, so the menu's key runs
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -149,7 +149,8 @@ TicketBuilder::TicketBuilder(PlayServices& app, PlayBox& playBox)
     platform::buildCommandMenu(*this, executeQuitMenu(OptionsMenu, Execute, Quit),
                                {.run = [this](int id) { runCommand(id); },
                                 .itemHelp = [this](int) { m_app.help.showPanel(kExtendedPanel, this); },
-                                .helpItem = HelpItem});
+                                .helpItem = HelpItem,
+                                .escapeItem = Quit});
 
     buildControls(m_size);
 
@@ -341,10 +342,7 @@ void TicketBuilder::startWheel()
         m_app, static_cast<unsigned>(eachSpin()->value()), static_cast<unsigned>(hitsSpin()->value()),
         static_cast<unsigned>(drawnSpin()->value()), m_cycle != nullptr && m_cycle->isChecked());
     const game::GameHeader& game = m_app.files.game->header();
-    const auto refuse = [this](const Failure& failure) {
-        m_app.messages.error(centralWidget(), QString::fromStdString(failure.title),
-                             QString::fromStdString(failure.text));
-    };
+    const auto refuse = [this](const Failure& failure) { m_app.messages.error(centralWidget(), failure); };
     if (const Status valid = checkWheelRequest(request, game); !valid) {
         refuse(valid.failure());
         return;
@@ -474,8 +472,7 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
-    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
-           QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(*event) || QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui

@@ -2,7 +2,6 @@
 #include "game/ui/window_title.h"
 #include "karvo/library.h"
 #include "platform/placement.h"
-#include "shell/profile_check.h"
 #include "shell/startup.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/draw_list_view.h"
@@ -10,6 +9,7 @@
 #include "shell/ui/game_box_client.h"
 #include "shell/ui/game_box_menu.h"
 #include "shell/ui/list_font.h"
+#include "shell/ui/profile_check.h"
 #include "shell/ui/quick_button_band.h"
 #include "support/every_command.h"
 #include "support/game_box_fixture.h"
@@ -434,7 +434,7 @@ class GameBoxTest : public QObject
         QStringList topTexts;
         for (QAction* a : top)
             topTexts << a->text();
-        QCOMPARE(topTexts, QStringList({"&File", "&Edit", "Options", "&Help"}));
+        QCOMPARE(topTexts, QStringList({"&File", "&Edit", "&Options", "&Help"}));
         QStringList file;
         for (QAction* a : top[0]->menu()->actions())
             file << (a->isSeparator() ? QString("-") : a->text());
