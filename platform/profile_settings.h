@@ -26,6 +26,7 @@ inline constexpr ProfilePlacement kGameInfoViewPlacement = windowPlacement("VIEW
 inline constexpr ProfilePlacement kSelectCombinationsPlacement = windowPlacement("COMBOMDLGSWP");
 inline constexpr ProfilePlacement kRangeSelectorPlacement = windowPlacement("RANGEDLGSWP");
 inline constexpr ProfilePlacement kOddEvenPlacement = windowPlacement("ODDEVENDLGSWP");
+inline constexpr ProfilePlacement kEvidencePlacement = windowPlacement("EVIDENCEDLGSWP");
 inline constexpr ProfilePlacement kCalculateCombinationsPlacement = windowPlacement("COMBOADLGSWP");
 inline constexpr ProfilePlacement kGeneralStatisticsPlacement = windowPlacement("STATSDLGSWP");
 inline constexpr ProfilePlacement kStatisticsListPlacement = windowPlacement("STATLSTDLGSWP");
