@@ -58,7 +58,9 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(AnalysisServices& services)
             return platform::PrintJob{
                 printedStatistics(listText().toStdString(), game::printedGameName(m_services.files)), {}};
         },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics")));
+        [&services] {
+            return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics"));
+        });
     game::addPrintActions(this, this, *m_printing);
     initialize();
 }
@@ -167,8 +169,7 @@ bool GeneralStatisticsDialog::recompute()
     const Status computed =
         m_services.state.statistics.recompute(*m_services.files.game, setIndex(), m_services.state.range);
     if (!computed) {
-        m_services.messages.error(this, QString::fromStdString(computed.failure().title),
-                                  QString::fromStdString(computed.failure().text));
+        m_services.messages.error(this, computed.failure());
         return false;
     }
     return true;
