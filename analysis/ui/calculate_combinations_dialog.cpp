@@ -85,7 +85,9 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
             return platform::PrintJob{printedCombinations(*listing, game::printedGameName(m_services.files)),
                                       {}};
         },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations")));
+        [&services] {
+            return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations"));
+        });
     game::addPrintActions(this, this, *m_printing);
     connect(m_minimum, &platform::SpinButton::upArrow, this, &CalculateCombinationsDialog::invalidate);
     connect(m_minimum, &platform::SpinButton::downArrow, this, &CalculateCombinationsDialog::invalidate);
@@ -265,8 +267,7 @@ std::optional<std::string> CalculateCombinationsDialog::listingText()
     }
     if (!listing->ok()) {
         const Failure& failure = listing->failure();
-        m_services.messages.information(this, QString::fromStdString(failure.title),
-                                        QString::fromStdString(failure.text));
+        m_services.messages.information(this, failure);
         return std::nullopt;
     }
     return std::move(*listing).value();

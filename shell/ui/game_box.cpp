@@ -1,5 +1,6 @@
 #include "game_box.h"
 
+#include "application.h"
 #include "command_ids.h"
 #include "draw_list_view.h"
 #include "game/ui/window_title.h"
@@ -17,10 +18,9 @@
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
 #include "play/ui/bucket_window.h"
+#include "profile_check.h"
 #include "quick_button_band.h"
 #include "resources/program_images.h"
-#include "shell/application.h"
-#include "shell/profile_check.h"
 #include "title_buttons.h"
 
 #include <QAction>
@@ -71,7 +71,8 @@ analysis::ui::AnalysisServices analysisServicesFor(Application& app, GameBox& bo
                     play::ui::appendToBucket(app.playServices, cage, number);
                 else
                     play::ui::removeFromBucket(app.playServices, cage, number);
-            }};
+            },
+            [&box] { box.runCommand(command::Evidence); }};
 }
 
 std::optional<QFont> fontFromDialog(QWidget* owner, const QFont& current)
@@ -228,6 +229,12 @@ bool GameBox::create()
 }
 
 void GameBox::closeGame()
+{
+    keepBucket();
+    closeGameOnly();
+}
+
+void GameBox::closeGameOnly()
 {
     play::ui::destroyBucket(m_app.playServices);
     m_noGame = true;

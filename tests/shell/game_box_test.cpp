@@ -2,7 +2,6 @@
 #include "game/ui/window_title.h"
 #include "karvo/library.h"
 #include "platform/placement.h"
-#include "shell/profile_check.h"
 #include "shell/startup.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/draw_list_view.h"
@@ -10,6 +9,7 @@
 #include "shell/ui/game_box_client.h"
 #include "shell/ui/game_box_menu.h"
 #include "shell/ui/list_font.h"
+#include "shell/ui/profile_check.h"
 #include "shell/ui/quick_button_band.h"
 #include "support/every_command.h"
 #include "support/game_box_fixture.h"
@@ -451,7 +451,7 @@ class GameBoxTest : public QObject
         int items = 0;
         for (const shell::MenuEntry& e : shell::gameBoxMenu())
             items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
-        QCOMPARE(items, 37); // the menu of the table, Import CSV, Update from CSV and List Font
+        QCOMPARE(items, 38); // the menu of the table, Import CSV, Update from CSV, List Font and Evidence
 
         // Ctrl+O in either case opens.
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
