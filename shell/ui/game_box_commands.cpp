@@ -51,7 +51,6 @@ void GameBox::runCommand(int commandId)
 {
     if (!commandEnabled(commandId))
         return;
-    m_app.state.currentCommand = commandId;
     // The keyboard stays on a quick button that was pressed.
     if (isQuickButton(commandId))
         m_keys->focusButton(commandId);
@@ -89,6 +88,9 @@ void GameBox::runCommand(int commandId)
         break;
     case command::TotalOddEven:
         m_analysisWindows.openTotalOddEven();
+        break;
+    case command::Evidence:
+        m_analysisWindows.openEvidence();
         break;
     case command::SelectCombinations:
         m_analysisWindows.openSelectCombinations();
