@@ -43,4 +43,9 @@ inline constexpr ProfilePlacement kWinnersBoxPlacement = windowPlacement("RESULT
 inline constexpr char kCsvMappingApplication[] = "PMKARVOCSV";
 inline constexpr int kCsvMappingSize = 512;
 
+// Application "PMKARVOBKT": the Bucket's pools (606 bytes) each game had when it was closed, keyed by the
+// game file's absolute path, so that they come back when the game opens again.
+inline constexpr char kBucketApplication[] = "PMKARVOBKT";
+inline constexpr int kBucketSize = 606;
+
 } // namespace karvo::platform::setting
