@@ -42,4 +42,9 @@ inline constexpr ProfilePlacement kWinnersBoxPlacement = windowPlacement("RESULT
 inline constexpr char kCsvMappingApplication[] = "PMKARVOCSV";
 inline constexpr int kCsvMappingSize = 512;
 
+// Application "PMKARVOFILTER": the ticket filters last set for each game (their text form), keyed by the
+// game's name.
+inline constexpr char kFilterApplication[] = "PMKARVOFILTER";
+inline constexpr int kFilterTextSize = 512;
+
 } // namespace karvo::platform::setting
