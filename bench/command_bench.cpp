@@ -37,6 +37,7 @@ struct Files
     std::string history = syntheticCsv(syntheticGame(kFivePlusOneSets, kDraws));
     TempFile historyFile{{reinterpret_cast<const std::uint8_t*>(history.data()), history.size()}, ".csv"};
     TempFile importedFile{{}, ".KRV"};
+    TempFile printedFile{{}, ".pdf"};
 };
 
 const Files& files()
@@ -132,6 +133,20 @@ void BM_KarvoCyclesKeno(benchmark::State& state)
     timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
 }
 
+// A strategy of 6 tickets walked over 65,535 draws against 1,000 random portfolios.
+void BM_KarvoBacktest(benchmark::State& state)
+{
+    timeCommand(state, {"backtest", files().lottoFile.path(), "--strategy", "hot:6:50", "--tickets", "6",
+                        "--random", "1000"});
+}
+
+// The 20,000-ticket list as a PDF of about 330 pages.
+void BM_KarvoTicketsPrint20000(benchmark::State& state)
+{
+    timeCommand(state, {"tickets", "print", files().tickets20000.path(), files().lottoFile.path(), "--pdf",
+                        files().printedFile.path()});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -144,6 +159,8 @@ BENCHMARK(BM_KarvoInfo)->Apply(configure);
 BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
+BENCHMARK(BM_KarvoBacktest)->Apply(configure);
+BENCHMARK(BM_KarvoTicketsPrint20000)->Apply(configure);
 
 } // namespace
 

@@ -15,3 +15,17 @@ if(KARVO_BUILD_UI)
 endif()
 karvo_benchmark(filter_bench ${CMAKE_CURRENT_LIST_DIR}/filter_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
 target_link_libraries(filter_bench PRIVATE karvo_play)
+karvo_benchmark(backtest_bench ${CMAKE_CURRENT_LIST_DIR}/backtest_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
+target_link_libraries(backtest_bench PRIVATE karvo_play)
+# The backtest's calibration on many simulated histories (a tool, not a benchmark).
+add_executable(backtest_calibration ${CMAKE_CURRENT_LIST_DIR}/backtest_calibration.cpp)
+target_include_directories(backtest_calibration PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(backtest_calibration PRIVATE karvo_play)
+karvo_warnings(backtest_calibration)
+
+# A list of 20,000 tickets made into a PDF: its lines, its pages, both. Runs offscreen.
+if(KARVO_BUILD_UI)
+  karvo_benchmark(print_bench ${CMAKE_CURRENT_LIST_DIR}/print_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/window_bench_main.cpp
+                  ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
+  target_link_libraries(print_bench PRIVATE karvo_print karvo_play karvo Qt6::Widgets)
+endif()

@@ -107,7 +107,7 @@ void manualEntryExecute(benchmark::State& state)
 {
     FullPlayBox box(1300);
     box.fixture.playBox()->runCommand(play::ui::playbox::ManualEntry);
-    play::ui::ManualEditor* editor = play::ui::manualEditor(box.fixture.app);
+    play::ui::ManualEditor* editor = play::ui::manualEditor(box.fixture.app.playServices);
     int first = 0;
     for (auto _ : state)
         typeAndExecute(*editor, first++, 10);
@@ -119,7 +119,7 @@ void alterExecute(benchmark::State& state)
 {
     FullPlayBox box;
     box.fixture.playBox()->runCommand(play::ui::playbox::Alter);
-    play::ui::ManualEditor* editor = play::ui::manualEditor(box.fixture.app);
+    play::ui::ManualEditor* editor = play::ui::manualEditor(box.fixture.app.playServices);
     editor->ticketSpin()->setValue(kTickets / 2);
     int first = 0;
     for (auto _ : state)
@@ -140,7 +140,7 @@ struct FullCheck
             numbers.push_back(play::ticketCages(tickets.ticket(i), 1));
         fixture.addTickets(numbers);
         fixture.playBox()->runCommand(play::ui::playbox::WinnersCircleButton);
-        circle = play::ui::winnersCircle(fixture.app);
+        circle = play::ui::winnersCircle(fixture.app.playServices);
         circle->spin(play::ui::circle::StartSpin)->setValue(1);
         circle->spin(play::ui::circle::MinHitsSpin)->setValue(4);
     }
@@ -201,7 +201,7 @@ void wheelIntoThePlayBox(benchmark::State& state)
         state.PauseTiming();
         block.clearTickets();
         state.ResumeTiming();
-        const auto added = play::ui::addWheelTickets(wheel.fixture.app, *wheel.fixture.playBox(),
+        const auto added = play::ui::addWheelTickets(wheel.fixture.app.playServices, *wheel.fixture.playBox(),
                                                      wheel.fixture.playBox(), wheel.tickets);
         if (!added || *added != wheel.tickets.size())
             state.SkipWithError("the wheel was not added");

@@ -39,6 +39,9 @@ int filterCommand(const Arguments& arguments, Console& console);
 // Wheels with a proven guarantee (wheel_commands.cpp).
 int wheelCommand(const Arguments& arguments, Console& console);
 
+// How rules for picking numbers would have done (backtest_commands.cpp).
+int backtestCommand(const Arguments& arguments, Console& console);
+
 // Draw histories in CSV files (csv_commands.cpp).
 int csvCommand(const Arguments& arguments, Console& console);
 

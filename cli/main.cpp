@@ -42,6 +42,12 @@ constexpr Command kCommands[] = {
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
      "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
+    {"backtest",
+     "KRV --strategy S [--strategy S ...] [--tickets N] [--random R] [--seed S] [--from A] [--to B] "
+     "[--held-out PERCENT] [--threads N] [--json]",
+     "walk rules for picking numbers (hot:K:W, cold:K:W, due:K, bucket:K[:NUMBERS], file:PLA, wheel:V:K:T:W) "
+     "over the past draws against random portfolios of the same tickets",
+     backtestCommand},
     {"csv",
      "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
      "update KRV CSV [--mapping M] [--skip-bad]",

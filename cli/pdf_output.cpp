@@ -2,9 +2,7 @@
 
 #include "platform/list_pages.h"
 
-#include <QDate>
 #include <QGuiApplication>
-#include <QLocale>
 #include <cstdio>
 
 namespace karvo::cli {
@@ -40,14 +38,10 @@ Result<int> writePdf(const std::string& path, const PrintedList& list)
 
 int writePdfOutput(Console& console, const std::string& path, PrintedList list)
 {
-    const auto dated = [&list] {
-        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
-        list.subtitle += (list.subtitle.empty() ? "" : "  ") + today.toStdString();
-    };
     const QtNotesDropped quiet;
     Result<int> pages = Failure{};
     if (QGuiApplication::instance() != nullptr) {
-        dated();
+        platform::addPrintDate(list);
         pages = writePdf(path, list);
     } else {
         // The fonts and the painting need a GUI application; the offscreen platform needs no display.
@@ -55,7 +49,7 @@ int writePdfOutput(Console& console, const std::string& path, PrintedList list)
         char name[] = "karvo", option[] = "-platform", platform[] = "offscreen";
         char* argv[] = {name, option, platform, nullptr};
         const QGuiApplication application(argc, argv);
-        dated();
+        platform::addPrintDate(list);
         pages = writePdf(path, list);
     }
     if (!pages)

@@ -2,10 +2,10 @@
 
 #include "game_file.h"
 
+#include "base/file_read.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace karvo::game {
@@ -282,25 +282,22 @@ Question cancelChangesQuestion()
     return Question{"The Game File was Changed", "Are you sure you want to cancel all previous changes?"};
 }
 
-Status rereadGame(GameBlock& game, const std::string& path)
+Status rereadGame(GameBlock& game, const std::string& path, FileStamp* stamp)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Failure{"Cannot Open Input File", "Dos Open Failed"};
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        return Failure{"Cannot Read Input File", "Dos Read Failed"};
-    }
-    if (in.bad())
-        return Failure{"Cannot Read Input File", "Dos Read Failed"};
+    const Failure cannotOpen{"Cannot Open Input File", "Dos Open Failed"};
+    const Failure cannotRead{"Cannot Read Input File", "Dos Read Failed"};
+    const auto file = readWholeFile(path, imageSize(kMaxDraws), {cannotOpen, cannotOpen, cannotRead, cannotRead});
+    if (!file)
+        return file.failure();
+    const std::vector<std::uint8_t>& bytes = file.value().bytes;
     // Read aside first and checked like any game file, so that a failed read or a file that is no longer
     // a game leaves the game in memory as it was.
     Result<GameBlock> loaded = loadGameBytes(bytes, std::max(game.capacity(), bytes.size()));
     if (!loaded)
         return loaded.failure();
     game = std::move(loaded).value();
+    if (stamp)
+        *stamp = stampOf(bytes, file.value().modified);
     return {};
 }
 

@@ -22,6 +22,7 @@
 // Yes / No.
 
 #include "base/failure.h"
+#include "base/file_identity.h"
 #include "base/question.h"
 #include "clock.h"
 #include "dates.h"
@@ -139,7 +140,8 @@ unsigned shownDrawNumber(const GameBlock& game, unsigned drawNumber);
 
 // Cancelling changes: the question, and reading the file back over the game.
 Question cancelChangesQuestion();
-// The block keeps at least its capacity; nothing changes when the file cannot be read.
-Status rereadGame(GameBlock& game, const std::string& path);
+// The block keeps at least its capacity; nothing changes when the file cannot be read. `stamp` receives what
+// was read.
+Status rereadGame(GameBlock& game, const std::string& path, FileStamp* stamp = nullptr);
 
 } // namespace karvo::game

@@ -3,6 +3,7 @@
 #include "base/file_write.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -105,6 +106,12 @@ void paintFrame(QPainter& painter, const PageFrame& frame, const PrintedList& li
 
 } // namespace
 
+void addPrintDate(PrintedList& list)
+{
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+    list.subtitle += (list.subtitle.empty() ? "" : "  ") + today.toStdString();
+}
+
 QPageSize localePageSize()
 {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
@@ -183,9 +190,9 @@ Result<int> writeListPdf(const std::string& path, const PrintedList& list, const
                          const ChartPainter& chart)
 {
     const PdfDocument document = listPdf(list, setup, chart);
-    const Status written = writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(document.bytes.constData()),
-                        static_cast<std::size_t>(document.bytes.size())));
+    const Status written =
+        writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(document.bytes.constData()),
+                                            static_cast<std::size_t>(document.bytes.size())));
     if (!written)
         return written.failure();
     return document.pages;

@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
-
 #include <functional>
 #include <string>
 
@@ -25,6 +24,9 @@ struct PageSetup
     QPageSize size{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
+
+// The subtitle followed by today's date in the locale's long form: what every printed page is dated with.
+void addPrintDate(PrintedList& list);
 
 // A4, or Letter where the locale measures in inches (the United States and its neighbours).
 QPageSize localePageSize();

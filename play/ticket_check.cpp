@@ -1,5 +1,7 @@
 #include "ticket_check.h"
 
+#include "bit_planes.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -205,11 +207,7 @@ void scanDraws(const Lanes* sets, const std::uint32_t* drawKeys, std::size_t key
         for (std::size_t k = 0; k < keysPerDraw; ++k) {
             LaneVector carry;
             std::memcpy(&carry, sets[keys[k]].data(), sizeof carry);
-            for (unsigned p = 0; p < P; ++p) {
-                const LaneVector next = planes[p] & carry;
-                planes[p] ^= carry;
-                carry = next;
-            }
+            addToPlanes(planes, carry);
         }
         // hits >= minimum, from the top plane down: above it once a plane is above, equal while all are.
         LaneVector above{};

@@ -19,7 +19,7 @@ Status TicketSet::open(const std::string& path, const game::GameHeader& game)
 {
     close();
     m_path = path;
-    Result<TicketBlock> loaded = loadTicketFile(path, game);
+    Result<TicketBlock> loaded = loadTicketFile(path, game, nullptr, &m_stamp);
     if (!loaded)
         return loaded.failure();
     m_cageCount = game::cageCount(game);
@@ -53,6 +53,7 @@ void TicketSet::close()
     m_isNewFile = false;
     m_block = TicketBlock();
     m_listText.clear();
+    m_stamp = FileStamp();
 }
 
 std::span<const std::uint8_t> TicketSet::imageToSave(const std::string& comment)
@@ -80,6 +81,7 @@ void TicketSet::clearTickets()
         return;
     m_block.clearTickets();
     m_listText.clear();
+    m_ticketsChanged = true;
 }
 
 std::size_t TicketSet::removeTicket(std::size_t n)

@@ -28,6 +28,8 @@ class TicketSet
     bool isNewFile() const { return m_isNewFile; }
     bool ticketsChanged() const { return m_ticketsChanged; }
     void markChanged() { m_ticketsChanged = true; }
+    // What was read of the file (or last written to it), for the check before saving over it.
+    FileStamp& stamp() { return m_stamp; }
 
     // An empty untitled set for the game.
     void startNew(const game::GameHeader& game, const std::string& gameFilePath);
@@ -47,7 +49,8 @@ class TicketSet
     void saved();
     void savedAs(const std::string& path);
 
-    // Edits: each rebuilds the list text; removal and replacement mark the set changed, Clear does not.
+    // Edits: each rebuilds the list text and marks the set changed (Clear only when there were tickets), so
+    // that closing asks before the edit is lost or written.
     void clearTickets();
     std::size_t removeTicket(std::size_t n);
     std::size_t replaceTicket(std::size_t n);
@@ -61,6 +64,7 @@ class TicketSet
     bool m_isUntitled = false;
     bool m_isNewFile = false;
     bool m_ticketsChanged = false;
+    FileStamp m_stamp;
 };
 
 } // namespace karvo::play

@@ -24,7 +24,20 @@ ProgramPaths ProgramPaths::forFolder(const QString& programFolder)
 
 Application::Application(Services services_, ProgramPaths paths_, QSize screen_)
     : services(services_), paths(std::move(paths_)), screen(screen_),
-      fileServices(files, services.messages, services.fileChooser)
+      fileServices(files, services.messages, services.fileChooser), playServices{files,
+                                                                                 fileServices,
+                                                                                 tickets,
+                                                                                 bucket,
+                                                                                 state.winnersSaveName,
+                                                                                 services.messages,
+                                                                                 services.profile,
+                                                                                 services.speaker,
+                                                                                 services.help,
+                                                                                 services.hints,
+                                                                                 screen,
+                                                                                 windows.gameBox,
+                                                                                 windows.playBox,
+                                                                                 windows.bucket}
 {
     tickets.setPath(QFile::encodeName(paths.ticketFolder).toStdString());
 }

@@ -6,6 +6,7 @@
 #include "game/ui/file_services.h"
 #include "play/bucket.h"
 #include "play/ticket_set.h"
+#include "play/ui/play_services.h"
 
 #include <QPointer>
 #include <QSize>
@@ -103,6 +104,8 @@ class Application
     ProgramWindows windows;
     // Today's date for the draw checks; tests set a clock of their own before the windows are made.
     std::unique_ptr<game::Clock> clock = std::make_unique<game::SystemClock>();
+    // What the play windows are handed: the members above that they use.
+    play::ui::PlayServices playServices;
 };
 
 } // namespace karvo::shell

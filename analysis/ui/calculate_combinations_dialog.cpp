@@ -2,10 +2,12 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/combinations_text.h"
+#include "analysis/printed_lists.h"
 #include "analysis_services.h"
 #include "game/file_names.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
+#include "game/ui/list_printing.h"
 #include "platform/cursors.h"
 #include "platform/message_service.h"
 #include "platform/profile_settings.h"
@@ -70,6 +72,17 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
             save();
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_printing = std::make_unique<game::ListPrinting>(
+        services.printing, services.fileServices,
+        [this]() -> std::optional<platform::PrintJob> {
+            const std::optional<std::string> listing = listingText();
+            if (!listing)
+                return std::nullopt;
+            return platform::PrintJob{printedCombinations(*listing, game::printedGameName(m_services.files)),
+                                      {}};
+        },
+        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations")));
+    game::addPrintActions(this, this, *m_printing);
     connect(m_minimum, &platform::SpinButton::upArrow, this, &CalculateCombinationsDialog::invalidate);
     connect(m_minimum, &platform::SpinButton::downArrow, this, &CalculateCombinationsDialog::invalidate);
     // An arrow of the result selector is followed by the change of its value: that value is shown.
@@ -207,10 +220,10 @@ void CalculateCombinationsDialog::invalidate()
     m_result->setEnabled(false);
 }
 
-bool CalculateCombinationsDialog::save()
+std::optional<std::string> CalculateCombinationsDialog::listingText()
 {
     if (searching() || !m_services.files.game)
-        return false;
+        return std::nullopt;
     const auto minimum = static_cast<std::uint32_t>(readMinimum());
     const std::size_t count =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(0, m_result->highLimit())), m_results.size());
@@ -221,14 +234,22 @@ bool CalculateCombinationsDialog::save()
                                          std::span<const CombinationRecord>(m_results.data(), count)));
     } catch (const std::bad_alloc&) {
         m_services.messages.error(this, kMessageTitle, QStringLiteral("Cannot allocate memory."));
-        return false;
+        return std::nullopt;
     }
     if (!listing->ok()) {
         const Failure& failure = listing->failure();
         m_services.messages.information(this, QString::fromStdString(failure.title),
                                         QString::fromStdString(failure.text));
-        return false;
+        return std::nullopt;
     }
+    return std::move(*listing).value();
+}
+
+bool CalculateCombinationsDialog::save()
+{
+    const std::optional<std::string> listing = listingText();
+    if (!listing)
+        return false;
     // The game's own file name stays as it is: the list is proposed beside it as an .EXP file.
     QString path = QFile::decodeName(QByteArray::fromStdString(
         game::withExtension(QFile::encodeName(m_services.files.gameFileName).toStdString(), "EXP")));
@@ -236,7 +257,7 @@ bool CalculateCombinationsDialog::save()
     request.owner = this;
     request.title = QStringLiteral("SaveAs");
     request.path = &path;
-    request.data = [&listing] { return QByteArray::fromStdString(listing->value()); };
+    request.data = [&listing] { return QByteArray::fromStdString(*listing); };
     return m_services.fileServices.saveWithDialog(request);
 }
 

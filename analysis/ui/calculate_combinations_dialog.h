@@ -6,10 +6,15 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
 class QThread;
+
+namespace karvo::game {
+class ListPrinting;
+}
 
 namespace karvo::platform {
 class SpinButton;
@@ -22,7 +27,8 @@ namespace karvo::analysis::ui {
 // draws of the range, lets the user step through them and saves them as a text file. The search runs on a
 // worker thread under the wait pointer; until it ends the window handles none of its own commands, while
 // the program's other windows go on working. A change of the range or of the minimum hits makes the results
-// stale: the result selector is disabled and Start is offered again; Save still writes the old results.
+// stale: the result selector is disabled and Start is offered again; Save still writes the old results, and
+// prints them (Ctrl+Shift+P, or the window's context menu: Print…, Print Preview…, Export PDF…).
 class CalculateCombinationsDialog : public AnalysisDialog
 {
     Q_OBJECT
@@ -87,11 +93,14 @@ class CalculateCombinationsDialog : public AnalysisDialog
     void showResult(int number);
     void clearNumbers();
     int readMinimum();
+    // The text Save writes and Print prints: the results found, or nothing after telling why there is none.
+    std::optional<std::string> listingText();
 
     platform::SpinButton* m_minimum = nullptr;
     platform::SpinButton* m_result = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_save = nullptr;
+    std::unique_ptr<game::ListPrinting> m_printing;
 
     std::vector<CombinationRecord> m_results;
     std::uint32_t m_resultsMinimum = 0;

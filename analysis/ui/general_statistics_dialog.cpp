@@ -1,10 +1,12 @@
 #include "general_statistics_dialog.h"
 
 #include "analysis/analysis_state.h"
+#include "analysis/printed_lists.h"
 #include "analysis_services.h"
 #include "game/file_names.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
+#include "game/ui/list_printing.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
@@ -50,6 +52,14 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(AnalysisServices& services)
     connect(button(SaveListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::saveList);
     connect(button(CloseAllButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::closeAllRequested);
     makeIconButtons();
+    m_printing = std::make_unique<game::ListPrinting>(
+        services.printing, services.fileServices,
+        [this]() -> std::optional<platform::PrintJob> {
+            return platform::PrintJob{
+                printedStatistics(listText().toStdString(), game::printedGameName(m_services.files)), {}};
+        },
+        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics")));
+    game::addPrintActions(this, this, *m_printing);
     initialize();
 }
 
@@ -260,7 +270,7 @@ void GeneralStatisticsDialog::refreshList()
 void GeneralStatisticsDialog::showList()
 {
     if (m_list == nullptr) {
-        auto* list = new StatisticsListWindow(m_services);
+        auto* list = new StatisticsListWindow(m_services, *m_printing);
         if (!list->loaded()) {
             delete list;
             return;

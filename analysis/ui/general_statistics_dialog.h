@@ -4,9 +4,14 @@
 #include "template_dialog.h"
 
 #include <QPointer>
+#include <memory>
 
 class QLabel;
 class QPushButton;
+
+namespace karvo::game {
+class ListPrinting;
+}
 
 namespace karvo::platform {
 class SpinButton;
@@ -103,6 +108,7 @@ class GeneralStatisticsDialog : public TemplateDialog
     void refreshList();
 
     QPointer<StatisticsListWindow> m_list;
+    std::unique_ptr<game::ListPrinting> m_printing; // this window's and its list's
     GraphShown m_graph = GraphShown::none;
     bool m_initializing = false;
     bool m_busy = false;

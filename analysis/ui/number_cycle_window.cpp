@@ -4,6 +4,7 @@
 #include "analysis_services.h"
 #include "cycle_graph_view.h"
 #include "game/ui/file_context.h"
+#include "game/ui/list_printing.h"
 #include "general_statistics_dialog.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
@@ -84,6 +86,10 @@ const QList<platform::MenuEntry>& cycleMenu()
         {E::Item, W::OpenBucket, "Bucket\tCtrl+B", "Ctrl+B"},
         {E::Item, W::FastGraphMode, "Fast Graph Mode\tCtrl+F", "Ctrl+F"},
         {E::Separator, 0, "", ""},
+        {E::Item, W::Print, "~Print…\tCtrl+Shift+P", "Ctrl+Shift+P"},
+        {E::Item, W::PrintPreview, "Print Pre~view…", ""},
+        {E::Item, W::ExportPdf, "Export P~DF…", ""},
+        {E::Separator, 0, "", ""},
         {E::Item, W::Quit, "Quit\tF3", "F3"},
         {E::Item, W::Help, "Help", ""},
         {E::End, 0, "", ""},
@@ -100,23 +106,12 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
     setObjectName(QStringLiteral("Frequency"));
     setWindowTitle(QString::fromLatin1(lookOf(m_graph).title));
     setWindowIcon(programIcon(kCycleIcon));
-    m_view = new CycleGraphView(
-        [this] {
-            CyclePicture picture;
-            if (m_statistics == nullptr || !m_services.files.game)
-                return picture;
-            const GraphLook look = lookOf(m_graph);
-            const int value = m_statistics->spin(look.spin)->value();
-            m_buttons[0]->setText(QString::asprintf("%2d", value));
-            picture.colour = look.colour;
-            picture.modeBitmap = look.bitmap;
-            picture.bars = cycleBars(*m_services.files.game, m_services.state.statistics.history(),
-                                     static_cast<CycleGraph>(m_graph), m_statistics->setIndex(),
-                                     static_cast<unsigned>(std::max(value, 0)), m_services.state.range);
-            return picture;
-        },
-        this);
+    m_view = new CycleGraphView([this] { return picture(); }, this);
     setCentralWidget(m_view);
+    m_printing = std::make_unique<game::ListPrinting>(
+        services.printing, services.fileServices,
+        [this]() -> std::optional<platform::PrintJob> { return printJob(); },
+        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("cycle")));
     m_flash = new platform::ButtonFlash(this);
     makeMenu();
     makeButtons();
@@ -133,6 +128,49 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
 }
 
 NumberCycleWindow::~NumberCycleWindow() = default;
+
+CyclePicture NumberCycleWindow::picture()
+{
+    CyclePicture picture;
+    if (m_statistics == nullptr || !m_services.files.game)
+        return picture;
+    const GraphLook look = lookOf(m_graph);
+    const int value = m_statistics->spin(look.spin)->value();
+    m_buttons[0]->setText(QString::asprintf("%2d", value));
+    picture.colour = look.colour;
+    picture.modeBitmap = look.bitmap;
+    picture.bars = cycleBars(*m_services.files.game, m_services.state.statistics.history(),
+                             static_cast<CycleGraph>(m_graph), m_statistics->setIndex(),
+                             static_cast<unsigned>(std::max(value, 0)), m_services.state.range);
+    return picture;
+}
+
+std::optional<platform::PrintJob> NumberCycleWindow::printJob()
+{
+    if (m_statistics == nullptr || !m_services.files.game)
+        return std::nullopt;
+    const GraphLook look = lookOf(m_graph);
+    const DrawRange& range = m_services.state.range;
+    platform::PrintJob job;
+    job.list.title = QStringLiteral("%1: %2, set %3, draws %4 to %5")
+                         .arg(QString::fromLatin1(look.title))
+                         .arg(m_statistics->spin(look.spin)->value())
+                         .arg(m_statistics->setIndex() + 1)
+                         .arg(range.firstDraw())
+                         .arg(range.lastDraw)
+                         .toStdString();
+    job.list.subtitle = game::printedGameName(m_services.files);
+    // The graph as the window draws it, at the window's size, scaled to the page.
+    job.chart = [this](QPainter& painter, const QRectF& area) {
+        CycleGraphView chart([this] { return picture(); });
+        chart.resize(m_view->size());
+        const qreal scale = std::min(area.width() / chart.width(), area.height() / chart.height());
+        painter.translate(area.topLeft());
+        painter.scale(scale, scale);
+        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    };
+    return job;
+}
 
 void NumberCycleWindow::makeMenu()
 {
@@ -263,6 +301,15 @@ void NumberCycleWindow::runCommand(int commandId)
         break;
     case Help:
         m_services.help.showPanel(kHelpPanel, this);
+        break;
+    case Print:
+        m_printing->print(this);
+        break;
+    case PrintPreview:
+        m_printing->preview(this);
+        break;
+    case ExportPdf:
+        m_printing->exportPdf(this);
         break;
     default:
         break;

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "analysis/statistics_choice.h"
+#include "cycle_graph_view.h"
 #include "platform/hint_provider.h"
+#include "platform/print_service.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QPushButton;
+
+namespace karvo::game {
+class ListPrinting;
+}
 
 namespace karvo::platform {
 class ButtonFlash;
@@ -18,13 +26,13 @@ class ButtonFlash;
 namespace karvo::analysis::ui {
 
 struct AnalysisServices;
-class CycleGraphView;
 class GeneralStatisticsDialog;
 
 // The Number Cycle window ("Frequency"): the cycles of the number, the hot position or the cold position
 // chosen in General Statistics, as bars of the draws from one appearance to the next. Its buttons and
 // keys step the value through General Statistics, switch between the three graphs and open the Range
-// Selector; it lives only as long as the General Statistics window that opened it.
+// Selector; it lives only as long as the General Statistics window that opened it. The graph prints, scaled
+// to the page (Options: Print…, Print Preview…, Export PDF…).
 class NumberCycleWindow : public QMainWindow, public platform::HintProvider
 {
     Q_OBJECT
@@ -62,6 +70,9 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
         FastGraphMode = 4002,
         Quit = 4016,
         Help = 4018,
+        Print = 4020,
+        PrintPreview = 4022,
+        ExportPdf = 4024,
     };
 
     // `focusIndex` is the button that had the focus last, kept for the program's run by the owner.
@@ -108,6 +119,10 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
     void moveToButton(int index, bool runGraph);
     int commandOfButton(int controlId) const;
     void redraw();
+    // What the graph shows now, for the screen and for paper.
+    CyclePicture picture();
+    // The graph on a page of its own, headed by what it shows.
+    std::optional<platform::PrintJob> printJob();
 
     AnalysisServices& m_services;
     QPointer<GeneralStatisticsDialog> m_statistics;
@@ -115,6 +130,7 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
     CycleGraphView* m_view = nullptr;
     std::array<QPushButton*, 10> m_buttons{};
     QHash<int, QAction*> m_actions;
+    std::unique_ptr<game::ListPrinting> m_printing;
     platform::ButtonFlash* m_flash = nullptr;
     GraphShown m_graph = GraphShown::drawNumber;
     bool m_fast = false;

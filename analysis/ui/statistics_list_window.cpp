@@ -1,8 +1,5 @@
 #include "statistics_list_window.h"
 
-#include "analysis/printed_lists.h"
-#include "analysis_services.h"
-#include "game/ui/file_context.h"
 #include "game/ui/list_printing.h"
 
 #include <QCloseEvent>
@@ -15,7 +12,7 @@
 namespace karvo::analysis::ui {
 
 // F1 shows the list's panel (it has no help button of its own).
-StatisticsListWindow::StatisticsListWindow(AnalysisServices& services)
+StatisticsListWindow::StatisticsListWindow(AnalysisServices& services, game::ListPrinting& printing)
     : TemplateDialog(services, {kTemplateId, QStringLiteral("General Statistics List"), kHelpPanel}, nullptr)
 {
     setObjectName(QStringLiteral("statisticsList"));
@@ -33,16 +30,7 @@ StatisticsListWindow::StatisticsListWindow(AnalysisServices& services)
     // Room for the widest line of the list and a screenful of rows.
     resize(metrics.horizontalAdvance(QLatin1Char('x')) * 78 + 40, metrics.lineSpacing() * 24 + 60);
     connect(m_close, &QPushButton::clicked, this, &StatisticsListWindow::closeListRequested);
-    m_printing = std::make_unique<game::ListPrinting>(
-        services.printing, services.fileServices,
-        [this, &services]() -> std::optional<platform::PrintJob> {
-            if (listText().isEmpty())
-                return std::nullopt;
-            return platform::PrintJob{
-                analysis::printedStatistics(listText().toStdString(), game::printedGameName(services.files)), {}};
-        },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics")));
-    game::addPrintActions(this, m_field, *m_printing);
+    game::addPrintActions(this, m_field, printing);
 }
 
 StatisticsListWindow::~StatisticsListWindow() = default;

@@ -2,8 +2,6 @@
 
 #include "template_dialog.h"
 
-#include <memory>
-
 class QPlainTextEdit;
 
 namespace karvo::game {
@@ -31,7 +29,8 @@ class StatisticsListWindow : public TemplateDialog
         CloseListButton = 157,
     };
 
-    explicit StatisticsListWindow(AnalysisServices& services);
+    // The list prints as the General Statistics window prints it.
+    StatisticsListWindow(AnalysisServices& services, game::ListPrinting& printing);
     ~StatisticsListWindow() override;
 
     // Replaces the text, keeping the part the user scrolled to in view.
@@ -55,7 +54,6 @@ class StatisticsListWindow : public TemplateDialog
   private:
     QPlainTextEdit* m_field = nullptr;
     QPushButton* m_close = nullptr;
-    std::unique_ptr<game::ListPrinting> m_printing;
 };
 
 } // namespace karvo::analysis::ui

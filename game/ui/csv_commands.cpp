@@ -108,7 +108,7 @@ bool CsvCommands::importCsv()
     GameBlock game = *preview.importPlan().game;
     const std::string mapping = formatMapping(preview.mapping());
 
-    m_services.view.closeGame();
+    m_services.view.setGameAside();
     if (!m_entry.adoptImportedGame(std::move(game), path, kImportTitle))
         return false;
     keepMapping(fieldText(m_services.files.game->header().gameName), mapping);
@@ -146,19 +146,29 @@ bool CsvCommands::updateFromCsv()
         showFailure(m_services, owner, updated.failure());
         return false;
     }
-    if (files.gameFileName.isEmpty() || files.damagedFile) {
-        // A game never saved takes a name first, and the file of a damaged game is replaced only when the
-        // user picks it; the game in memory is put back when that fails.
+    // A game never saved takes a name first, and the file of a damaged game (or one another program
+    // changed since it was read) is replaced only when the user picks it; the game in memory is put back
+    // when that fails.
+    bool taken = false;
+    auto elsewhere = [&] {
+        taken = true;
         GameBlock kept = std::move(*files.game);
         files.game = std::move(updated).value();
-        if (!saveGameAs(m_services, owner, kUpdateTitle, withGameMask(files.gameFileName))) {
-            files.game = std::move(kept);
+        if (saveGameAs(m_services, owner, kUpdateTitle, withGameMask(files.gameFileName)))
+            return true;
+        files.game = std::move(kept);
+        return false;
+    };
+    if (files.gameFileName.isEmpty() || files.damagedFile) {
+        if (!elsewhere())
             return false;
-        }
     } else {
-        if (!m_services.fileServices.writeFileBuffer(owner, imageOf(updated.value()), files.gameFileName))
+        const QByteArray image = imageOf(updated.value());
+        const bool replaced = replaceGameFile(m_services, owner, image, elsewhere);
+        if (!replaced)
             return false;
-        files.game = std::move(updated).value();
+        if (!taken)
+            files.game = std::move(updated).value(); // written over the file
     }
     keepMapping(fieldText(files.game->header().gameName), formatMapping(preview.mapping()));
     m_services.view.showGame();

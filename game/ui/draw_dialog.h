@@ -4,6 +4,7 @@
 #include "platform/control_hints.h"
 
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 
@@ -79,6 +80,8 @@ class DrawDialog : public QDialog, public platform::ControlHints
     bool record();
     void erase();
     void leave(bool saved);
+    // Keeps the game as it is before the dialog's first change, for Cancel when the file cannot be read back.
+    void keepOriginal();
 
     GameDialogServices& m_services;
     DrawMode m_mode;
@@ -92,6 +95,7 @@ class DrawDialog : public QDialog, public platform::ControlHints
 
     DrawSlots m_slots;       // the slots as the user set them, with the entered flags
     bool m_changed = false;  // a draw was appended, altered or erased since the dialog opened
+    std::optional<GameBlock> m_original; // the game before the first change
     bool m_appended = false; // a draw was appended in this dialog
     bool m_pending = false;  // numbers or a date were entered for a draw not yet appended
     bool m_initializing = false;

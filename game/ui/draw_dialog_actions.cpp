@@ -38,6 +38,7 @@ bool DrawDialog::append()
     platform::BusyGuard busy(m_busy);
     const GameHeader header = game().header();
     const DrawRecord draw = enteredDraw(header, m_panel->shownDate(), readSlots());
+    keepOriginal();
     const Status appended = appendDraw(game(), draw, m_services.clock);
     if (!appended) {
         showFailure(m_services, this, appended.failure());
@@ -60,6 +61,7 @@ bool DrawDialog::append()
 bool DrawDialog::record()
 {
     const int number = m_panel->drawNumberSpin()->value();
+    keepOriginal();
     const Status recorded = recordDraw(game(), static_cast<unsigned>(std::max(number, 1)), readSlots());
     if (!recorded) {
         showFailure(m_services, this, recorded.failure());
@@ -74,6 +76,7 @@ bool DrawDialog::record()
 
 void DrawDialog::erase()
 {
+    keepOriginal();
     const Status erased = eraseLastDraw(game());
     if (!erased) {
         showFailure(m_services, this, erased.failure());
@@ -95,6 +98,7 @@ void DrawDialog::saveAndExit()
     if (!loaded() || m_busy)
         return;
     m_changed = false;
+    m_original.reset(); // what is saved from here on is the game to go back to
     m_slots.entered.reset();
     if (m_creating) {
         if (!record())
@@ -141,14 +145,24 @@ void DrawDialog::cancelChanges()
                                           QString::fromStdString(question.text),
                                           platform::MessageIcon::Warning, platform::Answer::No))
             return;
-        const Status reread =
-            rereadGame(game(), QFile::encodeName(m_services.files.gameFileName).toStdString());
-        if (!reread)
+        const Status reread = rereadGame(game(), QFile::encodeName(m_services.files.gameFileName).toStdString(),
+                                         &m_services.files.gameStamp);
+        if (!reread) {
+            // The file cannot be read back: the game is put back as it was when the dialog opened.
+            if (m_original)
+                game() = std::move(*m_original);
             showFailure(m_services, this, reread.failure());
+        }
     }
     m_changed = false;
     m_slots.entered.reset();
     leave(false);
+}
+
+void DrawDialog::keepOriginal()
+{
+    if (!m_original && !m_creating)
+        m_original = game();
 }
 
 void DrawDialog::reject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_identity.h"
 #include "game/game_block.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ struct FileContext
     // The game was read from a file shorter than its header claims: that file is replaced only when the
     // user chooses it in Save As.
     bool damagedFile = false;
+    // What was read of the game file (or last written to it), to find before a save that another program
+    // changed it meanwhile.
+    FileStamp gameStamp;
 };
 
 } // namespace karvo::game

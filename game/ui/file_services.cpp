@@ -37,12 +37,15 @@ bool FileServices::showFileDialog(QWidget* owner, const QString& title, const QS
     return true;
 }
 
-bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const QString& path)
+bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const QString& path,
+                                   const FileLock* held)
 {
+    const std::string file = QFile::encodeName(path).toStdString();
+    Result<FileLock> taken = held ? Result<FileLock>(FileLock()) : lockFile(file);
     const Status written =
-        writeFileAtomically(QFile::encodeName(path).toStdString(),
-                            std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                      static_cast<std::size_t>(data.size())));
+        taken ? writeFileAtomically(file, std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                                    static_cast<std::size_t>(data.size())))
+              : Status(taken.failure());
     if (!written) {
         m_messages.error(owner, QString::fromStdString(written.failure().title),
                          QString::fromStdString(written.failure().text));
@@ -50,6 +53,44 @@ bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const
     }
     m_files.firstFileDialog = false;
     return true;
+}
+
+ReplaceOutcome FileServices::replaceReadFile(QWidget* owner, const QByteArray& data, const QString& path,
+                                             FileStamp& read)
+{
+    const std::string file = QFile::encodeName(path).toStdString();
+    {
+        const auto lock = lockFile(file);
+        if (!lock) {
+            m_messages.error(owner, QString::fromStdString(lock.failure().title),
+                             QString::fromStdString(lock.failure().text));
+            return {};
+        }
+        if (stillAsRead(file, read)) {
+            if (!writeFileBuffer(owner, data, path, &lock.value()))
+                return {};
+            const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                         static_cast<std::size_t>(data.size()));
+            read = stampOf(bytes, modifiedTime(file));
+            return {true, std::nullopt};
+        }
+    }
+    // Asked without the lock: another writer need not wait for the user.
+    platform::Message changed{
+        QFileInfo(path).fileName() +
+            QStringLiteral(" was changed by another program after it was read here; saving over it would "
+                           "lose those changes.\n\nYes: save under another name.\nNo: read the file again "
+                           "as it is now (the changes made here are dropped).\nCancel: save nothing now."),
+        QStringLiteral("File Changed Elsewhere"), MessageIcon::Warning, MessageButtons::YesNoCancel};
+    changed.defaultButton = Answer::Yes;
+    switch (m_messages.show(owner, changed)) {
+    case Answer::Yes:
+        return {false, ChangedFileChoice::saveElsewhere};
+    case Answer::No:
+        return {false, ChangedFileChoice::reload};
+    default:
+        return {false, ChangedFileChoice::saveNothing};
+    }
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/file_identity.h"
+#include "base/file_lock.h"
 #include "platform/file_chooser.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -32,6 +35,24 @@ struct SaveRequest
     std::function<void(const QString&)> nameGame;
 };
 
+// What the user chose when the file a save would replace was changed by another program since it was
+// read (nothing is written meanwhile): save under another name (the safe answer, the default), read the
+// file again as it is now (the changes made here are dropped), or save nothing now.
+enum class ChangedFileChoice
+{
+    saveElsewhere,
+    reload,
+    saveNothing,
+};
+
+// The outcome of a save over a file that was read: saved, failed (the message was shown), or the file had
+// been changed elsewhere and the user chose.
+struct ReplaceOutcome
+{
+    bool saved = false;
+    std::optional<ChangedFileChoice> changed;
+};
+
 // The file dialog and the writing of files, shared by every command that reads or writes one.
 class FileServices
 {
@@ -42,7 +63,13 @@ class FileServices
     bool showFileDialog(QWidget* owner, const QString& title, const QString& okText, QString& path,
                         platform::FileDialogMode mode);
     // Writes the data as the whole file; an existing file is replaced only once the new one is complete.
-    bool writeFileBuffer(QWidget* owner, const QByteArray& data, const QString& path);
+    // The file's lock is held meanwhile: the caller's (held), or one taken here.
+    bool writeFileBuffer(QWidget* owner, const QByteArray& data, const QString& path,
+                         const FileLock* held = nullptr);
+    // Writes the data over the file that `read` describes, holding its lock, once the file is found to be
+    // still as it was read; `read` then describes what was written. A file changed by another program
+    // meanwhile is not written: the user is told and chooses.
+    ReplaceOutcome replaceReadFile(QWidget* owner, const QByteArray& data, const QString& path, FileStamp& read);
     // Asks for a name (and before overwriting a file), then writes.
     bool saveWithDialog(const SaveRequest& request);
 

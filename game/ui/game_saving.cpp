@@ -2,6 +2,7 @@
 
 #include "file_context.h"
 #include "file_services.h"
+#include "game/draw_entry.h"
 #include "game/file_names.h"
 #include "game/game_file.h"
 #include "game_dialog_services.h"
@@ -38,9 +39,48 @@ bool saveGame(GameDialogServices& services, QWidget* owner)
     FileContext& files = services.files;
     if (!files.game)
         return false;
-    if (files.damagedFile)
+    auto elsewhere = [&] {
         return saveGameAs(services, owner, QStringLiteral("SaveAs"), withGameMask(files.gameFileName));
-    return services.fileServices.writeFileBuffer(owner, imageOf(*files.game), files.gameFileName);
+    };
+    if (files.damagedFile)
+        return elsewhere();
+    return replaceGameFile(services, owner, imageOf(*files.game), elsewhere);
+}
+
+bool replaceGameFile(GameDialogServices& services, QWidget* owner, const QByteArray& image,
+                     const std::function<bool()>& elsewhere)
+{
+    FileContext& files = services.files;
+    const ReplaceOutcome outcome =
+        services.fileServices.replaceReadFile(owner, image, files.gameFileName, files.gameStamp);
+    if (outcome.saved || !outcome.changed)
+        return outcome.saved;
+    switch (*outcome.changed) {
+    case ChangedFileChoice::saveElsewhere:
+        return elsewhere();
+    case ChangedFileChoice::reload:
+        reloadGame(services, owner);
+        return false;
+    case ChangedFileChoice::saveNothing:
+        return false;
+    }
+    return false;
+}
+
+void reloadGame(GameDialogServices& services, QWidget* owner)
+{
+    FileContext& files = services.files;
+    if (!files.game)
+        return;
+    const Status reread =
+        rereadGame(*files.game, QFile::encodeName(files.gameFileName).toStdString(), &files.gameStamp);
+    if (!reread) {
+        showFailure(services, owner, reread.failure());
+        return;
+    }
+    files.damagedFile = false;
+    if (checkDraws(services, owner))
+        services.view.showGame();
 }
 
 bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& title, const QString& path)
@@ -66,6 +106,7 @@ bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& tit
         return false;
     files.gameFileName = chosen;
     files.damagedFile = false; // the file the user chose now holds the whole game
+    files.gameStamp = stampOf(files.game->image(), modifiedTime(QFile::encodeName(chosen).toStdString()));
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "base/failure.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +17,15 @@ QString withGameMask(const QString& path);
 
 // Writes the game block (header and draws) as the whole of the game file.
 bool saveGame(GameDialogServices& services, QWidget* owner);
+
+// Writes the image over the game file once it is still what was read. When another program changed it
+// meanwhile, the user chooses: the game is saved under another name through `elsewhere`, or the file is
+// read again (and shown), or nothing is saved. True when the image or the game was saved.
+bool replaceGameFile(GameDialogServices& services, QWidget* owner, const QByteArray& image,
+                     const std::function<bool()>& elsewhere);
+
+// Reads the game file again over the game (as it is now on disk), checks its draws and shows it.
+void reloadGame(GameDialogServices& services, QWidget* owner);
 
 // Asks for a file through the save-as dialog (`path` proposes one) and writes the game block there; the
 // chosen file becomes the game file, its name goes into the game (gameNameFor) and the GameBox title

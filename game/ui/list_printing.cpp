@@ -2,6 +2,7 @@
 
 #include "file_context.h"
 #include "file_services.h"
+#include "platform/cursors.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -39,21 +40,29 @@ ListPrinting::ListPrinting(platform::PrintService& printing, FileServices& files
     : m_printing(printing), m_files(files), m_job(std::move(job)), m_pdfPath(std::move(pdfPath))
 {}
 
+std::optional<platform::PrintJob> ListPrinting::job() const
+{
+    std::optional<platform::PrintJob> job = m_job();
+    if (job)
+        platform::addPrintDate(job->list);
+    return job;
+}
+
 void ListPrinting::print(QWidget* owner)
 {
-    if (const auto job = m_job())
-        m_printing.print(owner, *job);
+    if (const auto made = job())
+        m_printing.print(owner, *made);
 }
 
 void ListPrinting::preview(QWidget* owner)
 {
-    if (const auto job = m_job())
-        m_printing.preview(owner, *job);
+    if (const auto made = job())
+        m_printing.preview(owner, *made);
 }
 
 void ListPrinting::exportPdf(QWidget* owner)
 {
-    const auto job = m_job();
+    const auto job = this->job();
     if (!job)
         return;
     QString path = m_pdfPath;
@@ -62,6 +71,7 @@ void ListPrinting::exportPdf(QWidget* owner)
     request.title = QStringLiteral("Export PDF");
     request.path = &path;
     request.data = [&] {
+        const platform::WaitPointer wait; // some hundred pages take a moment
         return platform::listPdf(job->list, {platform::localePageSize()}, job->chart).bytes;
     };
     if (m_files.saveWithDialog(request))
@@ -71,7 +81,8 @@ void ListPrinting::exportPdf(QWidget* owner)
 QString pdfPathBeside(const QString& filePath, const QString& what)
 {
     const QFileInfo file(filePath);
-    const QString base = file.completeBaseName().isEmpty() ? QStringLiteral("Untitled") : file.completeBaseName();
+    const QString base =
+        file.completeBaseName().isEmpty() ? QStringLiteral("Untitled") : file.completeBaseName();
     const QString name = base + QLatin1Char(' ') + what + QStringLiteral(".pdf");
     return filePath.isEmpty() ? name : file.dir().filePath(name);
 }
@@ -101,6 +112,13 @@ void addPrintActions(QWidget* window, QWidget* field, ListPrinting& printing)
     };
     if (field == nullptr)
         return;
+    // Shift+F10 opens the context menu too, for keyboards without a menu key.
+    auto* menuKey = new QAction(window);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(menuKey, &QAction::triggered, field,
+                     [field] { emit field->customContextMenuRequested(field->rect().center()); });
+    window->addAction(menuKey);
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, actions](const QPoint& at) {
         QMenu* menu = contextMenuOf(field, actions);

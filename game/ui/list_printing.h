@@ -3,10 +3,9 @@
 #include "platform/print_service.h"
 
 #include <QString>
-
 #include <functional>
-#include <string>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -22,7 +21,8 @@ class ListPrinting
 {
   public:
     using JobFn = std::function<std::optional<platform::PrintJob>()>;
-    // pdfPath: the file Export PDF proposes first (a folder and a name); later it proposes the last one chosen.
+    // pdfPath: the file Export PDF proposes first (a folder and a name); later it proposes the last one
+    // chosen.
     ListPrinting(platform::PrintService& printing, FileServices& files, JobFn job, QString pdfPath);
 
     void print(QWidget* owner);
@@ -31,6 +31,9 @@ class ListPrinting
     void exportPdf(QWidget* owner);
 
   private:
+    // The window's job, its pages dated today.
+    std::optional<platform::PrintJob> job() const;
+
     platform::PrintService& m_printing;
     FileServices& m_files;
     JobFn m_job;
@@ -45,8 +48,8 @@ QString pdfPathBeside(const QString& filePath, const QString& what);
 std::string printedGameName(const FileContext& files);
 
 // The three commands as actions of the window, so that their keys work wherever its focus is (Ctrl+Shift+P
-// prints), and at the foot of the field's context menu (Shift+F10 or the menu key opens it) after the
-// field's own items.
+// prints), and at the foot of the field's context menu after the field's own items; the menu key and
+// Shift+F10 open that menu wherever the focus is in the window.
 void addPrintActions(QWidget* window, QWidget* field, ListPrinting& printing);
 
 } // namespace karvo::game

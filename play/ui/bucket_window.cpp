@@ -1,6 +1,7 @@
 #include "bucket_window.h"
 
 #include "bucket_ids.h"
+#include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
@@ -16,8 +17,9 @@
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "platform/window_error.h"
+#include "play/bucket.h"
 #include "play_box.h"
-#include "shell/application.h"
+#include "play_services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,19 +72,18 @@ game::SetRecord setOf(const game::GameHeader& game, unsigned cage)
 
 } // namespace
 
-BucketWindow* bucketWindow(const shell::Application& app)
+BucketWindow* bucketWindow(const PlayServices& app)
 {
-    return qobject_cast<BucketWindow*>(app.windows.bucket.data());
+    return qobject_cast<BucketWindow*>(app.bucketWindow.data());
 }
 
-BucketWindow* openBucket(shell::Application& app)
+BucketWindow* openBucket(PlayServices& app)
 {
     if (!app.files.game)
         return nullptr;
     BucketWindow* window = bucketWindow(app);
     if (window == nullptr) {
-        window = platform::makeWindowOrReport<BucketWindow>(app.services.messages, app.services.speaker,
-                                                            app.windows.gameBox,
+        window = platform::makeWindowOrReport<BucketWindow>(app.messages, app.speaker, app.gameBox,
                                                             [&] { return new BucketWindow(app); });
         if (window == nullptr)
             return nullptr;
@@ -92,15 +93,15 @@ BucketWindow* openBucket(shell::Application& app)
     return window;
 }
 
-void destroyBucket(shell::Application& app)
+void destroyBucket(PlayServices& app)
 {
-    delete app.windows.bucket.data();
+    delete app.bucketWindow.data();
     app.bucket.selectedCage = 0;
     app.bucket.currentNumber = 0;
     app.bucket.randomCount = 0;
 }
 
-AppendResult appendToBucket(shell::Application& app, unsigned cage, unsigned number)
+AppendResult appendToBucket(PlayServices& app, unsigned cage, unsigned number)
 {
     if (!app.files.game)
         return AppendResult::present;
@@ -110,7 +111,7 @@ AppendResult appendToBucket(shell::Application& app, unsigned cage, unsigned num
     return result;
 }
 
-RemoveResult removeFromBucket(shell::Application& app, unsigned cage, unsigned number)
+RemoveResult removeFromBucket(PlayServices& app, unsigned cage, unsigned number)
 {
     const RemoveResult result = removeNumber(app.bucket, cage, number);
     if (BucketWindow* window = bucketWindow(app); window && cage == app.bucket.selectedCage)
@@ -118,9 +119,9 @@ RemoveResult removeFromBucket(shell::Application& app, unsigned cage, unsigned n
     return result;
 }
 
-BucketWindow::BucketWindow(shell::Application& app)
-    : ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app),
-      m_state(app.bucket), m_flash(new platform::ButtonFlash(this))
+BucketWindow::BucketWindow(PlayServices& app)
+    : ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app), m_state(app.bucket),
+      m_flash(new platform::ButtonFlash(this))
 {
     setObjectName(QStringLiteral("bucket"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -132,8 +133,7 @@ BucketWindow::BucketWindow(shell::Application& app)
                                 .itemHelp =
                                     [this](int id) {
                                         const int panel = bucketItemPanel(id);
-                                        m_app.services.help.showPanel(
-                                            panel != 0 ? panel : kBucketExtendedPanel, this);
+                                        m_app.help.showPanel(panel != 0 ? panel : kBucketExtendedPanel, this);
                                     },
                                 .helpItem = HelpButton});
 
@@ -147,11 +147,10 @@ BucketWindow::BucketWindow(shell::Application& app)
     centralWidget()->setFixedSize(kWidth, clientHeight);
     adjustSize();
     setFixedSize(sizeHint());
-    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kBucketPlacement,
-                                 app.screen.height(),
+    platform::restorePlacementOr(*this, app.profile, platform::setting::kBucketPlacement, app.screen.height(),
                                  platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     platform::keepOnScreenOnceFramed(*this, app.screen);
-    app.windows.bucket = this;
+    app.bucketWindow = this;
 }
 
 BucketWindow::~BucketWindow() = default;
@@ -356,7 +355,7 @@ void BucketWindow::runCommand(int commandId)
         quit();
         break;
     case HelpButton:
-        m_app.services.help.showPanel(kBucketExtendedPanel, this);
+        m_app.help.showPanel(kBucketExtendedPanel, this);
         break;
     default:
         break;
@@ -368,14 +367,14 @@ bool BucketWindow::ask(const QString& text)
     platform::Message question{text, QStringLiteral("Bucket Modification!"), platform::MessageIcon::Warning,
                                platform::MessageButtons::YesNo};
     question.defaultButton = platform::Answer::No; // the pool is kept unless the user says otherwise
-    return m_app.services.messages.show(centralWidget(), question) == platform::Answer::Yes;
+    return m_app.messages.show(centralWidget(), question) == platform::Answer::Yes;
 }
 
 void BucketWindow::inform(const std::optional<Failure>& message)
 {
     if (message)
-        m_app.services.messages.information(centralWidget(), QString::fromStdString(message->title),
-                                            QString::fromStdString(message->text));
+        m_app.messages.information(centralWidget(), QString::fromStdString(message->title),
+                                   QString::fromStdString(message->text));
 }
 
 void BucketWindow::empty()
@@ -479,12 +478,11 @@ void BucketWindow::randomChanged()
 
 void BucketWindow::quit()
 {
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kBucketPlacement,
-                            m_app.screen.height());
+    platform::savePlacement(*this, m_app.profile, platform::setting::kBucketPlacement, m_app.screen.height());
     hide();
-    if (auto* playBox = qobject_cast<PlayBox*>(m_app.windows.playBox.data())) {
+    if (auto* playBox = qobject_cast<PlayBox*>(m_app.playBox.data())) {
         playBox->takeFocusBack();
-    } else if (QWidget* gameBox = m_app.windows.gameBox) {
+    } else if (QWidget* gameBox = m_app.gameBox) {
         gameBox->activateWindow();
     }
 }
@@ -498,7 +496,7 @@ void BucketWindow::closeEvent(QCloseEvent* event)
 
 void BucketWindow::showHint(const QString& text)
 {
-    m_app.services.hints.showHint(text);
+    m_app.hints.showHint(text);
 }
 
 QString BucketWindow::hintFor(int controlId) const
@@ -509,7 +507,7 @@ QString BucketWindow::hintFor(int controlId) const
 void BucketWindow::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(bucketFocusPanel(id), this);
+    m_app.help.showPanel(bucketFocusPanel(id), this);
 }
 
 void BucketWindow::stepFocus(int direction)

@@ -12,8 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
@@ -28,14 +28,14 @@ namespace karvo::play::ui {
 // Opens the Bucket for the current game: made on first use, shown again after Quit. Nothing without a game;
 // null when the window cannot be made (the program then ends, after telling why).
 class BucketWindow;
-BucketWindow* openBucket(shell::Application& app);
+BucketWindow* openBucket(PlayServices& app);
 // The game closed or the program ends: the window goes, the pools stay until the next game resets them.
-void destroyBucket(shell::Application& app);
+void destroyBucket(PlayServices& app);
 // The Bucket window while it exists.
-BucketWindow* bucketWindow(const shell::Application& app);
+BucketWindow* bucketWindow(const PlayServices& app);
 // Appends the number to cage k's pool (refreshing the view when it shows that cage); see appendNumber.
-AppendResult appendToBucket(shell::Application& app, unsigned cage, unsigned number);
-RemoveResult removeFromBucket(shell::Application& app, unsigned cage, unsigned number);
+AppendResult appendToBucket(PlayServices& app, unsigned cage, unsigned number);
+RemoveResult removeFromBucket(PlayServices& app, unsigned cage, unsigned number);
 
 class BucketWindow : public QMainWindow, public platform::ControlHints
 {
@@ -49,7 +49,7 @@ class BucketWindow : public QMainWindow, public platform::ControlHints
     static constexpr int kWidth = 285;
     static constexpr int kButtonSize = 50;
 
-    explicit BucketWindow(shell::Application& app);
+    explicit BucketWindow(PlayServices& app);
     ~BucketWindow() override;
 
     // Sets the spins' limits and values from the game and the Bucket's state, and shows cage 1.
@@ -99,7 +99,7 @@ class BucketWindow : public QMainWindow, public platform::ControlHints
     void stepFocus(int direction);
     QList<QWidget*> focusStops() const;
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     BucketState& m_state;
     platform::SpinButton* m_cageSpin = nullptr;
     platform::SpinButton* m_numberSpin = nullptr;

@@ -1,5 +1,6 @@
 #include "manual_editor.h"
 
+#include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
@@ -15,9 +16,10 @@
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "platform/window_error.h"
+#include "play/ticket_set.h"
 #include "play_box.h"
 #include "play_box_windows.h"
-#include "shell/application.h"
+#include "play_services.h"
 #include "ticket_gate.h"
 
 #include <QCloseEvent>
@@ -51,9 +53,9 @@ QPoint cell(int index)
 
 } // namespace
 
-ManualEditor* manualEditor(const shell::Application& app)
+ManualEditor* manualEditor(const PlayServices& app)
 {
-    QWidget* playBox = app.windows.playBox.data();
+    QWidget* playBox = app.playBox.data();
     if (playBox == nullptr)
         return nullptr;
     for (ManualEditor* editor : playBox->findChildren<ManualEditor*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -63,14 +65,14 @@ ManualEditor* manualEditor(const shell::Application& app)
     return nullptr;
 }
 
-ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
+ManualEditor* openManualEditor(PlayServices& app, ManualMode mode)
 {
-    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
+    auto* playBox = qobject_cast<PlayBox*>(app.playBox.data());
     if (playBox == nullptr || !app.files.game || !app.tickets.exists())
         return nullptr;
     if (mode != ManualMode::entry && app.tickets.block().ticketCount() == 0) {
-        app.services.messages.information(playBox, QStringLiteral("Empty Ticket File!"),
-                                          QStringLiteral("There are no tickets in the ticket file."));
+        app.messages.information(playBox, QStringLiteral("Empty Ticket File!"),
+                                 QStringLiteral("There are no tickets in the ticket file."));
         return nullptr;
     }
     ManualEditor* editor = manualEditor(app);
@@ -81,9 +83,8 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
     }
     if (editor != nullptr)
         editor->quit(ManualEditor::Handover::none);
-    editor =
-        platform::makeWindowOrReport<ManualEditor>(app.services.messages, app.services.speaker, playBox,
-                                                   [&] { return new ManualEditor(app, *playBox, mode); });
+    editor = platform::makeWindowOrReport<ManualEditor>(
+        app.messages, app.speaker, playBox, [&] { return new ManualEditor(app, *playBox, mode); });
     if (editor != nullptr) {
         platform::bringForward(*editor);
         editor->focusStart();
@@ -94,9 +95,9 @@ ManualEditor* openManualEditor(shell::Application& app, ManualMode mode)
     return editor;
 }
 
-ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode mode)
-    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
-      m_app(app), m_playBox(playBox), m_mode(mode), m_ranges(positionRanges(app.files.game->header())),
+ManualEditor::ManualEditor(PlayServices& app, PlayBox& playBox, ManualMode mode)
+    : QMainWindow(&playBox), ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_playBox(playBox), m_mode(mode), m_ranges(positionRanges(app.files.game->header())),
       m_cageCount(std::max(1u, game::cageCount(app.files.game->header()))),
       m_flash(new platform::ButtonFlash(this))
 {
@@ -109,7 +110,7 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
     platform::buildCommandMenu(
         *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
-         .itemHelp = [this](int item) { m_app.services.help.showPanel(manualItemPanel(item), this); },
+         .itemHelp = [this](int item) { m_app.help.showPanel(manualItemPanel(item), this); },
          .helpItem = HelpItem});
 
     buildControls();
@@ -119,7 +120,7 @@ ManualEditor::ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode
 
     adjustSize();
     setFixedSize(sizeHint());
-    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kManualEntryPlacement,
+    platform::restorePlacementOr(*this, app.profile, platform::setting::kManualEntryPlacement,
                                  app.screen.height(),
                                  platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     platform::keepOnScreenOnceFramed(*this, app.screen);
@@ -329,7 +330,7 @@ void ManualEditor::focusControl(QWidget* control)
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
             spin->selectAll();
     }
-    m_app.services.hints.showHint(hintFor(platform::controlIdOf(control)));
+    m_app.hints.showHint(hintFor(platform::controlIdOf(control)));
 }
 
 void ManualEditor::focusFirstPosition()
@@ -427,7 +428,7 @@ void ManualEditor::runCommand(int commandId)
         quit();
         break;
     case HelpItem:
-        m_app.services.help.showPanel(manualExtendedPanel(m_mode), this);
+        m_app.help.showPanel(manualExtendedPanel(m_mode), this);
         break;
     default:
         break;
@@ -468,7 +469,7 @@ bool ManualEditor::refusedAsDuplicate(const std::optional<std::size_t>& conflict
     message.title = QStringLiteral("Ticket Compare!");
     message.icon = platform::MessageIcon::Error;
     message.buttons = platform::MessageButtons::Cancel;
-    m_app.services.messages.show(centralWidget(), message);
+    m_app.messages.show(centralWidget(), message);
     return true;
 }
 
@@ -521,7 +522,7 @@ void ManualEditor::executeRemove()
 
 void ManualEditor::savePlacement()
 {
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kManualEntryPlacement,
+    platform::savePlacement(*this, m_app.profile, platform::setting::kManualEntryPlacement,
                             m_app.screen.height());
 }
 
@@ -552,7 +553,7 @@ QString ManualEditor::hintFor(int controlId) const
 void ManualEditor::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(manualFocusPanel(m_mode, id), this);
+    m_app.help.showPanel(manualFocusPanel(m_mode, id), this);
 }
 
 void ManualEditor::stepFocus(int direction)

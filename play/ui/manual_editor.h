@@ -11,8 +11,8 @@
 class QLabel;
 class QPushButton;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
@@ -27,9 +27,9 @@ class ManualEditor;
 // Opens the PlayBox's ticket editor in a mode. Alter and Remove need tickets ("Empty Ticket File!"
 // otherwise). The editor open in this mode is brought forward with the focus on position 1; one open in
 // another mode closes and the window is built again. Null when nothing opened.
-ManualEditor* openManualEditor(shell::Application& app, ManualMode mode);
+ManualEditor* openManualEditor(PlayServices& app, ManualMode mode);
 // The editor while it is open, else null.
-ManualEditor* manualEditor(const shell::Application& app);
+ManualEditor* manualEditor(const PlayServices& app);
 
 // One small window that types a new ticket in number by number, changes the numbers of a ticket, or removes
 // a ticket. New and changed tickets pass the gate of the companion library, which refuses numbers another
@@ -42,7 +42,7 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     static constexpr int kDefaultX = 4;
     static constexpr int kDefaultY = 4;
 
-    ManualEditor(shell::Application& app, PlayBox& playBox, ManualMode mode);
+    ManualEditor(PlayServices& app, PlayBox& playBox, ManualMode mode);
     ~ManualEditor() override;
 
     ManualMode mode() const { return m_mode; }
@@ -102,7 +102,7 @@ class ManualEditor : public QMainWindow, public platform::ControlHints
     void savePlacement();
     std::size_t ticketCount() const;
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     PlayBox& m_playBox;
     const ManualMode m_mode;
     const std::vector<PositionRange> m_ranges;

@@ -4,6 +4,8 @@
 
 #include "bucket_window.h"
 #include "comment_field.h"
+#include "game/ui/file_context.h"
+#include "game/ui/file_services.h"
 #include "game/ui/window_title.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
@@ -15,13 +17,15 @@
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/menu_builder.h"
+#include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
+#include "play/ticket_set.h"
 #include "play_box_client.h"
 #include "play_box_ids.h"
+#include "play_services.h"
 #include "resources/program_images.h"
-#include "shell/application.h"
 #include "ticket_builder.h"
 #include "ticket_list_view.h"
 #include "wheel_verify_dialog.h"
@@ -111,14 +115,14 @@ QSet<int> PlayBox::builtCommands()
             HelpButton};
 }
 
-PlayBox* PlayBox::open(shell::Application& app, Hooks hooks)
+PlayBox* PlayBox::open(PlayServices& app, Hooks hooks)
 {
     return open(app, std::move(hooks), Options{});
 }
 
-PlayBox* PlayBox::open(shell::Application& app, Hooks hooks, Options options)
+PlayBox* PlayBox::open(PlayServices& app, Hooks hooks, Options options)
 {
-    if (auto* box = qobject_cast<PlayBox*>(app.windows.playBox.data())) {
+    if (auto* box = qobject_cast<PlayBox*>(app.playBox.data())) {
         if (box->isMinimized())
             box->showNormal();
         box->raise();
@@ -128,19 +132,18 @@ PlayBox* PlayBox::open(shell::Application& app, Hooks hooks, Options options)
     }
     if (!app.files.game)
         return nullptr;
-    auto* box = platform::makeWindowOrReport<PlayBox>(
-        app.services.messages, app.services.speaker, app.windows.gameBox,
-        [&] { return new PlayBox(app, std::move(hooks), std::move(options)); });
+    auto* box = platform::makeWindowOrReport<PlayBox>(app.messages, app.speaker, app.gameBox, [&] {
+        return new PlayBox(app, std::move(hooks), std::move(options));
+    });
     if (box != nullptr)
         box->create();
     return box;
 }
 
-PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
-    : ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app),
-      m_hooks(std::move(hooks)), m_options(std::move(options)),
-      m_client(new PlayBoxClient(clientImages(), this)),
-      m_commands(TicketFiles{app.tickets, app.files, app.fileServices, app.services.messages}, *this),
+PlayBox::PlayBox(PlayServices& app, Hooks hooks, Options options)
+    : ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app), m_hooks(std::move(hooks)),
+      m_options(std::move(options)), m_client(new PlayBoxClient(clientImages(), this)),
+      m_commands(TicketFiles{app.tickets, app.files, app.fileServices, app.messages}, *this),
       m_flash(new platform::ButtonFlash(this))
 {
     setObjectName(QStringLiteral("playBox"));
@@ -157,7 +160,7 @@ PlayBox::PlayBox(shell::Application& app, Hooks hooks, Options options)
 
     platform::addStepKeys(
         *this, [this] { showFocusHelp(); }, [this](int direction) { stepFocus(direction); });
-    app.windows.playBox = this;
+    app.playBox = this;
 }
 
 PlayBox::~PlayBox() = default;
@@ -169,7 +172,7 @@ void PlayBox::create()
         m_hooks.setBusy(false);
     setTicketTitle(QString());
     platform::restorePlacementOr(
-        *this, m_app.services.profile, platform::setting::kPlayBoxPlacement, m_app.screen.height(),
+        *this, m_app.profile, platform::setting::kPlayBoxPlacement, m_app.screen.height(),
         platform::Placement::at(kDefaultX, kDefaultY, kDefaultWidth, kDefaultHeight));
     show();
     activateWindow();
@@ -276,9 +279,9 @@ void PlayBox::openFilters()
         return;
     const game::GameHeader& game = m_app.files.game->header();
     const unsigned picks = game::setsInUse(game) > 0 ? game.sets[0].picks : 1u;
-    const FiltersSetup setup{.profile = m_app.services.profile,
-                             .messages = m_app.services.messages,
-                             .help = m_app.services.help,
+    const FiltersSetup setup{.profile = m_app.profile,
+                             .messages = m_app.messages,
+                             .help = m_app.help,
                              .game = *m_app.files.game,
                              .ticketSize = std::max(1u, picks),
                              .tickets = &m_app.tickets,
@@ -388,19 +391,19 @@ void PlayBox::runCommand(int commandId)
             m_hooks.activateGameBox();
         break;
     case HelpIndex:
-        m_app.services.help.showIndex(this);
+        m_app.help.showIndex(this);
         break;
     case GeneralHelp:
-        m_app.services.help.showGeneralHelp(this, kPlayBoxExtendedPanel);
+        m_app.help.showGeneralHelp(this, kPlayBoxExtendedPanel);
         break;
     case KeysHelp:
-        m_app.services.help.showKeysHelp(this);
+        m_app.help.showKeysHelp(this);
         break;
     case UsingHelp:
-        m_app.services.help.showUsingHelp(this);
+        m_app.help.showUsingHelp(this);
         break;
     case HelpButton:
-        m_app.services.help.showPanel(kPlayBoxButtonsPanel, this);
+        m_app.help.showPanel(kPlayBoxButtonsPanel, this);
         break;
     default:
         break;
@@ -471,7 +474,7 @@ void PlayBox::takeFocusBack()
 
 void PlayBox::showHint(const QString& text)
 {
-    m_app.services.hints.showHint(text);
+    m_app.hints.showHint(text);
 }
 
 QString PlayBox::hintFor(int controlId) const
@@ -482,13 +485,13 @@ QString PlayBox::hintFor(int controlId) const
 void PlayBox::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(playBoxFocusPanel(id), this);
+    m_app.help.showPanel(playBoxFocusPanel(id), this);
 }
 
 void PlayBox::showItemHelp(int itemId)
 {
     const int panel = playBoxItemPanel(itemId);
-    m_app.services.help.showPanel(panel != 0 ? panel : kPlayBoxExtendedPanel, this);
+    m_app.help.showPanel(panel != 0 ? panel : kPlayBoxExtendedPanel, this);
 }
 
 void PlayBox::stepFocus(int direction)
@@ -577,7 +580,7 @@ void PlayBox::savePlacement()
 {
     if (m_creating || isMinimized() || isMaximized())
         return;
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kPlayBoxPlacement,
+    platform::savePlacement(*this, m_app.profile, platform::setting::kPlayBoxPlacement,
                             m_app.screen.height());
 }
 

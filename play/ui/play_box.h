@@ -11,8 +11,8 @@
 
 class QAction;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
@@ -62,10 +62,10 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
 
     // Opens the PlayBox for the current game with a new untitled ticket set, or, when it is open, puts the
     // focus on its comment field. Null when it cannot be made (the program then ends, after telling why).
-    static PlayBox* open(shell::Application& app, Hooks hooks);
-    static PlayBox* open(shell::Application& app, Hooks hooks, Options options);
+    static PlayBox* open(PlayServices& app, Hooks hooks);
+    static PlayBox* open(PlayServices& app, Hooks hooks, Options options);
 
-    PlayBox(shell::Application& app, Hooks hooks, Options options);
+    PlayBox(PlayServices& app, Hooks hooks, Options options);
     ~PlayBox() override;
 
     // Carries out a command of the menu, a key or a push button.
@@ -129,7 +129,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     // The button at `index`, or when it is disabled the next enabled one after it.
     int enabledButtonFrom(int index) const;
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     Hooks m_hooks;
     Options m_options;
     PlayBoxClient* m_client;

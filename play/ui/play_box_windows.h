@@ -3,10 +3,12 @@
 // The windows the PlayBox owns (the Ticket Builder, the Winners Circle, ...): found, made and shown the one
 // way, and dressed alike.
 
+#include "game/ui/file_context.h"
 #include "platform/menu_builder.h"
+#include "platform/message_service.h"
 #include "platform/window_error.h"
 #include "play_box.h"
-#include "shell/application.h"
+#include "play_services.h"
 
 #include <QPalette>
 #include <functional>
@@ -18,22 +20,22 @@ namespace karvo::play::ui {
 
 // The PlayBox's window of class W: a child made on first use that lives until the PlayBox goes; null when
 // none was made (or there is no PlayBox).
-template <class W> W* playBoxWindow(const shell::Application& app)
+template <class W> W* playBoxWindow(const PlayServices& app)
 {
-    QWidget* playBox = app.windows.playBox.data();
+    QWidget* playBox = app.playBox.data();
     return playBox ? playBox->findChild<W*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // Makes the window on first use (W(app, playBox); when it cannot be made, the program ends after telling
 // why) and presents it. Null without a PlayBox or a game, or when it could not be made.
-template <class W> W* openPlayBoxWindow(shell::Application& app)
+template <class W> W* openPlayBoxWindow(PlayServices& app)
 {
-    auto* playBox = qobject_cast<PlayBox*>(app.windows.playBox.data());
+    auto* playBox = qobject_cast<PlayBox*>(app.playBox.data());
     if (playBox == nullptr || !app.files.game)
         return nullptr;
     W* window = playBoxWindow<W>(app);
     if (window == nullptr) {
-        window = platform::makeWindowOrReport<W>(app.services.messages, app.services.speaker, playBox,
+        window = platform::makeWindowOrReport<W>(app.messages, app.speaker, playBox,
                                                  [&] { return new W(app, *playBox); });
         if (window == nullptr)
             return nullptr;

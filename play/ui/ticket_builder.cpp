@@ -1,5 +1,6 @@
 #include "ticket_builder.h"
 
+#include "game/ui/file_context.h"
 #include "filter_profile.h"
 #include "filters_dialog.h"
 #include "karvo/image_ids.h"
@@ -18,10 +19,12 @@
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "play/add_tickets.h"
+#include "play/bucket.h"
+#include "play/ticket_set.h"
 #include "play/filter_report.h"
 #include "play_box.h"
 #include "play_box_windows.h"
-#include "shell/application.h"
+#include "play_services.h"
 #include "ticket_gate.h"
 #include "wheel_run.h"
 
@@ -76,7 +79,7 @@ int focusPanel(int id)
 }
 
 // The first set's draw: how many numbers a guarantee can speak of.
-int drawnNumbers(const shell::Application& app)
+int drawnNumbers(const PlayServices& app)
 {
     if (!app.files.game)
         return 1;
@@ -87,7 +90,7 @@ int drawnNumbers(const shell::Application& app)
 
 } // namespace
 
-WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned ticketSize, unsigned hits,
+WheelRequest wheelRequestFromBucket(const PlayServices& app, unsigned ticketSize, unsigned hits,
                                     unsigned drawn, bool cycleOthers)
 {
     WheelRequest request;
@@ -108,7 +111,7 @@ WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned tick
     return request;
 }
 
-TicketSize ticketSize(const shell::Application& app)
+TicketSize ticketSize(const PlayServices& app)
 {
     TicketSize size;
     if (!app.files.game)
@@ -129,19 +132,19 @@ TicketSize ticketSize(const shell::Application& app)
     return size;
 }
 
-TicketBuilder* ticketBuilder(const shell::Application& app)
+TicketBuilder* ticketBuilder(const PlayServices& app)
 {
     return playBoxWindow<TicketBuilder>(app);
 }
 
-TicketBuilder* openTicketBuilder(shell::Application& app)
+TicketBuilder* openTicketBuilder(PlayServices& app)
 {
     return openPlayBoxWindow<TicketBuilder>(app);
 }
 
-TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
-    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kHintPointer)),
-      m_app(app), m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
+TicketBuilder::TicketBuilder(PlayServices& app, PlayBox& playBox)
+    : QMainWindow(&playBox), ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app),
+      m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
 {
     m_wheelOptions.seconds = kWheelSeconds;
     m_wheelOptions.threads = 0; // every core
@@ -149,11 +152,10 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    platform::buildCommandMenu(
-        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
-        {.run = [this](int id) { runCommand(id); },
-         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
-         .helpItem = HelpItem});
+    platform::buildCommandMenu(*this, executeQuitMenu(OptionsMenu, Execute, Quit),
+                               {.run = [this](int id) { runCommand(id); },
+                                .itemHelp = [this](int) { m_app.help.showPanel(kExtendedPanel, this); },
+                                .helpItem = HelpItem});
 
     buildControls(m_size);
 
@@ -162,7 +164,7 @@ TicketBuilder::TicketBuilder(shell::Application& app, PlayBox& playBox)
 
     adjustSize();
     setFixedSize(sizeHint());
-    platform::restorePlacementOr(*this, app.services.profile, platform::setting::kTicketBuilderPlacement,
+    platform::restorePlacementOr(*this, app.profile, platform::setting::kTicketBuilderPlacement,
                                  app.screen.height(),
                                  platform::Placement::at(kDefaultX, kDefaultY, width(), height()));
     platform::keepOnScreenOnceFramed(*this, app.screen);
@@ -297,12 +299,12 @@ void TicketBuilder::present()
     }
     if (isMinimized())
         showNormal();
-    if (QWidget* bucket = m_app.windows.bucket.data(); bucket && bucket->isVisible())
+    if (QWidget* bucket = m_app.bucketWindow.data(); bucket && bucket->isVisible())
         bucket->activateWindow();
     raise();
     activateWindow();
     totalSpin()->setFocus(Qt::OtherFocusReason);
-    m_app.services.hints.showHint(hintFor(TotalLabel));
+    m_app.hints.showHint(hintFor(TotalLabel));
 }
 
 void TicketBuilder::runCommand(int commandId)
@@ -318,7 +320,7 @@ void TicketBuilder::runCommand(int commandId)
         break;
     case HelpItem:
     case HelpButton:
-        m_app.services.help.showPanel(kExtendedPanel, this);
+        m_app.help.showPanel(kExtendedPanel, this);
         break;
     default:
         break;
@@ -335,7 +337,7 @@ void TicketBuilder::execute()
         request.numbers = static_cast<unsigned>(eachSpin()->value());
         request.runLimit = static_cast<unsigned>(sequentialSpin()->value());
         request.cageCount = std::max(1u, game::cageCount(m_app.files.game->header()));
-        const TicketFilters filters = storedFilters(m_app.services.profile, m_app.files.game->header());
+        const TicketFilters filters = storedFilters(m_app.profile, m_app.files.game->header());
         const ScreenedAdd added = addScreenedTickets(m_app, m_playBox, centralWidget(), request, filters);
         if (filters.any())
             showFilterStatus(QStringLiteral("Last run: %1 added, %2 candidates turned away.")
@@ -365,8 +367,8 @@ void TicketBuilder::startWheel()
         static_cast<unsigned>(drawnSpin()->value()), m_cycle != nullptr && m_cycle->isChecked());
     const game::GameHeader& game = m_app.files.game->header();
     const auto refuse = [this](const Failure& failure) {
-        m_app.services.messages.error(centralWidget(), QString::fromStdString(failure.title),
-                                      QString::fromStdString(failure.text));
+        m_app.messages.error(centralWidget(), QString::fromStdString(failure.title),
+                             QString::fromStdString(failure.text));
     };
     if (const Status valid = checkWheelRequest(request, game); !valid) {
         refuse(valid.failure());
@@ -387,7 +389,7 @@ void TicketBuilder::startWheel()
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
     }
     m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options,
-                         storedFilters(m_app.services.profile, game));
+                         storedFilters(m_app.profile, game));
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)
             m_run->deleteLater();
@@ -449,9 +451,9 @@ void TicketBuilder::openFilters()
     if (!m_app.files.game)
         return;
     correct(EachSpin);
-    const FiltersSetup setup{.profile = m_app.services.profile,
-                             .messages = m_app.services.messages,
-                             .help = m_app.services.help,
+    const FiltersSetup setup{.profile = m_app.profile,
+                             .messages = m_app.messages,
+                             .help = m_app.help,
                              .game = *m_app.files.game,
                              .ticketSize = cageOneSize(),
                              .tickets = nullptr,
@@ -471,7 +473,7 @@ void TicketBuilder::showFilterStatus(const QString& outcome)
     if (m_filterStatus == nullptr)
         return;
     const TicketFilters filters =
-        m_app.files.game ? storedFilters(m_app.services.profile, m_app.files.game->header()) : TicketFilters{};
+        m_app.files.game ? storedFilters(m_app.profile, m_app.files.game->header()) : TicketFilters{};
     if (!filters.any()) {
         m_filterStatus->setText(QStringLiteral("No filters."));
         return;
@@ -484,7 +486,7 @@ void TicketBuilder::showFilterStatus(const QString& outcome)
 
 void TicketBuilder::savePlacement()
 {
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kTicketBuilderPlacement,
+    platform::savePlacement(*this, m_app.profile, platform::setting::kTicketBuilderPlacement,
                             m_app.screen.height());
 }
 
@@ -543,13 +545,13 @@ QString TicketBuilder::hintFor(int controlId) const
 void TicketBuilder::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(focusPanel(id), this);
+    m_app.help.showPanel(focusPanel(id), this);
 }
 
 void TicketBuilder::stepFocus(int direction)
 {
     if (QWidget* next = platform::stepFocus(focusStops(), focusWidget(), direction, true, *m_flash))
-        m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+        m_app.hints.showHint(hintFor(platform::controlIdOf(next)));
 }
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)

@@ -12,8 +12,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
@@ -59,8 +59,8 @@ class WheelRun;
 
 // Opens the PlayBox's Ticket Builder: made on first use (it lives until the PlayBox goes), shown again with
 // Random selected. Null without a PlayBox or when the window cannot be made.
-TicketBuilder* openTicketBuilder(shell::Application& app);
-TicketBuilder* ticketBuilder(const shell::Application& app);
+TicketBuilder* openTicketBuilder(PlayServices& app);
+TicketBuilder* ticketBuilder(const PlayServices& app);
 
 // The numbers a ticket may hold: the sums of minPlay and maxPlay over the sets drawn from their own cage.
 struct TicketSize
@@ -68,11 +68,11 @@ struct TicketSize
     int low = 1;
     int high = 1;
 };
-TicketSize ticketSize(const shell::Application& app);
+TicketSize ticketSize(const PlayServices& app);
 
 // The wheel the Wheelers choice would build: cage 1's pool in the Bucket, k = the ticket size less the other
 // cages' shares, the guarantee t if m, the other cages' pools, same or cycled.
-WheelRequest wheelRequestFromBucket(const shell::Application& app, unsigned ticketSize, unsigned hits,
+WheelRequest wheelRequestFromBucket(const PlayServices& app, unsigned ticketSize, unsigned hits,
                                     unsigned drawn, bool cycleOthers);
 
 // The window that asks for random tickets from the Bucket, wheels the Bucket's numbers with a proven
@@ -89,7 +89,7 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     // How long a wheel is searched for before the best one is taken.
     static constexpr double kWheelSeconds = 10;
 
-    TicketBuilder(shell::Application& app, PlayBox& playBox);
+    TicketBuilder(PlayServices& app, PlayBox& playBox);
     ~TicketBuilder() override;
 
     // Shows the window (Random selected when it was hidden), brings it forward, focuses the ticket total.
@@ -135,7 +135,7 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     void showFilterStatus(const QString& outcome = {});
     unsigned cageOneSize() const;
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     PlayBox& m_playBox;
     TicketSize m_size;
     std::array<platform::SpinButton*, 3> m_spins{};

@@ -119,6 +119,11 @@ bool TicketFileCommands::open()
     if (!chooseFile(QStringLiteral("Open"), kTicketMask, path) || !m_files.files.game)
         return false;
     keepPath(path);
+    return openPath(path);
+}
+
+bool TicketFileCommands::openPath(const QString& path)
+{
     close();
     const Status opened = m_files.tickets.open(encoded(path), m_files.files.game->header());
     if (!opened) {
@@ -140,7 +145,13 @@ bool TicketFileCommands::save()
     if (tickets.isUntitled())
         return saveAs();
     const QByteArray image = bytesOf(tickets.imageToSave(storedComment(m_view.commentText())));
-    if (!m_files.fileServices.writeFileBuffer(m_view.ownerWindow(), image, setPath()))
+    const game::ReplaceOutcome outcome =
+        m_files.fileServices.replaceReadFile(m_view.ownerWindow(), image, setPath(), tickets.stamp());
+    if (outcome.changed == game::ChangedFileChoice::saveElsewhere)
+        return saveAs();
+    if (outcome.changed == game::ChangedFileChoice::reload && m_files.files.game)
+        openPath(setPath());
+    if (!outcome.saved)
         return false;
     m_view.markFieldsUnchanged();
     tickets.saved();
@@ -162,6 +173,7 @@ bool TicketFileCommands::saveAs()
     if (!m_files.fileServices.saveWithDialog(request))
         return false;
     tickets.savedAs(encoded(path));
+    tickets.stamp() = stampOf(tickets.block().image(), modifiedTime(encoded(path)));
     m_view.setTicketTitle(path);
     m_view.markFieldsUnchanged();
     return true;
@@ -196,13 +208,20 @@ void TicketFileCommands::close()
     m_view.enableFileCommands(false);
 }
 
-void TicketFileCommands::clear()
+bool TicketFileCommands::clear()
 {
     TicketSet& tickets = m_files.tickets;
     if (!tickets.exists() || tickets.block().ticketCount() == 0)
-        return;
+        return false;
+    const QString text = QStringLiteral("All %1 tickets will be cleared from the ticket set!\n\n"
+                                        "Continue Processing?\n")
+                             .arg(tickets.block().ticketCount());
+    if (!m_files.messages.askYesNo(m_view.ownerWindow(), QStringLiteral("Clear Tickets"), text,
+                                   MessageIcon::Warning, Answer::No))
+        return false;
     tickets.clearTickets();
     m_view.ticketsCleared();
+    return true;
 }
 
 bool TicketFileCommands::importTickets()

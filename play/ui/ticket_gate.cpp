@@ -1,12 +1,15 @@
 #include "ticket_gate.h"
 
+#include "game/ui/file_context.h"
 #include "karvo/ticket_exports.h"
 #include "platform/message_service.h"
 #include "play/add_tickets.h"
+#include "play/bucket.h"
+#include "play/ticket_set.h"
 #include "play/filter_report.h"
 #include "play/wheel_tickets.h"
 #include "play_box.h"
-#include "shell/application.h"
+#include "play_services.h"
 
 namespace karvo::play::ui {
 
@@ -24,26 +27,25 @@ void reportToOwner(void* context, const char* title, const char* text)
     reporter->messages.error(reporter->owner, QString::fromUtf8(title), QString::fromUtf8(text));
 }
 
-bool refused(shell::Application& app, QWidget* owner, const Status& status)
+bool refused(PlayServices& app, QWidget* owner, const Status& status)
 {
     if (status.ok())
         return false;
-    app.services.messages.error(owner, QString::fromStdString(status.failure().title),
-                                QString::fromStdString(status.failure().text));
+    app.messages.error(owner, QString::fromStdString(status.failure().title),
+                       QString::fromStdString(status.failure().text));
     return true;
 }
 
 // The size check's outcome, then the room and the comment, common to every way tickets are added. False
 // when refused.
-bool prepare(shell::Application& app, PlayBox& playBox, QWidget* owner, const Status& sizeCheck,
-             unsigned tickets)
+bool prepare(PlayServices& app, PlayBox& playBox, QWidget* owner, const Status& sizeCheck, unsigned tickets)
 {
     TicketBlock& block = app.tickets.block();
     if (refused(app, owner, sizeCheck))
         return false;
     if (const Status room = makeRoom(block, tickets); !room.ok()) {
-        app.services.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
-                                    QString::fromStdString(room.failure().text));
+        app.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
+                           QString::fromStdString(room.failure().text));
         return false;
     }
     block.setComment(TicketFileCommands::storedComment(playBox.commentText()));
@@ -52,7 +54,7 @@ bool prepare(shell::Application& app, PlayBox& playBox, QWidget* owner, const St
 
 } // namespace
 
-bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request)
+bool addRandomTickets(PlayServices& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request)
 {
     if (!app.files.game || !app.tickets.exists())
         return false;
@@ -63,7 +65,7 @@ bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
                  request.tickets))
         return false;
 
-    Reporter reporter{app.services.messages, owner};
+    Reporter reporter{app.messages, owner};
     const KarvoOwner libraryOwner{&reporter, &reportToOwner};
     const auto pools = encodePools(app.bucket.pools);
     karvoRandomTickets(&libraryOwner, block.bytes().data(), app.files.game->bytes().data(), pools.data(),
@@ -73,7 +75,7 @@ bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
     return true;
 }
 
-ScreenedAdd addScreenedTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+ScreenedAdd addScreenedTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
                                const RandomRequest& request, const TicketFilters& filters)
 {
     ScreenedAdd outcome;
@@ -112,14 +114,14 @@ ScreenedAdd addScreenedTickets(shell::Application& app, PlayBox& playBox, QWidge
                               .arg(count)
                               .arg(made.appended)
                               .arg(request.tickets);
-        app.services.messages.information(owner, QStringLiteral("Filters"), text);
+        app.messages.information(owner, QStringLiteral("Filters"), text);
     }
     if (outcome.added)
         playBox.ticketsEdited();
     return outcome;
 }
 
-ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner,
+ManualOutcome addManualTicket(PlayServices& app, PlayBox& playBox, QWidget* owner,
                               const TicketRequest& request, std::size_t alters)
 {
     ManualOutcome outcome;
@@ -132,7 +134,7 @@ ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget
         alters == 0 ? checkTextSize(block, game, 1, numbers) : checkAlteredSize(block, game, alters, numbers);
     if (!prepare(app, playBox, owner, size, 1))
         return outcome;
-    Reporter reporter{app.services.messages, owner};
+    Reporter reporter{app.messages, owner};
     const KarvoOwner libraryOwner{&reporter, &reportToOwner};
     const std::uint8_t* conflict = nullptr;
     const unsigned cageCount = std::max(1u, game::cageCount(app.files.game->header()));
@@ -150,7 +152,7 @@ ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget
     return outcome;
 }
 
-std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+std::optional<std::size_t> addWheelTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
                                            const std::vector<Ticket>& tickets)
 {
     if (!app.files.game || !app.tickets.exists())

@@ -9,8 +9,8 @@
 
 class QWidget;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 
 namespace karvo::play::ui {
@@ -20,8 +20,7 @@ class PlayBox;
 // The gate through which random tickets enter the PlayBox's set: the Bucket and size checks, the room,
 // the comment field into the header, the companion library's ticket making, then the list and the fields
 // rebuilt. Messages are owned by `owner`, the growth failure by the PlayBox. True when tickets were added.
-bool addRandomTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
-                      const RandomRequest& request);
+bool addRandomTickets(PlayServices& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request);
 
 // The same gate with filters: only tickets whose cage 1 numbers pass them are added (made here rather than by
 // the companion library, whose ticket function knows no filters). When fewer pass than were asked for, a
@@ -33,13 +32,13 @@ struct ScreenedAdd
     std::size_t appended = 0;
     std::uint64_t rejected = 0; // candidates the filters turned away
 };
-ScreenedAdd addScreenedTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+ScreenedAdd addScreenedTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
                                const RandomRequest& request, const TicketFilters& filters);
 
 // The same gate for the tickets of a wheel already built: the text-size limit and the room are checked (the
 // refusal shown, owned by `owner`), tickets the set holds already are left out, then the comment, the list
 // and the fields as for random tickets. How many were appended; nothing when refused.
-std::optional<std::size_t> addWheelTickets(shell::Application& app, PlayBox& playBox, QWidget* owner,
+std::optional<std::size_t> addWheelTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
                                            const std::vector<Ticket>& tickets);
 
 // The same gate for one ticket typed into the ticket editor: the size check, the room, the comment field
@@ -52,7 +51,7 @@ struct ManualOutcome
     bool added = false;
     std::optional<std::size_t> conflict; // 0-based index of the ticket that already has these numbers
 };
-ManualOutcome addManualTicket(shell::Application& app, PlayBox& playBox, QWidget* owner,
+ManualOutcome addManualTicket(PlayServices& app, PlayBox& playBox, QWidget* owner,
                               const TicketRequest& request, std::size_t alters = 0);
 
 } // namespace karvo::play::ui

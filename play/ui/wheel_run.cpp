@@ -2,11 +2,12 @@
 
 #include "filtered_wheel.h"
 
+#include "game/ui/file_context.h"
 #include "platform/controls.h"
 #include "platform/message_service.h"
 #include "play/wheel_report.h"
 #include "play_box.h"
-#include "shell/application.h"
+#include "play_services.h"
 #include "ticket_gate.h"
 
 #include <QProgressDialog>
@@ -30,7 +31,7 @@ QString guaranteeText(const WheelRequest& request)
 
 } // namespace
 
-WheelRun::WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
+WheelRun::WheelRun(PlayServices& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
                    WheelSearchOptions options, TicketFilters filters)
     : QObject(owner), m_app(app), m_playBox(playBox), m_owner(owner), m_request(std::move(request)),
       m_options(options), m_filters(std::move(filters)), m_task(std::make_unique<WheelTask>(m_request, m_options)),
@@ -113,8 +114,8 @@ void WheelRun::finish()
         m_progress->hide();
     QWidget* owner = m_owner.data();
     if (!outcome) {
-        m_app.services.messages.error(owner, QString::fromStdString(outcome.failure().title),
-                                      QString::fromStdString(outcome.failure().text));
+        m_app.messages.error(owner, QString::fromStdString(outcome.failure().title),
+                             QString::fromStdString(outcome.failure().text));
         emit finished();
         return;
     }
@@ -124,7 +125,7 @@ void WheelRun::finish()
         return;
     }
     const auto screened =
-        screenWheel(m_app.services.messages, owner, wheelTickets(wheel.wheel, m_request, m_app.files.game->header()),
+        screenWheel(m_app.messages, owner, wheelTickets(wheel.wheel, m_request, m_app.files.game->header()),
                     wheel.wheel, m_request, *m_app.files.game, m_filters);
     if (!screened) {
         emit finished();
@@ -146,7 +147,7 @@ void WheelRun::finish()
             text += QStringLiteral("%1 tickets added; the set held the other %2 already.")
                         .arg(*appended)
                         .arg(made - *appended);
-        m_app.services.messages.information(owner, QString::fromLatin1(kTitle), text);
+        m_app.messages.information(owner, QString::fromLatin1(kTitle), text);
     }
     emit finished();
 }

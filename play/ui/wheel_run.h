@@ -16,8 +16,8 @@
 class QTimer;
 class QWidget;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 
 namespace karvo::play::ui {
@@ -36,7 +36,7 @@ class WheelRun : public QObject
     // Starts the search at once. The request has passed checkWheelRequest. `owner` owns the boxes.
     // With filters, the tickets they turn away may be left out once the user has been told what that does
     // to the guarantee.
-    WheelRun(shell::Application& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
+    WheelRun(PlayServices& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
              WheelSearchOptions options, TicketFilters filters = {});
     ~WheelRun() override;
 
@@ -54,7 +54,7 @@ class WheelRun : public QObject
     void finish();
     QString progressText(std::size_t best) const;
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     PlayBox& m_playBox;
     QPointer<QWidget> m_owner;
     WheelRequest m_request;

@@ -1,10 +1,13 @@
 #include "wheel_verify_dialog.h"
 
+#include "game/ui/file_context.h"
 #include "platform/message_service.h"
 #include "platform/spin_button.h"
+#include "play/bucket.h"
 #include "play/ticket_make.h"
+#include "play/ticket_set.h"
 #include "play/wheel_report.h"
-#include "shell/application.h"
+#include "play_services.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -17,13 +20,13 @@ namespace karvo::play::ui {
 
 namespace {
 
-unsigned cagesOf(const shell::Application& app)
+unsigned cagesOf(const PlayServices& app)
 {
     return app.files.game ? std::clamp(game::cageCount(app.files.game->header()), 1u, kMaxCages) : 1u;
 }
 
 // Cage 1's pool, or the numbers the tickets' first cage plays when the pool is empty; ascending.
-std::vector<std::uint8_t> numbersToVerify(const shell::Application& app)
+std::vector<std::uint8_t> numbersToVerify(const PlayServices& app)
 {
     std::vector<std::uint8_t> numbers = distinctPool(app.bucket.pools[0]);
     if (numbers.empty() && app.tickets.exists()) {
@@ -49,7 +52,7 @@ QString numbersText(const std::vector<std::uint8_t>& numbers)
 
 } // namespace
 
-WheelVerifyDialog::WheelVerifyDialog(shell::Application& app, QWidget* owner)
+WheelVerifyDialog::WheelVerifyDialog(PlayServices& app, QWidget* owner)
     : QDialog(owner), m_app(app), m_owner(owner), m_numbers(numbersToVerify(app))
 {
     setObjectName(QStringLiteral("wheelVerify"));
@@ -97,7 +100,7 @@ void WheelVerifyDialog::verify()
     const auto hits = static_cast<unsigned>(m_hits->value());
     const auto drawn = static_cast<unsigned>(m_drawn->value());
     const QString title = QString::fromLatin1(kTitle);
-    platform::MessageService& messages = m_app.services.messages;
+    platform::MessageService& messages = m_app.messages;
     if (hits > drawn) {
         messages.error(this, title,
                        QStringLiteral("The guarantee cannot ask for more numbers than are drawn."));
@@ -126,7 +129,7 @@ void WheelVerifyDialog::verify()
     messages.warning(m_owner, title, text.trimmed());
 }
 
-WheelVerifyDialog* openWheelVerify(shell::Application& app, QWidget* owner)
+WheelVerifyDialog* openWheelVerify(PlayServices& app, QWidget* owner)
 {
     if (!app.tickets.exists() || owner == nullptr)
         return nullptr;

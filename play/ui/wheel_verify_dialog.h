@@ -11,8 +11,8 @@
 class QLabel;
 class QPushButton;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class SpinButton;
@@ -29,7 +29,7 @@ class WheelVerifyDialog : public QDialog
     // The holes the message lists before the rest are only counted.
     static constexpr std::size_t kHolesShown = 12;
 
-    WheelVerifyDialog(shell::Application& app, QWidget* owner);
+    WheelVerifyDialog(PlayServices& app, QWidget* owner);
 
     platform::SpinButton* hitsSpin() const { return m_hits; }
     platform::SpinButton* drawnSpin() const { return m_drawn; }
@@ -39,7 +39,7 @@ class WheelVerifyDialog : public QDialog
   private:
     void verify();
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     QWidget* m_owner;
     std::vector<std::uint8_t> m_numbers;
     platform::SpinButton* m_hits = nullptr;
@@ -48,6 +48,6 @@ class WheelVerifyDialog : public QDialog
 };
 
 // Opens the dialog for the current tickets (the one already open is brought forward). Null without tickets.
-WheelVerifyDialog* openWheelVerify(shell::Application& app, QWidget* owner);
+WheelVerifyDialog* openWheelVerify(PlayServices& app, QWidget* owner);
 
 } // namespace karvo::play::ui

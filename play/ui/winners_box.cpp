@@ -1,6 +1,8 @@
 #include "winners_box.h"
 
 #include "game/ui/dialog_loader.h"
+#include "game/ui/file_context.h"
+#include "game/ui/file_services.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
@@ -10,7 +12,8 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
-#include "shell/application.h"
+#include "play/ticket_set.h"
+#include "play_services.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -52,9 +55,9 @@ QString shownNumber(std::uint32_t value)
 
 } // namespace
 
-WinnersBox::WinnersBox(shell::Application& app, SortOrder sortBy, QWidget* parent)
+WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ControlHints(app.services.hints, library::pointer(image::kHintPointer)), m_app(app), m_sortBy(sortBy)
+      ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app), m_sortBy(sortBy)
 {
     setObjectName(QStringLiteral("winnersBox"));
     setModal(false);
@@ -84,7 +87,7 @@ WinnersBox::WinnersBox(shell::Application& app, SortOrder sortBy, QWidget* paren
     connect(m_close, &QPushButton::clicked, this, &WinnersBox::closeRequested);
     game::connectHelp(*this, *m_help, [this] { showFocusHelp(); });
 
-    if (!platform::restorePlacement(*this, app.services.profile, platform::setting::kWinnersBoxPlacement,
+    if (!platform::restorePlacement(*this, app.profile, platform::setting::kWinnersBoxPlacement,
                                     app.screen.height()))
         adjustSize();
 }
@@ -127,7 +130,7 @@ void WinnersBox::showWin(int number)
 bool WinnersBox::saveWinners()
 {
     const TicketSet& tickets = m_app.tickets;
-    const std::string proposal = proposedWinnersName(m_app.state.winnersSaveName, tickets.path());
+    const std::string proposal = proposedWinnersName(m_app.winnersSaveName, tickets.path());
     QString path = QFile::decodeName(QByteArray::fromStdString(proposal));
     WinnersReport report;
     report.gameName = m_app.files.game ? game::fieldText(m_app.files.game->header().gameName) : std::string();
@@ -145,20 +148,20 @@ bool WinnersBox::saveWinners()
     request.data = [&] { return QByteArray::fromStdString(winnersText(report, m_wins)); };
     const bool written = m_app.fileServices.saveWithDialog(request);
     // The name shown in the dialog is the one proposed next time, whether or not it was written.
-    m_app.state.winnersSaveName = QFile::encodeName(path).toStdString();
+    m_app.winnersSaveName = QFile::encodeName(path).toStdString();
     return written;
 }
 
 void WinnersBox::savePlacement()
 {
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersBoxPlacement,
+    platform::savePlacement(*this, m_app.profile, platform::setting::kWinnersBoxPlacement,
                             m_app.screen.height());
 }
 
 void WinnersBox::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(focusPanel(id), this);
+    m_app.help.showPanel(focusPanel(id), this);
 }
 
 QLabel* WinnersBox::text(int controlId) const

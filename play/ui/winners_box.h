@@ -9,8 +9,8 @@
 class QLabel;
 class QPushButton;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class SpinButton;
@@ -49,7 +49,7 @@ class WinnersBox : public QDialog, public platform::ControlHints
     Q_OBJECT
 
   public:
-    WinnersBox(shell::Application& app, SortOrder sortBy, QWidget* parent);
+    WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent);
     ~WinnersBox() override;
 
     bool loaded() const { return m_save != nullptr; }
@@ -80,7 +80,7 @@ class WinnersBox : public QDialog, public platform::ControlHints
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    shell::Application& m_app;
+    PlayServices& m_app;
     SortOrder m_sortBy;
     std::vector<WinnerRecord> m_wins;
     CheckedSpan m_span;

@@ -1,5 +1,6 @@
 #include "winners_circle.h"
 
+#include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
@@ -15,9 +16,10 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "play/ticket_set.h"
 #include "play_box.h"
 #include "play_box_windows.h"
-#include "shell/application.h"
+#include "play_services.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -90,25 +92,25 @@ QString modeHint(int mode)
     }
 }
 
-unsigned drawCountOf(const shell::Application& app)
+unsigned drawCountOf(const PlayServices& app)
 {
     return app.files.game ? app.files.game->header().drawCount : 0;
 }
 
 } // namespace
 
-WinnersCircle* winnersCircle(const shell::Application& app)
+WinnersCircle* winnersCircle(const PlayServices& app)
 {
     return playBoxWindow<WinnersCircle>(app);
 }
 
-WinnersCircle* openWinnersCircle(shell::Application& app)
+WinnersCircle* openWinnersCircle(PlayServices& app)
 {
     return openPlayBoxWindow<WinnersCircle>(app);
 }
 
-WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
-    : QMainWindow(&playBox), ControlHints(app.services.hints, library::pointer(image::kOddWinnersPointer),
+WinnersCircle::WinnersCircle(PlayServices& app, PlayBox& playBox)
+    : QMainWindow(&playBox), ControlHints(app.hints, library::pointer(image::kOddWinnersPointer),
                                           library::pointer(image::kEvenWinnersPointer)),
       m_app(app), m_playBox(playBox), m_values(winnersDefaults(app.files.game->header())),
       m_flash(new platform::ButtonFlash(this)), m_check(new WinnersCheck(this))
@@ -118,11 +120,10 @@ WinnersCircle::WinnersCircle(shell::Application& app, PlayBox& playBox)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     connect(m_check, &WinnersCheck::finished, this, &WinnersCircle::checked);
 
-    platform::buildCommandMenu(
-        *this, executeQuitMenu(OptionsMenu, Execute, Quit),
-        {.run = [this](int id) { runCommand(id); },
-         .itemHelp = [this](int) { m_app.services.help.showPanel(kExtendedPanel, this); },
-         .helpItem = HelpItem});
+    platform::buildCommandMenu(*this, executeQuitMenu(OptionsMenu, Execute, Quit),
+                               {.run = [this](int id) { runCommand(id); },
+                                .itemHelp = [this](int) { m_app.help.showPanel(kExtendedPanel, this); },
+                                .helpItem = HelpItem});
 
     buildControls();
 
@@ -172,7 +173,7 @@ void WinnersCircle::buildControls()
         m_alternate->setGeometry(25, y, 150, s);
         connect(m_alternate, &QCheckBox::clicked, this, [this](bool on) {
             modeChosen(on ? kWithAlternate : kMainNumbers);
-            m_app.services.hints.showHint(hintFor(AlternateBox));
+            m_app.hints.showHint(hintFor(AlternateBox));
         });
         y += s + 6;
     } else if (m_values.pickThree || m_values.pickFour) {
@@ -264,7 +265,7 @@ void WinnersCircle::present()
     if (!isVisible()) {
         showValues();
         platform::restorePlacementOr(
-            *this, m_app.services.profile, platform::setting::kWinnersCirclePlacement, m_app.screen.height(),
+            *this, m_app.profile, platform::setting::kWinnersCirclePlacement, m_app.screen.height(),
             platform::Placement::at(kDefaultX, std::min(kDefaultY, m_app.screen.height() - height()), width(),
                                     height()));
         show();
@@ -272,7 +273,7 @@ void WinnersCircle::present()
     setExecuteEnabled(m_app.tickets.exists() && m_app.tickets.block().ticketCount() > 0);
     platform::bringForward(*this);
     spin(StartSpin)->setFocus(Qt::OtherFocusReason);
-    m_app.services.hints.showHint(hintFor(StartSpin));
+    m_app.hints.showHint(hintFor(StartSpin));
 }
 
 void WinnersCircle::setExecuteEnabled(bool enabled)
@@ -365,11 +366,11 @@ void WinnersCircle::checked(const WinnersCheck::Wins& wins)
         const QString title = QString::fromStdString(wins.failure().title);
         const QString text = QString::fromStdString(wins.failure().text);
         if (title == QLatin1String("No Tickets to Check"))
-            m_app.services.messages.warning(owner, title, text);
+            m_app.messages.warning(owner, title, text);
         else if (title == QLatin1String("Ticket Compare"))
-            m_app.services.messages.information(owner, title, text);
+            m_app.messages.information(owner, title, text);
         else if (text != QLatin1String("The check was stopped.")) // stopped by a change: nothing to tell
-            m_app.services.messages.error(owner, title, text);
+            m_app.messages.error(owner, title, text);
         emit checkEnded();
         return;
     }
@@ -377,9 +378,9 @@ void WinnersCircle::checked(const WinnersCheck::Wins& wins)
         auto* box = new WinnersBox(m_app, m_values.sortBy, this);
         if (!box->loaded()) {
             delete box;
-            m_app.services.messages.information(owner, QStringLiteral("Winners Box"),
-                                                QStringLiteral("Results are not available. Window cannot be "
-                                                               "created.."));
+            m_app.messages.information(owner, QStringLiteral("Winners Box"),
+                                       QStringLiteral("Results are not available. Window cannot be "
+                                                      "created.."));
             emit checkEnded();
             return;
         }
@@ -490,7 +491,7 @@ void WinnersCircle::closeEvent(QCloseEvent* event)
 
 void WinnersCircle::savePlacement()
 {
-    platform::savePlacement(*this, m_app.services.profile, platform::setting::kWinnersCirclePlacement,
+    platform::savePlacement(*this, m_app.profile, platform::setting::kWinnersCirclePlacement,
                             m_app.screen.height());
 }
 
@@ -531,7 +532,7 @@ QString WinnersCircle::hintFor(int controlId) const
 void WinnersCircle::showFocusHelp()
 {
     const int id = platform::focusedControlId(*this);
-    m_app.services.help.showPanel(focusPanel(id), this);
+    m_app.help.showPanel(focusPanel(id), this);
 }
 
 QList<QWidget*> WinnersCircle::steppingList() const
@@ -551,7 +552,7 @@ void WinnersCircle::stepFocus(int direction)
 {
     // Only from a control of the list.
     if (QWidget* next = platform::stepFocus(steppingList(), focusWidget(), direction, false, *m_flash))
-        m_app.services.hints.showHint(hintFor(platform::controlIdOf(next)));
+        m_app.hints.showHint(hintFor(platform::controlIdOf(next)));
 }
 
 bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)

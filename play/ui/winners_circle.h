@@ -16,8 +16,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace karvo::shell {
-class Application;
+namespace karvo::play::ui {
+struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
@@ -60,8 +60,8 @@ class WinnersCircle;
 
 // Opens the PlayBox's Winners Circle: made on first use (it lives until the PlayBox goes), shown again with
 // the draws and minimum hits of the last time. Null without a PlayBox or when the window cannot be made.
-WinnersCircle* openWinnersCircle(shell::Application& app);
-WinnersCircle* winnersCircle(const shell::Application& app);
+WinnersCircle* openWinnersCircle(PlayServices& app);
+WinnersCircle* winnersCircle(const PlayServices& app);
 
 // The window that compares the PlayBox's tickets with a span of the game's draws and lists the wins in the
 // Winners Box.
@@ -75,7 +75,7 @@ class WinnersCircle : public QMainWindow, public platform::ControlHints
     static constexpr int kDefaultY = 21;
     static constexpr int kWidth = 262;
 
-    WinnersCircle(shell::Application& app, PlayBox& playBox);
+    WinnersCircle(PlayServices& app, PlayBox& playBox);
     ~WinnersCircle() override;
 
     // Shows the window (its controls as the values left them), brings it forward, focuses the start draw.
@@ -123,7 +123,7 @@ class WinnersCircle : public QMainWindow, public platform::ControlHints
     QList<QWidget*> steppingList() const;
     void savePlacement();
 
-    shell::Application& m_app;
+    PlayServices& m_app;
     PlayBox& m_playBox;
     WinnersSettings m_values;
     std::array<platform::SpinButton*, 3> m_spins{};

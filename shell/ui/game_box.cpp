@@ -65,12 +65,12 @@ analysis::ui::AnalysisServices analysisServicesFor(Application& app, GameBox& bo
             app.screen.height(),
             [&box](bool closing) { box.setBusy(closing); },
             &box,
-            [&app] { play::ui::openBucket(app); },
+            [&app] { play::ui::openBucket(app.playServices); },
             [&app](unsigned cage, unsigned number, bool add) {
                 if (add)
-                    play::ui::appendToBucket(app, cage, number);
+                    play::ui::appendToBucket(app.playServices, cage, number);
                 else
-                    play::ui::removeFromBucket(app, cage, number);
+                    play::ui::removeFromBucket(app.playServices, cage, number);
             }};
 }
 
@@ -229,7 +229,7 @@ bool GameBox::create()
 
 void GameBox::closeGame()
 {
-    play::ui::destroyBucket(m_app);
+    play::ui::destroyBucket(m_app.playServices);
     m_noGame = true;
     m_app.files.ignoreRangeErrors = false;
     m_client->setScrollBarsShown(false);

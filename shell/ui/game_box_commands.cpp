@@ -106,7 +106,7 @@ void GameBox::runCommand(int commandId)
         openPlayBox();
         break;
     case command::Bucket:
-        play::ui::openBucket(m_app);
+        play::ui::openBucket(m_app.playServices);
         break;
     case command::DefaultWindows:
         if (m_profileCommands.defaultWindows(this))
@@ -159,7 +159,7 @@ void GameBox::openPlayBox()
         activateWindow();
     };
     hooks.listFont = [this] { return list()->font(); };
-    play::ui::PlayBox::open(m_app, std::move(hooks), m_options.playBox);
+    play::ui::PlayBox::open(m_app.playServices, std::move(hooks), m_options.playBox);
 }
 
 void GameBox::switchInfoBlock(bool on)

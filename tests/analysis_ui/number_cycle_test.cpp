@@ -260,7 +260,7 @@ class NumberCycleTest : public QObject
         // The Bucket opens from here.
         QVERIFY(o.cycles->button(W::BucketButton)->isEnabled());
         o.cycles->button(W::BucketButton)->click();
-        QVERIFY(play::ui::bucketWindow(f.app) != nullptr);
+        QVERIFY(play::ui::bucketWindow(f.app.playServices) != nullptr);
         // The Range Selector opens from its button.
         o.cycles->button(W::RangeButton)->click();
         QVERIFY(f.box->rangeSelector().dialog() != nullptr);

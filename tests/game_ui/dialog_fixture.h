@@ -107,7 +107,7 @@ struct DialogFixture
     {
         const QString path = shell.path(name);
         writeBytes(path, bytesOf(block));
-        auto loaded = game::loadGameFile(QFile::encodeName(path).toStdString());
+        auto loaded = game::loadGameFile(QFile::encodeName(path).toStdString(), nullptr, &files().gameStamp);
         files().game = std::move(loaded).value();
         files().gameFileName = path;
         return path;

@@ -301,6 +301,83 @@ class DrawDialogTest : public QObject
         QCOMPARE(f.fileBytes(), saved);
     }
 
+    void cancelAfterAFailedRereadPutsTheGameBack()
+    {
+        test::DialogFixture f;
+        const QString path = f.load(test::makeLotto(5));
+        const QByteArray before = f.gameBytes();
+        DrawDialog dialog(f.services, DrawMode::add, nullptr);
+        dialog.show();
+        enter(dialog.panel(), {2, 10, 20, 30, 40, 48});
+        dialog.actionButton()->click();
+        QCOMPARE(f.game().drawCount(), 6);
+        QVERIFY(QFile::remove(path)); // the file is gone when Cancel reads it back
+
+        f.shell.messages.script({Answer::Yes});
+        dialog.cancelButton()->click();
+        QCOMPARE(f.shell.messages.shown.last().title(), QString("Cannot Open Input File"));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(f.game().drawCount(), 5);
+        QCOMPARE(f.gameBytes(), before);
+    }
+
+    void aGameFileChangedElsewhereIsNeverSavedOverUnasked()
+    {
+        struct Case
+        {
+            Answer answer;
+            int drawsInMemory;      // after the answer
+            bool savedElsewhere;    // OTHER.KRV holds the game of this dialog
+        };
+        const Case cases[] = {
+            {Answer::Cancel, 6, false}, // also Escape
+            {Answer::No, 9, false},     // read again: the other program's draws
+            {Answer::Yes, 6, true},     // the default
+        };
+        for (const Case& c : cases) {
+            test::DialogFixture f;
+            const QString path = f.load(test::makeLotto(5));
+            // Another program (karvo csv update, say) adds four draws meanwhile.
+            const QByteArray theirs = test::bytesOf(test::makeLotto(9));
+            QVERIFY(test::writeBytes(path, theirs));
+            DrawDialog dialog(f.services, DrawMode::add, nullptr);
+            dialog.show();
+            enter(dialog.panel(), {3, 9, 14, 27, 38, 44});
+            f.shell.messages.script({c.answer});
+            f.shell.chooser.choose(f.shell.path("OTHER.KRV"));
+            dialog.saveButton()->click();
+            const auto& asked = f.shell.messages.shown.first();
+            QCOMPARE(asked.title(), QString("File Changed Elsewhere"));
+            QVERIFY(asked.text().startsWith("LOTTO.KRV was changed by another program"));
+            QCOMPARE(asked.message.buttons, platform::MessageButtons::YesNoCancel);
+            QCOMPARE(platform::defaultAnswer(asked.message), Answer::Yes);
+            QCOMPARE(test::readBytes(path), theirs);
+            QCOMPARE(f.game().drawCount(), c.drawsInMemory);
+            QCOMPARE(QFile::exists(f.shell.path("OTHER.KRV")), c.savedElsewhere);
+            if (c.savedElsewhere) {
+                QCOMPARE(test::readBytes(f.shell.path("OTHER.KRV")), f.gameBytes());
+                QCOMPARE(f.files().gameFileName, f.shell.path("OTHER.KRV"));
+            }
+        }
+    }
+
+    void aSaveAfterTheFileWasOnlyTouchedGoesAhead()
+    {
+        test::DialogFixture f;
+        const QString path = f.load(test::makeLotto(5));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        DrawDialog dialog(f.services, DrawMode::add, nullptr);
+        dialog.show();
+        enter(dialog.panel(), {3, 9, 14, 27, 38, 44});
+        dialog.saveButton()->click();
+        QCOMPARE(f.shell.messages.shown.size(), 0);
+        QCOMPARE(f.fileBytes(), f.gameBytes());
+        QCOMPARE(f.game().drawCount(), 6);
+    }
+
     void cancelWithoutChangesAsksNothing()
     {
         test::DialogFixture f;

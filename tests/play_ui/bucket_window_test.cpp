@@ -59,7 +59,7 @@ class BucketWindowTest : public QObject
     void fillThenAppendReportsDuplicateOrFull()
     {
         test::PlayFixture f;
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         bucket->runCommand(bk::FillButton);
         QVERIFY(f.messages.shown.isEmpty()); // an empty cage is filled without a question
         QCOMPARE(pool(f, 1).size(), std::size_t(49));
@@ -80,7 +80,7 @@ class BucketWindowTest : public QObject
     void removeKeepsTheOrderAndReportsWhatIsMissing()
     {
         test::PlayFixture f;
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         for (int n : {30, 4, 12}) {
             bucket->numberSpin()->setValue(n);
             bucket->runCommand(bk::Append);
@@ -112,7 +112,7 @@ class BucketWindowTest : public QObject
         QFETCH(bool, restrict);
         QFETCH(int, after);
         test::PlayFixture f;
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         for (int n : {1, 2, 3, 4}) {
             bucket->numberSpin()->setValue(n);
             bucket->runCommand(bk::Append);
@@ -135,7 +135,7 @@ class BucketWindowTest : public QObject
     void noToEmptyKeepsThePoolAndAnEmptyCageFillsWithoutAQuestion()
     {
         test::PlayFixture f(test::Shape::twoCages);
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         bucket->runCommand(bk::Fill);
         f.messages.script({Answer::No});
         bucket->runCommand(bk::EmptyButton);
@@ -159,7 +159,7 @@ class BucketWindowTest : public QObject
     void theSpinsOfCage2KeepToItsRange()
     {
         test::PlayFixture f(test::Shape::twoCages);
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         bucket->cageSpin()->setValue(5);
         QCOMPARE(bucket->cageSpin()->value(), 2);
         bucket->numberSpin()->setValue(40);
@@ -174,7 +174,7 @@ class BucketWindowTest : public QObject
     void aReopenedGameEmptiesThePools()
     {
         test::PlayFixture f(test::Shape::twoCages);
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         bucket->runCommand(bk::Fill);
         bucket->cageSpin()->setValue(2);
         bucket->randomSpin()->setValue(3);
@@ -183,7 +183,7 @@ class BucketWindowTest : public QObject
         f.chooser.choose(f.gamePath);
         f.box->runCommand(shell::command::Open);
         QVERIFY(f.bucket() == nullptr); // closing the game took the window
-        bucket = play::ui::openBucket(f.app);
+        bucket = play::ui::openBucket(f.app.playServices);
         QVERIFY(pool(f, 1).empty() && pool(f, 2).empty());
         QCOMPARE(bucket->cageSpin()->value(), 1);
         QCOMPARE(bucket->randomSpin()->value(), 10);
@@ -203,7 +203,7 @@ class BucketWindowTest : public QObject
         QVERIFY(!bucket->isVisible());
         QVERIFY(f.profile.read(platform::setting::kBucketPlacement).has_value());
         // Shown again as it was left; closing through the frame only hides it.
-        QCOMPARE(play::ui::openBucket(f.app), bucket);
+        QCOMPARE(play::ui::openBucket(f.app.playServices), bucket);
         QVERIFY(bucket->isVisible());
         QCOMPARE(poolShown(*bucket), QString(" 9 "));
         QVERIFY(!bucket->close());
@@ -228,12 +228,12 @@ class BucketWindowTest : public QObject
     void otherWindowsChangeThePoolsThroughTheBucket()
     {
         test::PlayFixture f(test::Shape::twoCages);
-        BucketWindow* bucket = play::ui::openBucket(f.app);
-        QCOMPARE(play::ui::appendToBucket(f.app, 1, 33), play::AppendResult::appended);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
+        QCOMPARE(play::ui::appendToBucket(f.app.playServices, 1, 33), play::AppendResult::appended);
         QCOMPARE(poolShown(*bucket), QString("33 "));
-        QCOMPARE(play::ui::appendToBucket(f.app, 2, 7), play::AppendResult::appended);
+        QCOMPARE(play::ui::appendToBucket(f.app.playServices, 2, 7), play::AppendResult::appended);
         QCOMPARE(poolShown(*bucket), QString("33 ")); // cage 2 is not the one shown
-        QCOMPARE(play::ui::removeFromBucket(f.app, 1, 33), play::RemoveResult::removed);
+        QCOMPARE(play::ui::removeFromBucket(f.app.playServices, 1, 33), play::RemoveResult::removed);
         QCOMPARE(bucket->totalField()->text(), QString("Total [0]"));
     }
 
@@ -241,7 +241,7 @@ class BucketWindowTest : public QObject
     {
         // Ctrl+V and Ctrl+C are a field's paste and copy; in the Bucket they are Remove Number and Copy.
         test::PlayFixture f;
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         QVERIFY(QTest::qWaitForWindowActive(bucket));
         bucket->numberSpin()->setFocus();
         for (int n : {30, 4}) {
@@ -257,7 +257,7 @@ class BucketWindowTest : public QObject
     void keysHintsAndHelpFollowTheControls()
     {
         test::PlayFixture f;
-        BucketWindow* bucket = play::ui::openBucket(f.app);
+        BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
         QVERIFY(QTest::qWaitForWindowActive(bucket));
         bucket->randomSpin()->setFocus();
         QTest::keyClick(bucket, Qt::Key_F8);

@@ -35,7 +35,7 @@ TicketBuilder* openBuilder(test::PlayFixture& f)
 {
     f.openPlayBox();
     f.playBox()->runCommand(pb::TicketBuilderButton);
-    return play::ui::ticketBuilder(f.app);
+    return play::ui::ticketBuilder(f.app.playServices);
 }
 
 FiltersDialog* filtersOf(QWidget* owner)
@@ -45,12 +45,12 @@ FiltersDialog* filtersOf(QWidget* owner)
 
 void keep(test::PlayFixture& f, const char* filters)
 {
-    play::ui::storeFilters(f.app.services.profile, f.app.files.game->header(), play::parseFilters(filters).value());
+    play::ui::storeFilters(f.app.playServices.profile, f.app.files.game->header(), play::parseFilters(filters).value());
 }
 
 play::TicketFilters kept(test::PlayFixture& f)
 {
-    return play::ui::storedFilters(f.app.services.profile, f.app.files.game->header());
+    return play::ui::storedFilters(f.app.playServices.profile, f.app.files.game->header());
 }
 
 void putInCage1(test::PlayFixture& f, unsigned count)

@@ -32,7 +32,7 @@ ManualEditor* openEditor(test::PlayFixture& f, ManualMode mode, int tickets)
     if (tickets > 0)
         f.addLottoTickets(tickets);
     f.playBox()->runCommand(commandOf(mode));
-    return play::ui::manualEditor(f.app);
+    return play::ui::manualEditor(f.app.playServices);
 }
 
 std::vector<int> lottoTicket(int k)
@@ -212,7 +212,7 @@ class ManualEditorTest : public QObject
         QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(1500));
 
         f.playBox()->runCommand(pb::Alter);
-        ManualEditor* alter = play::ui::manualEditor(f.app);
+        ManualEditor* alter = play::ui::manualEditor(f.app.playServices);
         alter->ticketSpin()->setValue(700);
         typeTicket(*alter, {2, 4, 6, 8, 10, 12}); // the same count: the set does not grow
         execute(*alter);
@@ -263,7 +263,7 @@ class ManualEditorTest : public QObject
         QPointer<ManualEditor> watched(editor);
         execute(*editor);
         QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(0));
-        QVERIFY(play::ui::manualEditor(f.app) == nullptr);
+        QVERIFY(play::ui::manualEditor(f.app.playServices) == nullptr);
         QVERIFY(!editor->isVisible());
         QCOMPARE(f.playBox()->client()->total()->text(), QString("Total Tickets [0]"));
         QVERIFY(f.listText().isEmpty());
@@ -351,11 +351,11 @@ class ManualEditorTest : public QObject
         ManualEditor* entry = openEditor(f, ManualMode::entry, 4);
         entry->positionSpin(3)->setFocus();
         f.playBox()->runCommand(pb::ManualEntry); // the same mode again: the same window, position 1
-        QCOMPARE(play::ui::manualEditor(f.app), entry);
+        QCOMPARE(play::ui::manualEditor(f.app.playServices), entry);
         QCOMPARE(entry->focusWidget(), entry->positionSpin(0));
 
         f.playBox()->runCommand(pb::Alter);
-        ManualEditor* alter = play::ui::manualEditor(f.app);
+        ManualEditor* alter = play::ui::manualEditor(f.app.playServices);
         QVERIFY(alter != nullptr && alter != entry);
         QCOMPARE(alter->windowTitle(), QString("Edit - Alter a Ticket"));
         QVERIFY(!entry->isVisible());
@@ -365,8 +365,9 @@ class ManualEditorTest : public QObject
         QCOMPARE(f.hints.texts.last(), QString("Ticket Number in The PlayBox Ticket Field"));
 
         // Clearing the tickets leaves nothing to alter.
+        f.messages.script({platform::Answer::Yes});
         f.playBox()->runCommand(pb::ClearTickets);
-        QVERIFY(play::ui::manualEditor(f.app) == nullptr);
+        QVERIFY(play::ui::manualEditor(f.app.playServices) == nullptr);
     }
 
     void thePlayBoxKeysOpenTheEditorsFromTheComment()
@@ -387,7 +388,7 @@ class ManualEditorTest : public QObject
             QVERIFY(QTest::qWaitForWindowActive(f.playBox()));
             f.commentField()->setFocus();
             QTest::keyClick(f.commentField(), c.key, c.modifier);
-            ManualEditor* editor = play::ui::manualEditor(f.app);
+            ManualEditor* editor = play::ui::manualEditor(f.app.playServices);
             QVERIFY(editor != nullptr);
             QCOMPARE(editor->mode(), c.mode);
             QCOMPARE(f.commentField()->toPlainText(), QString("Game File: LOTTO.KRV\n"));
@@ -401,7 +402,7 @@ class ManualEditorTest : public QObject
         QVERIFY(entry != nullptr);
         f.messages.script({platform::Answer::No}); // not saved
         f.playBox()->runCommand(pb::New);
-        QVERIFY(play::ui::manualEditor(f.app) == nullptr);
+        QVERIFY(play::ui::manualEditor(f.app.playServices) == nullptr);
         QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(0));
     }
 
@@ -411,10 +412,10 @@ class ManualEditorTest : public QObject
         f.openPlayBox();
         f.addLottoTickets(2);
         f.playBox()->runCommand(pb::TicketBuilderButton);
-        play::ui::TicketBuilder* builder = play::ui::ticketBuilder(f.app);
+        play::ui::TicketBuilder* builder = play::ui::ticketBuilder(f.app.playServices);
         builder->manualRadio()->click();
         builder->button(play::ui::builder::ExecuteButton)->click();
-        ManualEditor* editor = play::ui::manualEditor(f.app);
+        ManualEditor* editor = play::ui::manualEditor(f.app.playServices);
         QVERIFY(editor != nullptr && editor->isVisible());
         QCOMPARE(editor->mode(), ManualMode::entry);
         QCOMPARE(editor->ticketSpin()->value(), 3);
@@ -475,7 +476,7 @@ class ManualEditorTest : public QObject
         // Enter on a button runs it: Quit closes the editor.
         editor->button(me::Quit)->setFocus();
         press(Qt::Key_Return);
-        QVERIFY(play::ui::manualEditor(f.app) == nullptr);
+        QVERIFY(play::ui::manualEditor(f.app.playServices) == nullptr);
     }
 
     void removeSkipsTheFixedFieldsWhenStepping()
@@ -501,7 +502,7 @@ class ManualEditorTest : public QObject
         editor->move(300, 200);
         editor->runCommand(me::Quit);
         QVERIFY(f.profile.read(platform::setting::kManualEntryPlacement).has_value());
-        QVERIFY(play::ui::manualEditor(f.app) == nullptr);
+        QVERIFY(play::ui::manualEditor(f.app.playServices) == nullptr);
     }
 };
 

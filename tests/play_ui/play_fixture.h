@@ -120,7 +120,7 @@ struct PlayFixture : GameBoxFixture
     {
         return qobject_cast<play::ui::PlayBox*>(app.windows.playBox.data());
     }
-    play::ui::BucketWindow* bucket() const { return play::ui::bucketWindow(app); }
+    play::ui::BucketWindow* bucket() const { return play::ui::bucketWindow(app.playServices); }
 
     // Adds tickets as the Ticket Builder does: through the PlayBox's one refresh path after an edit.
     void addTickets(const std::vector<play::CageNumbers>& tickets)

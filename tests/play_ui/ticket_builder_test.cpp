@@ -26,7 +26,7 @@ TicketBuilder* openBuilder(test::PlayFixture& f)
 {
     f.openPlayBox();
     f.playBox()->runCommand(pb::TicketBuilderButton);
-    return play::ui::ticketBuilder(f.app);
+    return play::ui::ticketBuilder(f.app.playServices);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ class TicketBuilderTest : public QObject
         builder->runCommand(tb::Quit);
         QVERIFY(!builder->isVisible());
         QVERIFY(f.commentField()->hasFocus() || !f.playBox()->isActiveWindow());
-        QCOMPARE(play::ui::openTicketBuilder(f.app), builder);
+        QCOMPARE(play::ui::openTicketBuilder(f.app.playServices), builder);
         QVERIFY(builder->isVisible());
         QVERIFY(builder->randomRadio()->isChecked());
         QCOMPARE(builder->totalSpin()->value(), 33);

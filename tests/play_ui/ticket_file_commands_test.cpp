@@ -185,6 +185,39 @@ class TicketFileCommandsTest : public QObject
         QVERIFY(f.app.files.fileDialogCancelled);
     }
 
+    void aTicketFileChangedElsewhereIsNeverSavedOverUnasked()
+    {
+        struct Case
+        {
+            Answer answer;
+            std::size_t ticketsAfter; // in the set after the answer
+        };
+        for (const Case& c : {Case{Answer::Cancel, 5}, Case{Answer::No, 4}, Case{Answer::Yes, 5}}) {
+            test::PlayFixture f;
+            f.openPlayBox();
+            f.addLottoTickets(2);
+            const QString target = f.path("MINE.PLA");
+            f.chooser.choose(target);
+            QVERIFY(f.playBox()->fileCommands().saveAs());
+            // Another PlayBox adds two tickets to the file and saves it meanwhile.
+            f.addLottoTickets(2, 10);
+            const auto image = f.app.tickets.block().image();
+            const QByteArray theirs(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+            QVERIFY(test::writeBytes(target, theirs));
+            f.app.tickets.removeTicket(4);
+            f.app.tickets.removeTicket(3);
+            f.addLottoTickets(3, 20); // this one adds three of its own
+            f.messages.script({c.answer});
+            f.chooser.choose(f.path("OTHER.PLA"));
+            QCOMPARE(f.playBox()->fileCommands().save(), c.answer == Answer::Yes);
+            QCOMPARE(f.messages.shown.first().title(), QString("File Changed Elsewhere"));
+            QCOMPARE(platform::defaultAnswer(f.messages.shown.first().message), Answer::Yes);
+            QCOMPARE(test::readBytes(target), theirs);
+            QCOMPARE(f.app.tickets.block().ticketCount(), c.ticketsAfter);
+            QCOMPARE(QFile::exists(f.path("OTHER.PLA")), c.answer == Answer::Yes);
+        }
+    }
+
     void theCommentIsStoredWithCrLfAndCutToWholeCharacters()
     {
         QCOMPARE(TicketFileCommands::storedComment("a\nb"), std::string("a\r\nb"));

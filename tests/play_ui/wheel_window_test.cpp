@@ -43,7 +43,7 @@ TicketBuilder* wheelBuilder(test::PlayFixture& f, int k, int t, int m, double se
 {
     f.openPlayBox();
     f.playBox()->runCommand(pb::TicketBuilderButton);
-    TicketBuilder* builder = play::ui::ticketBuilder(f.app);
+    TicketBuilder* builder = play::ui::ticketBuilder(f.app.playServices);
     builder->wheelRadio()->click();
     builder->eachSpin()->setValue(k);
     builder->drawnSpin()->setValue(m);

@@ -42,7 +42,7 @@ play::ui::WinnersCircle* circleWithWins(test::PlayFixture& f)
     f.addTicketsWinningOn({3, 12, 7});
     f.app.tickets.setPath(f.path("WEEK.PLA").toStdString());
     f.playBox()->runCommand(pb::WinnersCircleButton);
-    play::ui::WinnersCircle* circle = play::ui::winnersCircle(f.app);
+    play::ui::WinnersCircle* circle = play::ui::winnersCircle(f.app.playServices);
     circle->spin(wc::StartSpin)->setValue(1);
     circle->spin(wc::MinHitsSpin)->setValue(5);
     return circle;
@@ -67,7 +67,7 @@ class WinnersBoxTest : public QObject
     void theSelectorIsCorrectedToTheWins()
     {
         test::ShellFixture f;
-        WinnersBox box(f.app, SortOrder::byTicket, nullptr);
+        WinnersBox box(f.app.playServices, SortOrder::byTicket, nullptr);
         QVERIFY(box.loaded());
         box.setWins(fiveWins(), {});
         QCOMPARE(box.text(wb::TotalText)->text(), QString("5"));
@@ -94,7 +94,7 @@ class WinnersBoxTest : public QObject
     void theDrawOrderSortsAndTitlesTheBox()
     {
         test::ShellFixture f;
-        WinnersBox byDraw(f.app, SortOrder::byDraw, nullptr);
+        WinnersBox byDraw(f.app.playServices, SortOrder::byDraw, nullptr);
         byDraw.setWins({{1, 12, 3}, {2, 3, 3}, {3, 7, 3}}, {});
         QCOMPARE(byDraw.windowTitle(), QString("Winners Box (Sorted by Draw Number)"));
         QCOMPARE(byDraw.hintFor(0), QString("Winners Box sorted by Draw Number"));
@@ -104,7 +104,7 @@ class WinnersBoxTest : public QObject
         QCOMPARE(draws, (std::vector<std::uint32_t>{3, 7, 12}));
         QCOMPARE(shownWin(byDraw), QString("2/3/3"));
 
-        WinnersBox byTicket(f.app, SortOrder::byTicket, nullptr);
+        WinnersBox byTicket(f.app.playServices, SortOrder::byTicket, nullptr);
         byTicket.setWins({{1, 12, 3}, {2, 3, 3}}, {});
         QCOMPARE(byTicket.windowTitle(), QString("Winners Box (Sorted by Ticket Number)"));
         QCOMPARE(byTicket.hintFor(0), QString("Winners Box sorted by Ticket Number"));
@@ -115,7 +115,7 @@ class WinnersBoxTest : public QObject
     {
         test::PlayFixture f;
         execute(circleWithWins(f));
-        WinnersBox* box = play::ui::winnersCircle(f.app)->winnersBox();
+        WinnersBox* box = play::ui::winnersCircle(f.app.playServices)->winnersBox();
         QVERIFY(box != nullptr);
 
         f.chooser.choose(f.path("MINE.WIN"));
@@ -128,12 +128,12 @@ class WinnersBoxTest : public QObject
         QCOMPARE(f.chooser.requests[1].initialPath, f.path("MINE.WIN"));
 
         // The name is the program's: a new check and a new box still propose it.
-        play::ui::winnersCircle(f.app)->runCommand(wc::Quit);
+        play::ui::winnersCircle(f.app.playServices)->runCommand(wc::Quit);
         f.playBox()->runCommand(pb::WinnersCircleButton);
-        play::ui::winnersCircle(f.app)->spin(wc::MinHitsSpin)->setValue(5);
-        execute(play::ui::winnersCircle(f.app));
+        play::ui::winnersCircle(f.app.playServices)->spin(wc::MinHitsSpin)->setValue(5);
+        execute(play::ui::winnersCircle(f.app.playServices));
         f.chooser.cancel();
-        play::ui::winnersCircle(f.app)->winnersBox()->button(wb::SaveButton)->click();
+        play::ui::winnersCircle(f.app.playServices)->winnersBox()->button(wb::SaveButton)->click();
         QCOMPARE(f.chooser.requests.last().initialPath, f.path("MINE.WIN"));
     }
 
@@ -185,7 +185,7 @@ class WinnersBoxTest : public QObject
     {
         test::ShellFixture f;
         f.help.create({}, {}, nullptr);
-        WinnersBox box(f.app, SortOrder::byTicket, nullptr);
+        WinnersBox box(f.app.playServices, SortOrder::byTicket, nullptr);
         box.setWins(fiveWins(), {});
         const struct
         {

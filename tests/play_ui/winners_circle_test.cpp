@@ -29,7 +29,7 @@ WinnersCircle* openCircle(test::PlayFixture& f)
     if (f.playBox() == nullptr)
         f.openPlayBox();
     f.playBox()->runCommand(pb::WinnersCircleButton);
-    return play::ui::winnersCircle(f.app);
+    return play::ui::winnersCircle(f.app.playServices);
 }
 
 void addWinningTickets(test::PlayFixture& f, std::initializer_list<int> draws)
@@ -269,10 +269,13 @@ class WinnersCircleTest : public QObject
             [](WinnersCircle*, test::PlayFixture& f) { // random tickets from the Ticket Builder
                 play::fillCage(f.app.bucket, f.app.files.game->header(), 1);
                 f.playBox()->runCommand(pb::TicketBuilderButton);
-                play::ui::ticketBuilder(f.app)->runCommand(play::ui::builder::Execute);
+                play::ui::ticketBuilder(f.app.playServices)->runCommand(play::ui::builder::Execute);
                 QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(22));
             },
-            [](WinnersCircle*, test::PlayFixture& f) { f.playBox()->runCommand(pb::ClearTickets); },
+            [](WinnersCircle*, test::PlayFixture& f) {
+                f.messages.script({platform::Answer::Yes});
+                f.playBox()->runCommand(pb::ClearTickets);
+            },
             [](WinnersCircle* c, test::PlayFixture&) { c->runCommand(wc::Quit); },
         };
         for (const auto& change : changes) {

@@ -1,20 +1,31 @@
 // The print commands of the windows with printable lists: Ctrl+Shift+P and the list's context menu print,
 // preview and export what the window shows, and the exported PDF reads back as the list.
 
+#include "analysis/combinations.h"
+#include "analysis/combinations_text.h"
+#include "analysis/ui/calculate_combinations_dialog.h"
+#include "analysis/ui/cycle_graph_view.h"
 #include "analysis/ui/general_statistics_dialog.h"
+#include "analysis/ui/number_cycle_window.h"
 #include "analysis/ui/statistics_list_window.h"
 #include "cli/pdf_text.h"
 #include "karvo/library.h"
+#include "platform/spin_button.h"
 #include "tests/analysis_ui/analysis_fixture.h"
+#include "tests/analysis_ui/analysis_window_fixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace karvo;
+using analysis::ui::CalculateCombinationsDialog;
 using analysis::ui::GeneralStatisticsDialog;
+using analysis::ui::NumberCycleWindow;
 using analysis::ui::StatisticsListWindow;
 
 namespace {
@@ -33,7 +44,8 @@ QStringList actionTexts(QWidget* window)
 {
     QStringList texts;
     for (QAction* action : window->actions())
-        texts << action->text();
+        if (!action->text().isEmpty())
+            texts << action->text();
     return texts;
 }
 
@@ -58,7 +70,7 @@ class PrintWindowsTest : public QObject
 
     void theStatisticsListPrintsWhatItShows()
     {
-        test::AnalysisFixture f(250);
+        test::AnalysisFixture f(QStringLiteral("#XNYLOT.KRV"));
         StatisticsListWindow* list = openStatisticsList(f);
         QVERIFY(list != nullptr);
         list->activateWindow();
@@ -68,7 +80,12 @@ class PrintWindowsTest : public QObject
         QCOMPARE(f.printing.printed.size(), std::size_t{1});
         const PrintedList& printed = f.printing.printed.front().list;
         QCOMPARE(printed.title, std::string("General Statistics List"));
-        QCOMPARE(printed.subtitle, game::fieldText(f.app.files.game->header().gameName));
+        // The game's name, then the date it was printed.
+        const std::string name = game::fieldText(f.app.files.game->header().gameName);
+        QVERIFY(!name.empty());
+        QCOMPARE(printed.subtitle.substr(0, name.size() + 2), name + "  ");
+        QVERIFY(
+            QString::fromStdString(printed.subtitle).contains(QString::number(QDate::currentDate().year())));
         QCOMPARE(printed.lines, linesOf(list->listText()));
         QVERIFY(!f.printing.printed.front().chart);
         QCOMPARE(actionTexts(list), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
@@ -109,7 +126,9 @@ class PrintWindowsTest : public QObject
         StatisticsListWindow* list = openStatisticsList(f);
         QVERIFY(list != nullptr);
         QCOMPARE(list->field()->contextMenuPolicy(), Qt::CustomContextMenu);
-        emit list->field()->customContextMenuRequested(QPoint(5, 5));
+        list->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QTest::keyClick(list->field(), Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         QStringList texts;
@@ -121,6 +140,80 @@ class PrintWindowsTest : public QObject
         menu->close();
         QCOMPARE(f.printing.previewed.size(), std::size_t{1});
         QCOMPARE(f.printing.previewed.front().list.lines, linesOf(list->listText()));
+    }
+
+    void theStatisticsWindowPrintsItsListToo()
+    {
+        test::AnalysisFixture f(250);
+        f.box->runCommand(shell::command::GeneralStatistics);
+        GeneralStatisticsDialog* statistics = f.box->generalStatistics().dialog();
+        QVERIFY(statistics != nullptr);
+        QCOMPARE(actionTexts(statistics), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
+        statistics->actions().at(0)->trigger();
+        QCOMPARE(f.printing.printed.size(), std::size_t{1});
+        QCOMPARE(f.printing.printed.front().list.lines, textLines(statistics->listText().toStdString()));
+    }
+
+    void theCombinationsPrintOnceFound()
+    {
+        test::AnalysisWindowFixture f;
+        f.load(test::makeGame({{1, 3, 1, 9}}, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}}));
+        f.windows.openCalculateCombinations();
+        CalculateCombinationsDialog* window = f.windows.calculateCombinations();
+        QVERIFY(window != nullptr);
+        QCOMPARE(actionTexts(window), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
+
+        // Nothing found yet: the window says so, as Save does, and nothing prints.
+        window->actions().at(0)->trigger();
+        QCOMPARE(f.shell.messages.shown.size(), 1);
+        QVERIFY(f.shell.printing.printed.empty());
+
+        window->startButton()->click();
+        window->waitForSearch();
+        window->actions().at(0)->trigger();
+        QCOMPARE(f.shell.printing.printed.size(), std::size_t{1});
+        const auto text =
+            analysis::combinationsText(f.shell.app.files.game->header(), f.range(), 4, window->results());
+        QVERIFY(text.ok());
+        QCOMPARE(f.shell.printing.printed.front().list.lines, textLines(text.value()));
+        QCOMPARE(f.shell.printing.printed.front().list.title, std::string("Calculate Combinations"));
+    }
+
+    void theCycleGraphPrintsScaledToThePage()
+    {
+        test::AnalysisFixture f(250);
+        f.box->runCommand(shell::command::GeneralStatistics);
+        GeneralStatisticsDialog* statistics = f.box->generalStatistics().dialog();
+        QVERIFY(statistics != nullptr);
+        statistics->button(GeneralStatisticsDialog::CycleButton)->click();
+        NumberCycleWindow* cycles = f.box->generalStatistics().cycleWindow();
+        QVERIFY(cycles != nullptr);
+        QVERIFY(cycles->action(NumberCycleWindow::Print) != nullptr);
+        QCOMPARE(cycles->action(NumberCycleWindow::Print)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
+        cycles->runCommand(NumberCycleWindow::PrintPreview);
+        QCOMPARE(f.printing.previewed.size(), std::size_t{1});
+        const platform::PrintJob& job = f.printing.previewed.front();
+        const int number = statistics->spin(GeneralStatisticsDialog::NumberSpin)->value();
+        QCOMPARE(QString::fromStdString(job.list.title),
+                 QStringLiteral("Draw Number Cycle: %1, set 1, draws 151 to 250").arg(number));
+        QVERIFY(job.list.lines.empty());
+        QVERIFY(job.chart);
+
+        // The chart fills the area it is given, whatever its shape, and keeps the graph's proportions.
+        QImage page(400, 800, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            job.chart(painter, QRectF(20, 30, 360, 700));
+        }
+        const double graphRatio = double(cycles->view()->height()) / cycles->view()->width();
+        const int bottom = 30 + int(360 * graphRatio) - 2;
+        QCOMPARE(page.pixel(22, 32), QColor(Qt::black).rgb());          // the graph's own black
+        QCOMPARE(page.pixel(378, bottom), QColor(Qt::black).rgb());     // to the area's right edge
+        QCOMPARE(page.pixel(10, 10), QColor(Qt::white).rgb());          // nothing outside it
+        QCOMPARE(page.pixel(200, bottom + 6), QColor(Qt::white).rgb()); // nor below the graph
     }
 };
 
