@@ -28,6 +28,8 @@ int combosCommand(const Arguments& arguments, Console& console);
 int toeCommand(const Arguments& arguments, Console& console);
 int cyclesCommand(const Arguments& arguments, Console& console);
 int pairCommand(const Arguments& arguments, Console& console);
+// Whether the range's figures are more than chance (evidence_command.cpp).
+int evidenceCommand(const Arguments& arguments, Console& console);
 
 // Tickets and winners (play_commands.cpp).
 int ticketsCommand(const Arguments& arguments, Console& console);

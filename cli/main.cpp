@@ -30,6 +30,8 @@ constexpr Command kCommands[] = {
     {"cycles", "KRV --graph number|hot|cold --value V [--set S] [--last L] [--size N]",
      "print the bars of a cycle graph", cyclesCommand},
     {"pair", "KRV A B [C] [--last L] [--size N]", "print how often a pair or triple was drawn", pairCommand},
+    {"evidence", "KRV [--start S --end E | --size N [--last L]] [--pair-runs R] [--json]",
+     "print whether the range's figures are more than chance", evidenceCommand},
     {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV | print PLA KRV --pdf FILE",
      "import, export, list or print tickets", ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE]",

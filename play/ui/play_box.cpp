@@ -554,10 +554,6 @@ void PlayBox::focusButton(int index)
 
 bool PlayBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:
