@@ -35,6 +35,8 @@ int evidenceCommand(const Arguments& arguments, Console& console);
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
 
+// Prize tables and odds (prize_commands.cpp).
+int prizesCommand(const Arguments& arguments, Console& console);
 // What ticket filters keep, and the tickets of a file they turn away (filter_commands.cpp).
 int filterCommand(const Arguments& arguments, Console& console);
 

@@ -36,6 +36,8 @@ constexpr Command kCommands[] = {
      "import, export, list or print tickets", ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE]",
      "print the winning tickets", checkCommand},
+    {"prizes", "KRV [--json]", "print the game's prize tiers, their exact odds and one ticket's expected return",
+     prizesCommand},
     {"filter", "[PLA] KRV [--k K] [--json] [--threads N] " KARVO_FILTER_SYNOPSIS,
      "the share of all tickets and of the recorded draws that filters keep, and the tickets of a file they "
      "turn away",

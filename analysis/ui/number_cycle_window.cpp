@@ -112,7 +112,7 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
     m_printing = std::make_unique<game::ListPrinting>(
         services.printing, services.fileServices,
         [this]() -> std::optional<platform::PrintJob> { return printJob(); },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("cycle")));
+        [&services] { return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("cycle")); });
     m_flash = new platform::ButtonFlash(this);
     makeMenu();
     makeButtons();

@@ -48,6 +48,9 @@ const QList<platform::MenuEntry>& playBoxMenu()
         {E::Item, SaveAs, "Save~As"},
         {E::Item, Import, "~Import"},
         {E::Item, Export, "~Export\tCtrl+E", "Ctrl+E"},
+        {E::Item, Print, "~Print…\tCtrl+Shift+P", "Ctrl+Shift+P"},
+        {E::Item, PrintPreview, "Print Pre~view…"},
+        {E::Item, ExportPdf, "Export P~DF…"},
         {E::Item, Exit, "E~xit\tF3", "F3"},
         {E::End},
 
@@ -111,7 +114,7 @@ int playBoxFocusPanel(int controlId)
 int playBoxItemPanel(int itemId)
 {
     static const QHash<int, int> panels = {
-        {5002, 3004}, {5006, 3008}, {5004, 3006}, {5008, 3010}, {5010, 3012}, {5012, 3014}, {5014, 3016},
+        {5002, 3004}, {5006, 3008}, {5004, 3006}, {5008, 3010}, {5010, 3012}, {5012, 3014}, {5014, 3016}, {5060, 2470}, {5062, 2470}, {5064, 2470},
         {5018, 3020}, {5020, 3022}, {5022, 3024}, {5021, 3027}, {5023, 3025}, {5024, 3026}, {5026, 3028},
         {5028, 3029}, {5030, 3150}, {3340, 3030}, {3342, 3032}, {3344, 3044}, {3346, 3045}, {3347, 3047}, {9000, 2910},
         {9008, 2950}, {9004, 2930}, {9006, 2940}, {9002, 2920}};
