@@ -367,30 +367,28 @@ void TicketBuilder::startWheel()
         m_app, static_cast<unsigned>(eachSpin()->value()), static_cast<unsigned>(hitsSpin()->value()),
         static_cast<unsigned>(drawnSpin()->value()), m_cycle != nullptr && m_cycle->isChecked());
     const game::GameHeader& game = m_app.files.game->header();
-    const auto refuse = [this](const Failure& failure) {
-        m_app.messages.error(centralWidget(), QString::fromStdString(failure.title),
-                             QString::fromStdString(failure.text));
-    };
+    const auto refuse = [this](const Failure& failure) { m_app.messages.error(centralWidget(), failure); };
     if (const Status valid = checkWheelRequest(request, game); !valid) {
         refuse(valid.failure());
         return;
     }
     // A wheel that cannot be smaller than the set has room for is refused before any search.
+    if (const Status fits = checkWheelFits(m_app.tickets.block(), game, request); !fits) {
+        refuse(fits.failure());
+        return;
+    }
     WheelSearchOptions options = m_wheelOptions;
     const WheelSizes sizes = wheelSizes(request.guarantee(), request.ticketSize);
-    if (sizes.lowerBound) {
-        const Status fits =
-            checkTextSize(m_app.tickets.block(), game, static_cast<unsigned>(*sizes.lowerBound),
-                          static_cast<unsigned>(eachSpin()->value()));
-        if (!fits) {
-            refuse(fits.failure());
-            return;
-        }
-        // Searching on below the smallest size known is not worth the wait.
+    // Searching on below the smallest size known is not worth the wait.
+    if (sizes.lowerBound)
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
+<<<<<<< HEAD
     }
     m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options,
                          storedFilters(m_app.profile, game));
+=======
+    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options);
+>>>>>>> main
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)
             m_run->deleteLater();
