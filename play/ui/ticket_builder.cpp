@@ -382,13 +382,8 @@ void TicketBuilder::startWheel()
     // Searching on below the smallest size known is not worth the wait.
     if (sizes.lowerBound)
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
-<<<<<<< HEAD
-    }
     m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options,
                          storedFilters(m_app.profile, game));
-=======
-    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options);
->>>>>>> main
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)
             m_run->deleteLater();
