@@ -37,6 +37,7 @@ bool stateAllows(int id, const CommandState& state)
     case GeneralStatistics:
     case RangeSelector:
     case StatisticsButton:
+    case Evidence:
     case SelectCombinationsButton:
     case CalculateCombinationsButton:
     case TotalOddEvenButton:
@@ -97,6 +98,7 @@ QSet<int> builtCommands()
             StatisticsButton,
             TotalOddEven,
             TotalOddEvenButton,
+            Evidence,
             SelectCombinations,
             SelectCombinationsButton,
             CalculateCombinations,
