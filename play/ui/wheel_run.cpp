@@ -3,6 +3,7 @@
 #include "game/ui/file_context.h"
 #include "platform/controls.h"
 #include "platform/message_service.h"
+#include "play/ticket_set.h"
 #include "play/wheel_report.h"
 #include "play_box.h"
 #include "play_services.h"
@@ -117,16 +118,38 @@ void WheelRun::finish()
         return;
     }
     const WheelOutcome& wheel = outcome.value();
-    const std::optional<std::size_t> appended =
-        m_app.files.game ? addWheelTickets(m_app, m_playBox, owner,
-                                           wheelTickets(wheel.wheel, m_request, m_app.files.game->header()))
-                         : std::nullopt;
+    if (!m_app.files.game || !m_app.tickets.exists()) {
+        emit finished();
+        return;
+    }
+    const std::vector<Ticket> tickets = wheelTickets(wheel.wheel, m_request, m_app.files.game->header());
+    // A set that holds tickets already is never added to without a word: the user says whether the wheel
+    // joins them or takes their place, knowing what the set will then hold.
+    const std::size_t held = m_app.tickets.block().ticketCount();
+    bool replace = false;
+    if (held > 0) {
+        const std::size_t fresh = freshWheelTickets(m_app.tickets.block(), m_app.files.game->header(), tickets);
+        const platform::Message question{
+            QString::fromStdString(wheelPlacementQuestion(held, tickets.size(), fresh)),
+            QString::fromLatin1(kTitle), platform::MessageIcon::Warning, platform::MessageButtons::YesNoCancel};
+        const platform::Answer answer = m_app.messages.show(owner, question);
+        if (answer == platform::Answer::Cancel) {
+            emit finished();
+            return;
+        }
+        replace = answer == platform::Answer::No;
+    }
+    const std::optional<std::size_t> appended = addWheelTickets(m_app, m_playBox, owner, tickets, replace);
     if (appended) {
         QString text = QString::fromStdString(wheelReportText(wheel.wheel.size(), m_request.guarantee(),
                                                               m_request.ticketSize, wheel.proof.holds()));
         if (wheel.cancelled)
             text += QStringLiteral("Stopped by Cancel: the best wheel found so far was kept.\n");
-        if (*appended == wheel.wheel.size())
+        if (replace)
+            text += QStringLiteral("The %1 tickets the set held were replaced by the wheel's %2.")
+                        .arg(held)
+                        .arg(*appended);
+        else if (*appended == wheel.wheel.size())
             text += QStringLiteral("%1 tickets added.").arg(*appended);
         else if (*appended == 0)
             text += QStringLiteral("No tickets added: the set held all %1 already.").arg(wheel.wheel.size());
