@@ -3,8 +3,10 @@
 
 #include "analysis/combinations.h"
 #include "analysis/combinations_text.h"
+#include "analysis/evidence_text.h"
 #include "analysis/ui/calculate_combinations_dialog.h"
 #include "analysis/ui/cycle_graph_view.h"
+#include "analysis/ui/evidence_dialog.h"
 #include "analysis/ui/general_statistics_dialog.h"
 #include "analysis/ui/number_cycle_window.h"
 #include "analysis/ui/statistics_list_window.h"
@@ -24,6 +26,7 @@
 
 using namespace karvo;
 using analysis::ui::CalculateCombinationsDialog;
+using analysis::ui::EvidenceDialog;
 using analysis::ui::GeneralStatisticsDialog;
 using analysis::ui::NumberCycleWindow;
 using analysis::ui::StatisticsListWindow;
@@ -179,6 +182,35 @@ class PrintWindowsTest : public QObject
         QCOMPARE(f.shell.printing.printed.front().list.title, std::string("Calculate Combinations"));
     }
 
+    void theEvidencePrintsItsTablesThenItsChart()
+    {
+        test::AnalysisWindowFixture f;
+        f.load(test::randomGame(test::Shape::lotto, 150, 12));
+        f.windows.openEvidence();
+        EvidenceDialog* window = f.windows.evidence();
+        QVERIFY(window != nullptr);
+        QCOMPARE(actionTexts(window), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
+        window->actions().at(1)->trigger(); // Print Preview…
+        QCOMPARE(f.shell.printing.previewed.size(), std::size_t{1});
+        const platform::PrintJob& job = f.shell.printing.previewed.front();
+        QCOMPARE(job.list.title, std::string("Evidence"));
+        QCOMPARE(job.list.lines, textLines(analysis::evidenceText(window->evidence(), "LOTTO.KRV")));
+        QVERIFY(job.chart);
+
+        // The whole of it in a PDF: the tables' lines, then the chart's page.
+        const std::string pdf = f.shell.path(QStringLiteral("evidence.pdf")).toStdString();
+        const auto pages = platform::writeListPdf(pdf, job.list, {}, job.chart);
+        QVERIFY(pages.ok());
+        QCOMPARE(test::readPdfText(pdf).pages, pages.value());
+        QImage page(600, 800, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        {
+            QPainter painter(&page);
+            job.chart(painter, QRectF(0, 0, 600, 800));
+        }
+        QVERIFY(page.pixel(300, 10) != QColor(Qt::black).rgb()); // the chart drew at the top of its area
+    }
+
     void theCycleGraphPrintsScaledToThePage()
     {
         test::AnalysisFixture f(250);
@@ -201,19 +233,17 @@ class PrintWindowsTest : public QObject
         QVERIFY(job.list.lines.empty());
         QVERIFY(job.chart);
 
-        // The chart fills the area it is given, whatever its shape, and keeps the graph's proportions.
+        // The chart fills the area it is given, whatever its shape, and draws nothing outside it.
         QImage page(400, 800, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter painter(&page);
             job.chart(painter, QRectF(20, 30, 360, 700));
         }
-        const double graphRatio = double(cycles->view()->height()) / cycles->view()->width();
-        const int bottom = 30 + int(360 * graphRatio) - 2;
-        QCOMPARE(page.pixel(22, 32), QColor(Qt::black).rgb());          // the graph's own black
-        QCOMPARE(page.pixel(378, bottom), QColor(Qt::black).rgb());     // to the area's right edge
-        QCOMPARE(page.pixel(10, 10), QColor(Qt::white).rgb());          // nothing outside it
-        QCOMPARE(page.pixel(200, bottom + 6), QColor(Qt::white).rgb()); // nor below the graph
+        QCOMPARE(page.pixel(22, 32), QColor(Qt::black).rgb());   // the graph's own black at the top left
+        QCOMPARE(page.pixel(378, 728), QColor(Qt::black).rgb()); // and at the area's bottom right
+        QCOMPARE(page.pixel(10, 10), QColor(Qt::white).rgb());   // nothing outside it
+        QCOMPARE(page.pixel(200, 740), QColor(Qt::white).rgb());
     }
 };
 
