@@ -81,4 +81,12 @@ Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, 
     return read;
 }
 
+bool pathExists(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 } // namespace karvo

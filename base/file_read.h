@@ -37,6 +37,10 @@ inline constexpr std::size_t kImportTextLimit = 64u << 20;
 // reading with the title of the open failure and a text naming both sizes.
 Result<FileBytes> readWholeFile(const std::string& path, std::size_t sizeLimit, const ReadFailures& failures);
 
+// Whether anything (a file, a folder, a dangling link) has this name: an optional companion file is read
+// only when it exists.
+bool pathExists(const std::string& path);
+
 // The text of the refusal of a file over its limit.
 std::string tooLargeText(std::uint64_t size, std::uint64_t limit);
 

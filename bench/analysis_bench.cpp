@@ -5,6 +5,9 @@
 // get the
 // "_min" rows (best of N).
 #include "analysis/combinations.h"
+#include "analysis/evidence.h"
+#include "analysis/pair_simulation.h"
+#include "analysis/set_numbers.h"
 #include "analysis/rank_history.h"
 #include "analysis/reference/combinations_reference.h"
 #include "analysis/reference/hot_cold_reference.h"
@@ -263,6 +266,31 @@ void statisticsReference(benchmark::State& state, Kind kind, std::int32_t reduce
         });
 }
 
+// The evidence of a range: every test but the pairs', and the pair test's simulation alone (its runs as
+// the range gives them, on every core; the counter "runs" states them).
+void evidenceWithoutPairs(benchmark::State& state, Kind kind, DrawRange range)
+{
+    const game::GameBlock& game = gameOf(kind);
+    EvidenceOptions options;
+    options.pairs = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evidence(game, range, options));
+}
+
+void pairSimulation(benchmark::State& state, Kind kind, DrawRange range)
+{
+    const game::GameBlock& game = gameOf(kind);
+    const SetNumbers set = setNumbers(game.header(), 0);
+    const auto draws = static_cast<std::uint32_t>(range.rangeSize);
+    const std::uint32_t runs = defaultPairRuns(draws, set.slotRange.size());
+    LargestPair observed;
+    observed.largest = 1u << 30; // no run reaches it: every run counts all its draws
+    observed.levels.assign(1, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fairHistoriesAtLeast(observed, set.count, set.slotRange.size(), draws, runs, 1, 0));
+    state.counters["runs"] = runs;
+}
+
 void configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minOf);
@@ -308,5 +336,10 @@ BENCHMARK_CAPTURE(rankings, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(statistics, keno_full, Kind::keno, kFull)->Apply(configure);
 BENCHMARK_CAPTURE(statistics, keno_middle, Kind::keno, kMiddle)->Apply(configure);
 BENCHMARK_CAPTURE(statisticsReference, keno, Kind::keno, 8192)->Apply(configureReference);
+
+BENCHMARK_CAPTURE(evidenceWithoutPairs, keno_full, Kind::keno, kFull)->Apply(configure);
+BENCHMARK_CAPTURE(evidenceWithoutPairs, pick3_full, Kind::pick3, kFull)->Apply(configure);
+BENCHMARK_CAPTURE(pairSimulation, keno_full, Kind::keno, kFull)->Apply(configure)->UseRealTime();
+BENCHMARK_CAPTURE(pairSimulation, lotto_full, Kind::lotto, kFull)->Apply(configure)->UseRealTime();
 
 BENCHMARK_MAIN();

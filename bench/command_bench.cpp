@@ -133,6 +133,16 @@ void BM_KarvoCyclesKeno(benchmark::State& state)
     timeCommand(state, {"cycles", files().kenoFile.path(), "--graph", "number", "--value", "1"});
 }
 
+// The evidence of all 65,535 keno draws: the whole command, then without its simulated pair test.
+void BM_KarvoEvidenceKeno(benchmark::State& state)
+{
+    timeCommand(state, {"evidence", files().kenoFile.path(), "--size", "65535"});
+}
+void BM_KarvoEvidenceKenoWithoutPairs(benchmark::State& state)
+{
+    timeCommand(state, {"evidence", files().kenoFile.path(), "--size", "65535", "--pair-runs", "0"});
+}
+
 // A strategy of 6 tickets walked over 65,535 draws against 1,000 random portfolios.
 void BM_KarvoBacktest(benchmark::State& state)
 {
@@ -158,6 +168,8 @@ BENCHMARK(BM_KarvoCheck20000)->Apply(configure);
 BENCHMARK(BM_KarvoInfo)->Apply(configure);
 BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);
 BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
+BENCHMARK(BM_KarvoEvidenceKeno)->Apply(configure);
+BENCHMARK(BM_KarvoEvidenceKenoWithoutPairs)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
 BENCHMARK(BM_KarvoBacktest)->Apply(configure);
 BENCHMARK(BM_KarvoTicketsPrint20000)->Apply(configure);

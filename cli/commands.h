@@ -28,11 +28,15 @@ int combosCommand(const Arguments& arguments, Console& console);
 int toeCommand(const Arguments& arguments, Console& console);
 int cyclesCommand(const Arguments& arguments, Console& console);
 int pairCommand(const Arguments& arguments, Console& console);
+// Whether the range's figures are more than chance (evidence_command.cpp).
+int evidenceCommand(const Arguments& arguments, Console& console);
 
 // Tickets and winners (play_commands.cpp).
 int ticketsCommand(const Arguments& arguments, Console& console);
 int checkCommand(const Arguments& arguments, Console& console);
 
+// Prize tables and odds (prize_commands.cpp).
+int prizesCommand(const Arguments& arguments, Console& console);
 // What ticket filters keep, and the tickets of a file they turn away (filter_commands.cpp).
 int filterCommand(const Arguments& arguments, Console& console);
 

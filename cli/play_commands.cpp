@@ -1,6 +1,7 @@
 // karvo tickets import / export / list and karvo check: ticket files, their texts and the winners.
 
 #include "commands.h"
+#include "ticket_loading.h"
 #include "pdf_output.h"
 #include "play/block_views.h"
 #include "play/printed_lists.h"
@@ -13,28 +14,6 @@
 
 namespace karvo::cli {
 namespace {
-
-struct GameAndTickets
-{
-    game::GameBlock game;
-    play::TicketBlock tickets;
-};
-
-// The game, then a ticket file that belongs to it.
-Result<GameAndTickets> loadTickets(const std::string& ticketPath, const std::string& gamePath,
-                                   Console& console)
-{
-    auto game = loadCheckedGame(gamePath, console);
-    if (!game)
-        return game.failure();
-    RecordShortfall shortfall;
-    auto tickets = play::loadTicketFile(ticketPath, game.value().header(), &shortfall);
-    if (!tickets)
-        return tickets.failure();
-    if (shortfall.isShort())
-        warn(console, play::shortTicketText(shortfall));
-    return GameAndTickets{std::move(game).value(), std::move(tickets).value()};
-}
 
 int importTickets(const ParsedArguments& parsed, Console& console)
 {

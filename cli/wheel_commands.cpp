@@ -2,6 +2,7 @@
 // proving the guarantee of any ticket file.
 
 #include "commands.h"
+#include "ticket_loading.h"
 #include "play/ticket_block.h"
 #include "play/wheel_report.h"
 
@@ -133,18 +134,16 @@ int verifyWheelFile(const Arguments& arguments, Console& console)
 {
     const ParsedArguments parsed(arguments, {{"numbers"}, {"t"}, {"m"}}, 3, 3);
     const play::WheelRequest request = wheelRequest(parsed, false);
-    auto game = loadCheckedGame(parsed.positional(2), console);
-    if (!game)
-        return reportFailure(console, game.failure());
-    auto tickets = play::loadTicketFile(parsed.positional(1), game.value().header());
-    if (!tickets)
-        return reportFailure(console, tickets.failure());
-    auto proof = play::proveTicketSet(tickets.value(), game::cageCount(game.value().header()),
+    auto loaded = loadTickets(parsed.positional(1), parsed.positional(2), console);
+    if (!loaded)
+        return reportFailure(console, loaded.failure());
+    const auto& [game, tickets] = loaded.value();
+    auto proof = play::proveTicketSet(tickets, game::cageCount(game.header()),
                                       request.numbers, request.hits, request.drawn, kHolesShown);
     if (!proof)
         return reportFailure(console, proof.failure());
     const std::string outcome =
-        play::proofText(proof.value(), request.guarantee(), tickets.value().ticketCount());
+        play::proofText(proof.value(), request.guarantee(), tickets.ticketCount());
     if (proof.value().holds())
         return printText(console, outcome + "\n");
     if (const int printed = printText(console, play::holesText(proof.value(), request.numbers));

@@ -61,16 +61,6 @@ QWidget* stepFocus(const QList<QWidget*>& stops, const QWidget* focused, int dir
     return next;
 }
 
-int enterOnButtonId(const QObject* watched, const QEvent& event)
-{
-    if (event.type() != QEvent::KeyPress)
-        return 0;
-    const int key = static_cast<const QKeyEvent&>(event).key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return 0;
-    return controlIdOf(qobject_cast<const QPushButton*>(watched));
-}
-
 bool isMenuKeyOverride(const QEvent& event, std::initializer_list<int> letters)
 {
     if (event.type() != QEvent::ShortcutOverride)

@@ -31,10 +31,6 @@ QWidget* steppedStop(const QList<QWidget*>& stops, const QWidget* focused, int d
 QWidget* stepFocus(const QList<QWidget*>& stops, const QWidget* focused, int direction, bool fromOutside,
                    ButtonFlash& flash);
 
-// Enter (or Return) pressed on the push button `watched`: the id of the button, whose command the window
-// runs as a click would; 0 for any other event or control.
-int enterOnButtonId(const QObject* watched, const QEvent& event);
-
 // The ShortcutOverride of Ctrl and one of the letters: a field with the focus would take the key as its own
 // (a spin's Ctrl+X cuts), so its event filter leaves the event unaccepted and the window's menu key runs.
 bool isMenuKeyOverride(const QEvent& event, std::initializer_list<int> letters);

@@ -76,6 +76,8 @@ QHash<int, QAction*> buildCommandMenu(QMainWindow& window, const QList<MenuEntry
         help->setData(commands.helpItem);
         actions.insert(commands.helpItem, help);
     }
+    if (QAction* quit = actions.value(commands.escapeItem); quit != nullptr && commands.escapeItem != 0)
+        quit->setShortcuts(quit->shortcuts() << QKeySequence(Qt::Key_Escape));
     for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
         if (!it.value()->menu())
             QObject::connect(it.value(), &QAction::triggered, &window,

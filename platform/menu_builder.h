@@ -41,6 +41,9 @@ struct MenuCommands
     std::function<void(int id)> run = {};      // every item (not a submenu) carries out its id
     std::function<void(int id)> itemHelp = {}; // F1 over an item or submenu (MenuHelp); none when not given
     int helpItem = 0; // when not 0: a top-level "Help" item of this id, run like the others
+    // When not 0: the item that Escape runs too, the window's Quit or Close. Escape never runs anything else
+    // (nothing that discards or changes work), and the main windows name none.
+    int escapeItem = 0;
 };
 
 // Fills the window's menu bar from the table as buildMenu does and wires it as `commands` says. Returns

@@ -53,20 +53,6 @@ std::string number(double value)
 
 } // namespace
 
-std::vector<double> holmCorrected(const std::vector<double>& p)
-{
-    std::vector<std::size_t> order(p.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return p[a] < p[b]; });
-    std::vector<double> corrected(p.size());
-    double running = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        running = std::max(running, std::min(1.0, static_cast<double>(p.size() - i) * p[order[i]]));
-        corrected[order[i]] = running;
-    }
-    return corrected;
-}
-
 double pMargin(double p, unsigned portfolios)
 {
     if (portfolios == 0)

@@ -4,16 +4,13 @@
 // which result was confirmed on draws the choice never saw.
 
 #include "backtest_walk.h"
+#include "base/holm_correction.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace karvo::play {
-
-// Holm's step-down correction: the i-th smallest p times (m - i + 1), never below an earlier one, at most
-// 1; in the order given.
-std::vector<double> holmCorrected(const std::vector<double>& p);
 
 // The half width of the 95 % interval of a p-value estimated from R random portfolios.
 double pMargin(double p, unsigned portfolios);

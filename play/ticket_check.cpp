@@ -272,7 +272,7 @@ TicketChecker::TicketChecker(const TicketsView& tickets, const GameView& game, c
     std::vector<std::uint8_t> seen(kGroups * kValues, 0);
     for (std::size_t d = 0; d < m_draws.size(); ++d) {
         const std::uint8_t* numbers = game.numbers(m_draws.first + d);
-        std::uint32_t* drawKeys = &m_drawKeys[d * m_keysPerDraw];
+        std::uint32_t* drawKeys = m_drawKeys.data() + d * m_keysPerDraw;
         for (std::size_t s = 0; s < slots.size(); ++s) {
             const unsigned index = slots[s].group * kValues + numbers[slots[s].slot];
             const unsigned occurrence = ++seen[index];

@@ -81,6 +81,7 @@ void TicketSet::clearTickets()
         return;
     m_block.clearTickets();
     m_listText.clear();
+    m_ticketsChanged = true;
 }
 
 std::size_t TicketSet::removeTicket(std::size_t n)

@@ -49,7 +49,8 @@ class TicketSet
     void saved();
     void savedAs(const std::string& path);
 
-    // Edits: each rebuilds the list text; removal and replacement mark the set changed, Clear does not.
+    // Edits: each rebuilds the list text and marks the set changed (Clear only when there were tickets), so
+    // that closing asks before the edit is lost or written.
     void clearTickets();
     std::size_t removeTicket(std::size_t n);
     std::size_t replaceTicket(std::size_t n);

@@ -80,6 +80,9 @@ Result<std::vector<WinnerRecord>> checkResults(const TicketsView& tickets, const
 {
     if (tickets.count == 0)
         return Failure{"No Tickets to Check", "The ticket file is empty."};
+    if (game::setsInUse(game.header) == 0 || game::usedSlots(game.header) == 0)
+        return Failure{"Check Tickets", "The game draws no numbers (its rules hold no set, or only sets of no "
+                                        "picks): the game file is damaged. Nothing was checked."};
     CheckOutcome outcome;
     try {
         outcome = checkTickets(tickets, game, request, options);

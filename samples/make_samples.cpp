@@ -1,9 +1,14 @@
 // make_samples: writes the sample game files into the folder it is given. Every game is drawn from its
-// own fixed seed, so the files are the same on every build.
+// own fixed seed, so the files are the same on every build. Beside each game goes its prize table: the
+// template of its shape fitted to it.
 
 #include "base/file_write.h"
 #include "game/dates.h"
+#include "game/file_names.h"
 #include "game/game_block.h"
+#include "play/prize_shape.h"
+#include "play/prize_table.h"
+#include "play/prize_templates.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -178,6 +184,20 @@ int main(int argc, char** argv)
         if (!written) {
             std::fprintf(stderr, "make_samples: %s: %s: %s\n", sample.fileName,
                          written.failure().title.c_str(), written.failure().text.c_str());
+            return 1;
+        }
+        const auto shape = karvo::play::prizeShapeOf(game.header());
+        if (!shape) {
+            std::fprintf(stderr, "make_samples: %s: %s\n", sample.fileName, shape.failure().text.c_str());
+            return 1;
+        }
+        const std::string prizes = karvo::play::prizeTableText(karvo::play::templateFor(shape.value()));
+        const std::string prizePath = karvo::play::prizeTablePath(folder + "/" + sample.fileName);
+        const karvo::Status prizesWritten = karvo::writeFileAtomically(
+            prizePath, std::span(reinterpret_cast<const std::uint8_t*>(prizes.data()), prizes.size()));
+        if (!prizesWritten) {
+            std::fprintf(stderr, "make_samples: %s: %s: %s\n", karvo::game::baseName(prizePath).c_str(),
+                         prizesWritten.failure().title.c_str(), prizesWritten.failure().text.c_str());
             return 1;
         }
     }

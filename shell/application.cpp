@@ -34,6 +34,7 @@ Application::Application(Services services_, ProgramPaths paths_, QSize screen_)
                                                                                  services.speaker,
                                                                                  services.help,
                                                                                  services.hints,
+                                                                                 services.printing,
                                                                                  screen,
                                                                                  windows.gameBox,
                                                                                  windows.playBox,

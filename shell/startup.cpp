@@ -6,6 +6,7 @@
 #include "platform/help_system.h"
 #include "platform/hint_service.h"
 #include "platform/hover_watcher.h"
+#include "platform/key_rules.h"
 #include "platform/message_service.h"
 #include "platform/print_service.h"
 #include "platform/profile_store.h"
@@ -47,6 +48,7 @@ int runProgram(int argc, char** argv)
     platform::HelpSystem help(messages, speaker);
     platform::HintRelay hints;
     platform::HoverWatcher hover;
+    platform::KeyRules keys;
     platform::QtFileChooser chooser(help);
     platform::ProfileStore profile(platform::profileLocation(paths.programFolder), messages);
     platform::QtPrintService printing(profile);

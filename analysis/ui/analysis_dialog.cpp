@@ -7,9 +7,7 @@
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 
@@ -76,17 +74,6 @@ void AnalysisDialog::closeEvent(QCloseEvent* event)
         platform::savePlacement(*this, m_services.profile, m_frame.placement, m_services.screenHeight);
     emit closing();
     event->accept(); // not QDialog's own handling, which would only reject (hide) the window
-}
-
-void AnalysisDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && button->isEnabled())
-            button->click();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace karvo::analysis::ui

@@ -52,9 +52,6 @@ class AnalysisDialog : public TemplateDialog
     virtual bool refusingCommands() const { return false; }
 
     void closeEvent(QCloseEvent* event) override;
-    // Enter presses the focused button and nothing else: the windows have no default button, so that Enter
-    // in a field never closes the window.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void makeRangeButton();

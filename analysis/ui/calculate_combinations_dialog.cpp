@@ -11,7 +11,9 @@
 #include "platform/cursors.h"
 #include "platform/message_service.h"
 #include "platform/profile_settings.h"
+#include "platform/speaker.h"
 #include "platform/spin_button.h"
+#include "platform/tones.h"
 
 #include <QFile>
 #include <QLabel>
@@ -40,7 +42,7 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
     m_start = control<QPushButton>(StartButton);
     m_save = control<QPushButton>(SaveButton);
     auto* close = control<QPushButton>(CloseButton);
-    const int texts[] = {CagesText, FirstText, SecondText, ThirdText, TotalText, LastText};
+    const int texts[] = {CagesText, FirstText, SecondText, ThirdText, TotalText, LastText, FoundText};
     if (!m_minimum || !m_result || !m_start || !m_save || !close || !services.files.game)
         return;
     for (int id : texts)
@@ -56,12 +58,14 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
     text(LastText)->setText(QStringLiteral("0"));
     m_minimum->setLimits(kLowestMinimum, kHighestMinimum);
     m_minimum->setValue(kFirstMinimum);
-    // Only the arrows of the two spins act: their fields take no typing.
-    for (platform::SpinButton* spin : {m_minimum, m_result}) {
-        if (auto* field = spin->findChild<QLineEdit*>())
-            field->setReadOnly(true);
+    // The minimum acts by its arrows only (its field takes no typing); a result number may be typed too, and
+    // counts once the typing ends (Enter, or the focus moves on).
+    if (auto* field = m_minimum->findChild<QLineEdit*>())
+        field->setReadOnly(true);
+    for (platform::SpinButton* spin : {m_minimum, m_result})
         spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    m_result->setKeyboardTracking(false);
+    connect(m_result, &QAbstractSpinBox::editingFinished, this, &CalculateCombinationsDialog::resultTyped);
 
     connect(m_start, &QPushButton::clicked, this, [this] {
         if (!refusingCommands())
@@ -81,7 +85,9 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
             return platform::PrintJob{printedCombinations(*listing, game::printedGameName(m_services.files)),
                                       {}};
         },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations")));
+        [&services] {
+            return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("combinations"));
+        });
     game::addPrintActions(this, this, *m_printing);
     connect(m_minimum, &platform::SpinButton::upArrow, this, &CalculateCombinationsDialog::invalidate);
     connect(m_minimum, &platform::SpinButton::downArrow, this, &CalculateCombinationsDialog::invalidate);
@@ -169,6 +175,7 @@ void CalculateCombinationsDialog::searchEnded()
 
     text(ThirdText)->clear();
     const int count = static_cast<int>(m_results.size());
+    showFound(count, complete);
     if (!complete) {
         // The table filled up: the selector keeps its full span and shows the last result stored.
         m_result->setLimits(0, static_cast<int>(kCombinationTableSize));
@@ -196,6 +203,27 @@ void CalculateCombinationsDialog::searchEnded()
     emit searchFinished();
 }
 
+void CalculateCombinationsDialog::resultTyped()
+{
+    const int count = static_cast<int>(m_results.size());
+    if (refusingCommands() || !m_result->isEnabled() || count == 0)
+        return;
+    const int typed = m_result->value();
+    const int shown = std::clamp(typed, 1, count);
+    if (shown != typed) {
+        m_services.speaker.beep(platform::tone::kCorrection);
+        m_result->setValue(shown);
+    }
+    showResult(shown);
+}
+
+void CalculateCombinationsDialog::showFound(int count, bool complete)
+{
+    text(FoundText)->setText(count == 0  ? QStringLiteral("none found")
+                             : complete ? QStringLiteral("of %1 found").arg(count)
+                                        : QStringLiteral("of %1 (the most kept)").arg(count));
+}
+
 void CalculateCombinationsDialog::showResult(int number)
 {
     if (number < 1 || number > static_cast<int>(m_results.size()))
@@ -218,6 +246,7 @@ void CalculateCombinationsDialog::invalidate()
     m_start->setEnabled(true);
     m_result->setValue(0);
     m_result->setEnabled(false);
+    text(FoundText)->clear(); // until Start counts again
 }
 
 std::optional<std::string> CalculateCombinationsDialog::listingText()

@@ -47,6 +47,7 @@ class CalculateCombinationsDialog : public AnalysisDialog
         ThirdText = 141,
         TotalText = 143,
         LastText = 216,
+        FoundText = 217, // how many the search found
         SaveButton = 151,
         CloseButton = 149,
         HelpButton = 150,
@@ -91,6 +92,10 @@ class CalculateCombinationsDialog : public AnalysisDialog
   private:
     void searchEnded();
     void showResult(int number);
+    // A typed result number, corrected into 1 ... found (with the correction tone) and shown.
+    void resultTyped();
+    // "of N found" beside the selector; `complete` false when the table filled up.
+    void showFound(int count, bool complete);
     void clearNumbers();
     int readMinimum();
     // The text Save writes and Print prints: the results found, or nothing after telling why there is none.

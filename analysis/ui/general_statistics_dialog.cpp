@@ -58,7 +58,9 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(AnalysisServices& services)
             return platform::PrintJob{
                 printedStatistics(listText().toStdString(), game::printedGameName(m_services.files)), {}};
         },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics")));
+        [&services] {
+            return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("statistics"));
+        });
     game::addPrintActions(this, this, *m_printing);
     initialize();
 }

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
+#include "platform/key_rules.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -88,7 +89,7 @@ const QList<platform::MenuEntry>& cycleMenu()
         {E::Separator, 0, "", ""},
         {E::Item, W::Print, "~Print…\tCtrl+Shift+P", "Ctrl+Shift+P"},
         {E::Item, W::PrintPreview, "Print Pre~view…", ""},
-        {E::Item, W::ExportPdf, "Export P~DF…", ""},
+        {E::Item, W::ExportPdf, "Export PD~F…", ""}, // D is the Draw Number Cycle's
         {E::Separator, 0, "", ""},
         {E::Item, W::Quit, "Quit\tF3", "F3"},
         {E::Item, W::Help, "Help", ""},
@@ -111,7 +112,7 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
     m_printing = std::make_unique<game::ListPrinting>(
         services.printing, services.fileServices,
         [this]() -> std::optional<platform::PrintJob> { return printJob(); },
-        game::pdfPathBeside(services.files.gameFileName, QStringLiteral("cycle")));
+        [&services] { return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("cycle")); });
     m_flash = new platform::ButtonFlash(this);
     makeMenu();
     makeButtons();
@@ -174,7 +175,8 @@ std::optional<platform::PrintJob> NumberCycleWindow::printJob()
 
 void NumberCycleWindow::makeMenu()
 {
-    m_actions = platform::buildCommandMenu(*this, cycleMenu(), {.run = [this](int id) { runCommand(id); }});
+    m_actions = platform::buildCommandMenu(*this, cycleMenu(),
+                                           {.run = [this](int id) { runCommand(id); }, .escapeItem = Quit});
     for (int id : {ToBucket, FromBucket})
         m_actions.value(id)->setEnabled(static_cast<bool>(m_services.changeBucket));
     m_actions.value(OpenBucket)->setEnabled(static_cast<bool>(m_services.openBucket));
@@ -202,6 +204,7 @@ void NumberCycleWindow::makeButtons()
             b->setIconSize(QSize(kButtonSize - 10, kButtonSize - 10));
         }
         b->installEventFilter(this);
+        platform::KeyRules::keepsOwnEnter(*b); // the row's Enter flashes the button, or beeps (below)
         connect(b, &QPushButton::clicked, this, [this, i] {
             m_focusIndex = static_cast<int>(i);
             runCommand(commandOfButton(kButtonIds[i]));

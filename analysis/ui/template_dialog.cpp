@@ -6,6 +6,7 @@
 #include "karvo/library.h"
 #include "platform/help_service.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace karvo::analysis::ui {
@@ -24,6 +25,15 @@ TemplateDialog::TemplateDialog(AnalysisServices& services, Template dialogTempla
         game::connectHelp(*this, showHelp);
     else if (auto* help = control<QPushButton>(m_template.helpButton))
         game::connectHelp(*this, *help, showHelp);
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace karvo::analysis::ui

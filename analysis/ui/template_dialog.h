@@ -43,6 +43,10 @@ class TemplateDialog : public QDialog, public platform::ControlHints
     // Called by the window once it found every control it needs.
     void setLoaded() { m_loaded = true; }
 
+    // Enter in a field presses nothing (there is no default button), so that it never closes the window;
+    // Enter on a button presses that button, as everywhere in the program.
+    void keyPressEvent(QKeyEvent* event) override;
+
     AnalysisServices& m_services;
 
   private:

@@ -108,7 +108,7 @@ bool CsvCommands::importCsv()
     GameBlock game = *preview.importPlan().game;
     const std::string mapping = formatMapping(preview.mapping());
 
-    m_services.view.closeGame();
+    m_services.view.setGameAside();
     if (!m_entry.adoptImportedGame(std::move(game), path, kImportTitle))
         return false;
     keepMapping(fieldText(m_services.files.game->header().gameName), mapping);

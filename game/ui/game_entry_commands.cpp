@@ -52,10 +52,12 @@ bool GameEntryCommands::newGame()
 {
     FileContext& files = m_services.files;
     GameWindow& view = m_services.view;
-    view.closeGame();
+    // The game open now is only set aside: cancelling the new one brings it back as it was.
+    view.setGameAside();
     Result<GameBlock> block = newGameBlock();
     if (!block) {
         showFailure(m_services, view.ownerWindow(), block.failure());
+        view.restoreGameSetAside();
         return false;
     }
     files.game = std::move(block).value();
@@ -68,10 +70,11 @@ bool GameEntryCommands::newGame()
         made = first.loaded() && run(first) == QDialog::Accepted;
     }
     if (!made) {
-        view.closeGame(); // the new game is discarded
+        view.restoreGameSetAside(); // the new game is discarded
         files.creatingGame = false;
         return false;
     }
+    view.forgetGameSetAside();
     view.showGame();
     view.gameLoaded();
     files.creatingGame = false;
@@ -83,28 +86,31 @@ bool GameEntryCommands::importGame()
     FileContext& files = m_services.files;
     GameWindow& view = m_services.view;
     QWidget* owner = view.ownerWindow();
-    view.closeGame();
-    files.gameFileName = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
-    if (!m_services.fileServices.showFileDialog(owner, kImportTitle, QStringLiteral("~Open"),
-                                                files.gameFileName, platform::FileDialogMode::Open))
+    // Cancel in the dialog leaves the game as it was; so does every later step that fails.
+    QString path = files.firstFileDialog ? kImportMask : withMask(files.gameFileName, kImportMask);
+    if (!m_services.fileServices.showFileDialog(owner, kImportTitle, QStringLiteral("~Open"), path,
+                                                platform::FileDialogMode::Open))
         return false;
+    view.setGameAside();
 
-    const auto text = readGameImportText(QFile::encodeName(files.gameFileName).toStdString());
+    const auto text = readGameImportText(QFile::encodeName(path).toStdString());
     if (!text) {
         showFailure(m_services, owner, text.failure());
+        view.restoreGameSetAside();
         return false;
     }
     unsigned leftOut = 0;
     Result<GameBlock> imported = importGameText(text.value().bytes, m_services.clock.today(), &leftOut);
     if (!imported) {
         showFailure(m_services, owner, imported.failure());
+        view.restoreGameSetAside();
         return false;
     }
     if (leftOut != 0)
         m_services.messages.information(owner, QStringLiteral("File Import"),
                                         QString::fromStdString(leftOutLineText(leftOut)));
     // The game is proposed under the text file's name with the extension KRV.
-    return adoptImportedGame(std::move(imported).value(), files.gameFileName, kImportTitle);
+    return adoptImportedGame(std::move(imported).value(), path, kImportTitle);
 }
 
 bool GameEntryCommands::adoptImportedGame(GameBlock game, const QString& sourcePath, const QString& saveTitle)
@@ -123,14 +129,15 @@ bool GameEntryCommands::adoptImportedGame(GameBlock game, const QString& sourceP
 
     if (!runInformation(static_cast<int>(InfoMode::import)) ||
         !saveGameAs(m_services, owner, saveTitle, files.gameFileName)) {
-        view.closeGame();
+        view.restoreGameSetAside();
         return false;
     }
     files.firstFileDialog = false;
     if (!checkDraws(m_services, owner)) {
-        view.closeGame();
+        view.restoreGameSetAside();
         return false;
     }
+    view.forgetGameSetAside();
     view.showGame();
     return true;
 }

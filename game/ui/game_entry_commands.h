@@ -20,15 +20,16 @@ class GameEntryCommands
 
     GameEntryCommands(GameDialogServices services, DialogRunner runModal = {});
 
-    // Each command ends with the game shown (true), or with the game as it was or none (false).
-    // Closes the game, makes a new one of one set, asks for its rules and its first draw, and saves it under
-    // a name the user chooses. Cancelling at any step leaves no game.
+    // Each command ends with its game shown (true), or with the game as it was (false): the commands that
+    // replace the game set it aside (GameWindow::setGameAside) and bring it back when they are cancelled.
+    // Makes a new game of one set, asks for its rules and its first draw.
     bool newGame();
-    // Closes the game, reads a game from a text file, lets the user correct its rules and saves it.
+    // Reads a game from a text file, lets the user correct its rules and saves it.
     bool importGame();
-    // The end of every import: the game read from the file at sourcePath becomes the current game, proposed
-    // under that path with the extension KRV; the user corrects its rules, saves it (the save dialog titled
-    // saveTitle) and its draws are checked. Any step cancelled or failed leaves no game.
+    // The end of every import, once the game before it was set aside: the game read from the file at
+    // sourcePath becomes the current game, proposed under that path with the extension KRV; the user
+    // corrects its rules, saves it (the save dialog titled saveTitle) and its draws are checked. Any step
+    // cancelled or failed brings back the game set aside.
     bool adoptImportedGame(GameBlock game, const QString& sourcePath, const QString& saveTitle);
     // The draw dialog in its mode; true when the user saved the changes.
     bool editDraws(DrawMode mode);

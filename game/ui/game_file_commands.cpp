@@ -21,45 +21,51 @@ GameFileCommands::GameFileCommands(GameDialogServices& services) : m_services(se
 void GameFileCommands::open()
 {
     FileContext& files = m_services.files;
-    m_services.view.closeGame();
-    // The first dialog starts in the current folder; later ones in the folder of the last game.
-    files.gameFileName = files.firstFileDialog ? withGameMask(QString()) : withGameMask(files.gameFileName);
+    // The first dialog starts in the current folder; later ones in the folder of the last game. The dialog
+    // works on a copy of the name: Cancel leaves the game, its name and its Bucket as they were.
+    QString path = files.firstFileDialog ? withGameMask(QString()) : withGameMask(files.gameFileName);
     if (!m_services.fileServices.showFileDialog(m_services.view.ownerWindow(), QStringLiteral("Open"),
-                                                QStringLiteral("~Open"), files.gameFileName,
-                                                FileDialogMode::Open))
+                                                QStringLiteral("~Open"), path, FileDialogMode::Open))
         return;
-    openNamedFile();
+    openFile(path);
 }
 
 void GameFileCommands::openFromCommandLine(const QString& path)
 {
-    m_services.files.gameFileName = path;
     m_services.files.firstFileDialog = false;
-    m_services.view.closeGame();
-    openNamedFile();
+    openFile(path);
 }
 
-void GameFileCommands::openNamedFile()
+bool GameFileCommands::openFile(const QString& path)
 {
     GameWindow& view = m_services.view;
-    if (!loadGame())
-        return;
-    m_services.files.firstFileDialog = false;
-    view.setGameTitle(m_services.files.gameFileName);
+    FileContext& files = m_services.files;
+    // The file is read before the game is closed: one that cannot be read, a damaged one the user declines,
+    // or draws the checks refuse leave the current game in place.
+    LoadedGame game;
+    if (!loadGame(path, game))
+        return false;
+    view.setGameAside();
+    files.gameFileName = path;
+    files.game = std::move(game.block);
+    files.damagedFile = game.damaged;
+    files.gameStamp = game.stamp;
+    files.firstFileDialog = false;
+    view.setGameTitle(files.gameFileName);
     view.gameLoaded();
     if (!checkDraws(m_services, view.ownerWindow())) {
-        view.closeGame();
-        return;
+        view.restoreGameSetAside();
+        return false;
     }
+    view.forgetGameSetAside();
     view.showGame();
+    return true;
 }
 
-bool GameFileCommands::loadGame()
+bool GameFileCommands::loadGame(const QString& path, LoadedGame& game)
 {
-    FileContext& files = m_services.files;
     RecordShortfall shortfall;
-    FileStamp stamp;
-    auto loaded = loadGameFile(QFile::encodeName(files.gameFileName).toStdString(), &shortfall, &stamp);
+    auto loaded = loadGameFile(QFile::encodeName(path).toStdString(), &shortfall, &game.stamp);
     if (!loaded) {
         showFailure(m_services, m_services.view.ownerWindow(), loaded.failure());
         return false;
@@ -76,9 +82,8 @@ bool GameFileCommands::loadGame()
         if (m_services.messages.show(m_services.view.ownerWindow(), warning) != platform::Answer::Yes)
             return false;
     }
-    files.game = std::move(loaded).value();
-    files.damagedFile = shortfall.isShort();
-    files.gameStamp = stamp;
+    game.block = std::move(loaded).value();
+    game.damaged = shortfall.isShort();
     return true;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/file_identity.h"
+#include "game/game_block.h"
+
 #include <QString>
+#include <optional>
 
 namespace karvo::game {
 
@@ -12,10 +16,14 @@ class GameFileCommands
   public:
     explicit GameFileCommands(GameDialogServices& services);
 
-    // Closes the game, asks for a game file, loads, checks and shows it.
+    // Asks for a game file, then loads, checks and shows it in place of the current game. Cancel, or a file
+    // that cannot be read, leaves the current game as it was.
     void open();
-    // Closes the game and opens the game file named on the command line, without the dialog.
+    // Opens the game file named on the command line, without the dialog.
     void openFromCommandLine(const QString& path);
+    // Reads the game file at `path` and, once it is read, shows it in place of the current game; true when
+    // it is shown.
+    bool openFile(const QString& path);
     void saveAs();
     void exportGame();
 
@@ -23,9 +31,15 @@ class GameFileCommands
     static constexpr int kSaveAsCommand = 1104;
 
   private:
-    // Loads, checks and shows the game file named in the file context.
-    void openNamedFile();
-    bool loadGame();
+    // Reads the file, asking first about a damaged one; false (after its message) when it is not to be
+    // shown.
+    struct LoadedGame
+    {
+        std::optional<GameBlock> block;
+        bool damaged = false;
+        FileStamp stamp;
+    };
+    bool loadGame(const QString& path, LoadedGame& game);
 
     GameDialogServices& m_services;
 };

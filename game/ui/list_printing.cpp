@@ -36,8 +36,9 @@ QMenu* contextMenuOf(QWidget* field, const QList<QAction*>& actions)
 
 } // namespace
 
-ListPrinting::ListPrinting(platform::PrintService& printing, FileServices& files, JobFn job, QString pdfPath)
-    : m_printing(printing), m_files(files), m_job(std::move(job)), m_pdfPath(std::move(pdfPath))
+ListPrinting::ListPrinting(platform::PrintService& printing, FileServices& files, JobFn job,
+                           std::function<QString()> pdfPath)
+    : m_printing(printing), m_files(files), m_job(std::move(job)), m_proposedPdf(std::move(pdfPath))
 {}
 
 std::optional<platform::PrintJob> ListPrinting::job() const
@@ -65,7 +66,7 @@ void ListPrinting::exportPdf(QWidget* owner)
     const auto job = this->job();
     if (!job)
         return;
-    QString path = m_pdfPath;
+    QString path = m_chosenPdf.isEmpty() ? m_proposedPdf() : m_chosenPdf;
     SaveRequest request;
     request.owner = owner;
     request.title = QStringLiteral("Export PDF");
@@ -75,7 +76,7 @@ void ListPrinting::exportPdf(QWidget* owner)
         return platform::listPdf(job->list, {platform::localePageSize()}, job->chart).bytes;
     };
     if (m_files.saveWithDialog(request))
-        m_pdfPath = path;
+        m_chosenPdf = path;
 }
 
 QString pdfPathBeside(const QString& filePath, const QString& what)

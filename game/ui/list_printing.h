@@ -21,9 +21,10 @@ class ListPrinting
 {
   public:
     using JobFn = std::function<std::optional<platform::PrintJob>()>;
-    // pdfPath: the file Export PDF proposes first (a folder and a name); later it proposes the last one
-    // chosen.
-    ListPrinting(platform::PrintService& printing, FileServices& files, JobFn job, QString pdfPath);
+    // pdfPath: the file Export PDF proposes (a folder and a name), asked each time until the user has chosen
+    // one; from then on the last one chosen is proposed.
+    ListPrinting(platform::PrintService& printing, FileServices& files, JobFn job,
+                 std::function<QString()> pdfPath);
 
     void print(QWidget* owner);
     void preview(QWidget* owner);
@@ -37,7 +38,8 @@ class ListPrinting
     platform::PrintService& m_printing;
     FileServices& m_files;
     JobFn m_job;
-    QString m_pdfPath;
+    std::function<QString()> m_proposedPdf;
+    QString m_chosenPdf;
 };
 
 // The file Export PDF proposes for a list that belongs to a file: beside it, its name followed by what the

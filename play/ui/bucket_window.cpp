@@ -135,7 +135,8 @@ BucketWindow::BucketWindow(PlayServices& app)
                                         const int panel = bucketItemPanel(id);
                                         m_app.help.showPanel(panel != 0 ? panel : kBucketExtendedPanel, this);
                                     },
-                                .helpItem = HelpButton});
+                                .helpItem = HelpButton,
+                                .escapeItem = bucket::Quit});
 
     buildControls();
     connectNotices();
@@ -521,10 +522,6 @@ bool BucketWindow::eventFilter(QObject* watched, QEvent* event)
     if (platform::isMenuKeyOverride(
             *event, {Qt::Key_E, Qt::Key_F, Qt::Key_S, Qt::Key_V, Qt::Key_R, Qt::Key_C, Qt::Key_Q}))
         return true; // left unaccepted, so the menu's key runs
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -13,12 +13,18 @@ CommentField::CommentField(QWidget* parent) : QPlainTextEdit(parent)
 
 bool CommentField::event(QEvent* event)
 {
-    // Ctrl+Insert is the PlayBox's Manual Entry key; the field copies with Ctrl+C. Its other keys stay the
-    // field's own, Ctrl+Delete among them, so that a slip while typing never clears the tickets.
+    // Ctrl+Insert is the PlayBox's Manual Entry key; the field copies with Ctrl+C. The word deletions stay
+    // the field's own: Ctrl+Delete is also the menu's Clear Tickets key, and a slip while typing must never
+    // reach it.
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier)
             return true; // left unaccepted, so the menu's key runs
+        if (!isReadOnly() &&
+            (key->matches(QKeySequence::DeleteEndOfWord) || key->matches(QKeySequence::DeleteStartOfWord))) {
+            key->accept(); // the field takes the key press itself
+            return true;
+        }
     }
     return QPlainTextEdit::event(event);
 }

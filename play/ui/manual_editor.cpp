@@ -111,7 +111,8 @@ ManualEditor::ManualEditor(PlayServices& app, PlayBox& playBox, ManualMode mode)
         *this, executeQuitMenu(OptionsMenu, Execute, Quit),
         {.run = [this](int id) { runCommand(id); },
          .itemHelp = [this](int item) { m_app.help.showPanel(manualItemPanel(item), this); },
-         .helpItem = HelpItem});
+         .helpItem = HelpItem,
+         .escapeItem = Quit});
 
     buildControls();
 
@@ -586,7 +587,7 @@ bool ManualEditor::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const int position = positionOfControl(platform::controlIdOf(widget));
-    if (takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }))
+    if (takeExecuteQuitKeys(*event))
         return true;
     switch (event->type()) {
     case QEvent::FocusIn:

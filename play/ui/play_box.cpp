@@ -19,6 +19,7 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
+#include "play/printed_lists.h"
 #include "play/ticket_set.h"
 #include "play_box_client.h"
 #include "play_box_ids.h"
@@ -80,6 +81,9 @@ QSet<int> PlayBox::builtCommands()
             SaveAs,
             Import,
             Export,
+            Print,
+            PrintPreview,
+            ExportPdf,
             Exit,
             EditMenu,
             Alter,
@@ -141,7 +145,13 @@ PlayBox::PlayBox(PlayServices& app, Hooks hooks, Options options)
     : ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app), m_hooks(std::move(hooks)),
       m_options(std::move(options)), m_client(new PlayBoxClient(clientImages(), this)),
       m_commands(TicketFiles{app.tickets, app.files, app.fileServices, app.messages}, *this),
-      m_flash(new platform::ButtonFlash(this))
+      m_flash(new platform::ButtonFlash(this)),
+      m_printing(
+          app.printing, app.fileServices, [this] { return printJob(); },
+          [&app] {
+              return game::pdfPathBeside(QString::fromStdString(app.tickets.path()),
+                                         QStringLiteral("tickets"));
+          })
 {
     setObjectName(QStringLiteral("playBox"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -186,6 +196,20 @@ void PlayBox::create()
     m_creating = false;
 }
 
+std::optional<platform::PrintJob> PlayBox::printJob()
+{
+    const TicketSet& tickets = m_app.tickets;
+    if (!tickets.exists() || !m_app.files.game || tickets.block().ticketCount() == 0) {
+        m_app.messages.information(this, QStringLiteral("Print"), QStringLiteral("No tickets to print."));
+        return std::nullopt;
+    }
+    platform::PrintJob job;
+    job.list = printedTickets(tickets.block(), m_app.files.game->header(),
+                              tickets.isUntitled() ? std::string("Untitled") : tickets.path());
+    job.list.subtitle = game::printedGameName(m_app.files);
+    return job;
+}
+
 QWidget* PlayBox::ownerWindow()
 {
     return m_client;
@@ -223,8 +247,9 @@ void PlayBox::removeFields()
 
 void PlayBox::enableFileCommands(bool enabled)
 {
-    setEnabledIds({Save, SaveAs, Export, EditMenu, playbox::TicketBuilder, playbox::WinnersCircle, SaveButton,
-                   ExportButton, TicketBuilderButton, ClearButton, WinnersCircleButton},
+    setEnabledIds({Save, SaveAs, Export, Print, PrintPreview, ExportPdf, EditMenu, playbox::TicketBuilder,
+                   playbox::WinnersCircle, SaveButton, ExportButton, TicketBuilderButton, ClearButton,
+                   WinnersCircleButton},
                   enabled);
     if (enabled)
         setEnabledIds({PasteButton}, true);
@@ -330,6 +355,15 @@ void PlayBox::runCommand(int commandId)
         break;
     case Export:
         m_commands.exportTickets();
+        break;
+    case Print:
+        m_printing.print(this);
+        break;
+    case PrintPreview:
+        m_printing.preview(this);
+        break;
+    case ExportPdf:
+        m_printing.exportPdf(this);
         break;
     case Exit:
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -530,10 +564,6 @@ void PlayBox::focusButton(int index)
 
 bool PlayBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (const int id = platform::enterOnButtonId(watched, *event)) {
-        runCommand(id);
-        return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/list_printing.h"
 #include "platform/control_hints.h"
 #include "ticket_file_commands.h"
 #include "ticket_view.h"
@@ -118,6 +119,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void showHint(const QString& text);
     void showItemHelp(int itemId);
     void showTotal();
+    // The ticket list as it goes on paper; nothing, after saying so, without tickets.
+    std::optional<platform::PrintJob> printJob();
     void closeWinnersBox();
     void savePlacement();
     // F8 and F7: the next or previous of the four stops (the remembered button, comment, list, total).
@@ -135,6 +138,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     QHash<int, bool> m_enabled; // the state each command was last given
     TicketFileCommands m_commands;
     platform::ButtonFlash* m_flash;
+    game::ListPrinting m_printing; // the ticket list on paper
     int m_focusedButton = 0;
     bool m_creating = true;
     bool m_closed = false;

@@ -18,15 +18,9 @@ QList<platform::MenuEntry> executeQuitMenu(int optionsId, int executeId, int qui
     };
 }
 
-bool takeExecuteQuitKeys(const QObject* watched, const QEvent& event, const std::function<void(int id)>& run)
+bool takeExecuteQuitKeys(const QEvent& event)
 {
-    if (platform::isMenuKeyOverride(event, {Qt::Key_X, Qt::Key_Q}))
-        return true; // left unaccepted, so the menu's key runs
-    if (const int id = platform::enterOnButtonId(watched, event)) {
-        run(id);
-        return true;
-    }
-    return false;
+    return platform::isMenuKeyOverride(event, {Qt::Key_X, Qt::Key_Q}); // left unaccepted: the menu's key runs
 }
 
 QWidget* makeDarkClient(QMainWindow& window, const QString& name)

@@ -47,9 +47,8 @@ template <class W> W* openPlayBoxWindow(PlayServices& app)
 // The menu of such a window: Options with Execute (Ctrl+X) and Quit (Ctrl+Q), under the window's own ids.
 QList<platform::MenuEntry> executeQuitMenu(int optionsId, int executeId, int quitId);
 // The keys the event filter of a window with that menu takes from its controls: Ctrl+X and Ctrl+Q stay the
-// menu's over a field (which would take them as its own), and Enter on a push button runs `run` with the
-// button's id. True when the event is taken.
-bool takeExecuteQuitKeys(const QObject* watched, const QEvent& event, const std::function<void(int id)>& run);
+// menu's over a field (which would take them as its own). True when the event is taken.
+bool takeExecuteQuitKeys(const QEvent& event);
 
 // The dark blue client area of such a window, and the white text of the labels and choices on it (with a
 // focus frame that shows on the dark blue).

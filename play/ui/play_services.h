@@ -14,6 +14,7 @@ namespace karvo::platform {
 class HelpService;
 class HintService;
 class MessageService;
+class PrintService;
 class ProfileStore;
 class Speaker;
 } // namespace karvo::platform
@@ -41,6 +42,7 @@ struct PlayServices
     platform::Speaker& speaker;
     platform::HelpService& help;
     platform::HintService& hints;
+    platform::PrintService& printing;
     const QSize& screen; // the screen's size when the program started
     // The program's windows, kept while they exist.
     QPointer<QWidget>& gameBox;

@@ -149,7 +149,8 @@ TicketBuilder::TicketBuilder(PlayServices& app, PlayBox& playBox)
     platform::buildCommandMenu(*this, executeQuitMenu(OptionsMenu, Execute, Quit),
                                {.run = [this](int id) { runCommand(id); },
                                 .itemHelp = [this](int) { m_app.help.showPanel(kExtendedPanel, this); },
-                                .helpItem = HelpItem});
+                                .helpItem = HelpItem,
+                                .escapeItem = Quit});
 
     buildControls(m_size);
 
@@ -474,8 +475,7 @@ void TicketBuilder::stepFocus(int direction)
 
 bool TicketBuilder::eventFilter(QObject* watched, QEvent* event)
 {
-    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
-           QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(*event) || QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui

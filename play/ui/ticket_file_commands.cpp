@@ -208,13 +208,20 @@ void TicketFileCommands::close()
     m_view.enableFileCommands(false);
 }
 
-void TicketFileCommands::clear()
+bool TicketFileCommands::clear()
 {
     TicketSet& tickets = m_files.tickets;
     if (!tickets.exists() || tickets.block().ticketCount() == 0)
-        return;
+        return false;
+    const QString text = QStringLiteral("All %1 tickets will be cleared from the ticket set!\n\n"
+                                        "Continue Processing?\n")
+                             .arg(tickets.block().ticketCount());
+    if (!m_files.messages.askYesNo(m_view.ownerWindow(), QStringLiteral("Clear Tickets"), text,
+                                   MessageIcon::Warning, Answer::No))
+        return false;
     tickets.clearTickets();
     m_view.ticketsCleared();
+    return true;
 }
 
 bool TicketFileCommands::importTickets()

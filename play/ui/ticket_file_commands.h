@@ -47,8 +47,9 @@ class TicketFileCommands
     bool querySave();
     // The set no longer exists afterwards.
     void close();
-    // The set has no tickets afterwards; this alone does not make it changed.
-    void clear();
+    // Asks first (No is the default); on Yes the set has no tickets afterwards and is changed, so that
+    // closing asks to save. False when nothing was cleared.
+    bool clear();
     // A new untitled, changed set from a ticket text; false after Cancel or a failure (no set then).
     bool importTickets();
     // Writes the comment and the ticket list as text.

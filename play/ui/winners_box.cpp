@@ -3,6 +3,7 @@
 #include "game/ui/dialog_loader.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
+#include "game/ui/list_printing.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "platform/busy_guard.h"
@@ -12,6 +13,8 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "play/printed_lists.h"
+#include "play/printed_lists.h"
 #include "play/ticket_set.h"
 #include "play_services.h"
 
@@ -57,7 +60,18 @@ QString shownNumber(std::uint32_t value)
 
 WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app), m_sortBy(sortBy)
+      ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app), m_sortBy(sortBy),
+      m_printing(
+          app.printing, app.fileServices,
+          [this]() -> std::optional<platform::PrintJob> {
+              if (m_wins.empty())
+                  return std::nullopt;
+              return platform::PrintJob{printedWinners(report(), m_wins), {}};
+          },
+          [&app] {
+              return game::pdfPathBeside(QString::fromStdString(app.tickets.path()),
+                                         QStringLiteral("winners"));
+          })
 {
     setObjectName(QStringLiteral("winnersBox"));
     setModal(false);
@@ -85,6 +99,7 @@ WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     });
     connect(m_save, &QPushButton::clicked, this, [this] { saveWinners(); });
     connect(m_close, &QPushButton::clicked, this, &WinnersBox::closeRequested);
+    game::addPrintActions(this, this, m_printing);
     game::connectHelp(*this, *m_help, [this] { showFocusHelp(); });
 
     if (!platform::restorePlacement(*this, app.profile, platform::setting::kWinnersBoxPlacement,
@@ -127,11 +142,9 @@ void WinnersBox::showWin(int number)
     m_hits->setText(shownNumber(win.hits));
 }
 
-bool WinnersBox::saveWinners()
+WinnersReport WinnersBox::report() const
 {
     const TicketSet& tickets = m_app.tickets;
-    const std::string proposal = proposedWinnersName(m_app.winnersSaveName, tickets.path());
-    QString path = QFile::decodeName(QByteArray::fromStdString(proposal));
     WinnersReport report;
     report.gameName = m_app.files.game ? game::fieldText(m_app.files.game->header().gameName) : std::string();
     report.ticketFilePath = tickets.path();
@@ -140,7 +153,14 @@ bool WinnersBox::saveWinners()
     report.ticketCount = tickets.exists() ? static_cast<unsigned>(tickets.block().ticketCount()) : 0;
     report.minHits = m_span.minHits;
     report.sortBy = m_sortBy;
+    return report;
+}
 
+bool WinnersBox::saveWinners()
+{
+    const std::string proposal = proposedWinnersName(m_app.winnersSaveName, m_app.tickets.path());
+    QString path = QFile::decodeName(QByteArray::fromStdString(proposal));
+    const WinnersReport report = this->report();
     game::SaveRequest request;
     request.owner = this;
     request.title = QStringLiteral("SaveAs");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/list_printing.h"
 #include "platform/control_hints.h"
 #include "play/winners.h"
 
@@ -43,7 +44,8 @@ struct CheckedSpan
 };
 
 // The wins of one check, one at a time: the win selector, the ticket, draw and hits of the win shown, the
-// total, and Save Winners. It holds the wins; closing it lets them go.
+// total, and Save Winners; the list it saves prints too (Ctrl+Shift+P, or its context menu: Print…, Print
+// Preview…, Export PDF…). It holds the wins; closing it lets them go.
 class WinnersBox : public QDialog, public platform::ControlHints
 {
     Q_OBJECT
@@ -80,6 +82,9 @@ class WinnersBox : public QDialog, public platform::ControlHints
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // What the list's heading names: the game, the ticket file and the span checked.
+    WinnersReport report() const;
+
     PlayServices& m_app;
     SortOrder m_sortBy;
     std::vector<WinnerRecord> m_wins;
@@ -93,6 +98,7 @@ class WinnersBox : public QDialog, public platform::ControlHints
     QPushButton* m_close = nullptr;
     QPushButton* m_help = nullptr;
     bool m_busy = false;
+    game::ListPrinting m_printing; // the list Save Winners writes, on paper
 };
 
 } // namespace karvo::play::ui

@@ -123,7 +123,8 @@ WinnersCircle::WinnersCircle(PlayServices& app, PlayBox& playBox)
     platform::buildCommandMenu(*this, executeQuitMenu(OptionsMenu, Execute, Quit),
                                {.run = [this](int id) { runCommand(id); },
                                 .itemHelp = [this](int) { m_app.help.showPanel(kExtendedPanel, this); },
-                                .helpItem = HelpItem});
+                                .helpItem = HelpItem,
+                                .escapeItem = Quit});
 
     buildControls();
 
@@ -557,8 +558,7 @@ void WinnersCircle::stepFocus(int direction)
 
 bool WinnersCircle::eventFilter(QObject* watched, QEvent* event)
 {
-    return takeExecuteQuitKeys(watched, *event, [this](int id) { runCommand(id); }) ||
-           QMainWindow::eventFilter(watched, event);
+    return takeExecuteQuitKeys(*event) || QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karvo::play::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis_state.h"
 #include "analysis/ui/analysis_services.h"
 #include "analysis/ui/analysis_windows.h"
 #include "analysis/ui/general_statistics.h"
@@ -16,6 +17,7 @@
 #include "info_block.h"
 #include "platform/cursors.h"
 #include "platform/hint_provider.h"
+#include "play/bucket.h"
 #include "play/ui/play_box.h"
 #include "profile_commands.h"
 #include "quick_button_band.h"
@@ -82,6 +84,9 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     // GameWindow.
     QWidget* ownerWindow() override { return this; }
     void closeGame() override;
+    void setGameAside() override;
+    void restoreGameSetAside() override;
+    void forgetGameSetAside() override { m_setAside.reset(); }
     void showGame() override;
     void setGameTitle(const QString& name) override;
     void refreshHint(int commandId) override { m_hints.refresh(commandId); }
@@ -179,6 +184,22 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     analysis::ui::RangeSelector m_rangeSelector;
     analysis::ui::GeneralStatisticsWindow m_statistics;
     analysis::ui::AnalysisWindows m_analysisWindows;
+
+    // The game a command that may still be cancelled set aside, with what went with it.
+    struct GameSetAside
+    {
+        game::GameBlock game;
+        QString fileName;
+        bool damagedFile = false;
+        bool ignoreRangeErrors = false;
+        FileStamp stamp;
+        play::BucketState bucket;
+        bool bucketShown = false;
+        analysis::DrawRange range;
+        analysis::ShownNumbers shownNumbers;
+        analysis::CombinationSelection selection;
+    };
+    std::optional<GameSetAside> m_setAside;
 
     bool m_noGame = true;
     bool m_refreshHint = false;

@@ -2,6 +2,7 @@
 // the Bucket and analysis state they keep up to date.
 #include "command_ids.h"
 #include "game_box.h"
+#include "play/ui/bucket_window.h"
 #include "shell/application.h"
 
 namespace karvo::shell {
@@ -49,6 +50,45 @@ void GameBox::gameLoaded()
     m_app.analysis.gameLoaded();
     if (m_app.files.game)
         play::resetBucket(m_app.bucket, m_app.files.game->header());
+}
+
+void GameBox::setGameAside()
+{
+    m_setAside.reset();
+    if (m_app.files.game) {
+        const QWidget* bucket = m_app.windows.bucket.data();
+        m_setAside = GameSetAside{*m_app.files.game,   m_app.files.gameFileName,
+                                  m_app.files.damagedFile, m_app.files.ignoreRangeErrors,
+                                  m_app.files.gameStamp,
+                                  m_app.bucket,         bucket != nullptr && bucket->isVisible(),
+                                  m_app.analysis.range, m_app.analysis.shownNumbers,
+                                  m_app.analysis.selection};
+    }
+    closeGame();
+}
+
+void GameBox::restoreGameSetAside()
+{
+    closeGame();
+    if (!m_setAside)
+        return;
+    GameSetAside kept = std::move(*m_setAside);
+    m_setAside.reset();
+    m_app.files.game = std::move(kept.game);
+    m_app.files.gameFileName = kept.fileName;
+    m_app.files.damagedFile = kept.damagedFile;
+    m_app.files.ignoreRangeErrors = kept.ignoreRangeErrors;
+    m_app.files.gameStamp = kept.stamp;
+    setGameTitle(kept.fileName);
+    showGame();
+    // Showing a game starts its range afresh: the one the user had chosen comes back after it.
+    m_app.analysis.range = kept.range;
+    m_app.analysis.shownNumbers = kept.shownNumbers;
+    m_app.analysis.selection = kept.selection;
+    m_app.bucket = kept.bucket;
+    if (kept.bucketShown)
+        play::ui::openBucket(m_app.playServices);
+    activateWindow();
 }
 
 void GameBox::keepCageCount(unsigned cageCount)

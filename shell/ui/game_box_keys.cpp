@@ -3,6 +3,7 @@
 #include "draw_list_view.h"
 #include "game_box_hints.h"
 #include "platform/controls.h"
+#include "platform/key_rules.h"
 #include "platform/speaker.h"
 #include "quick_button_band.h"
 #include "title_buttons.h"
@@ -75,8 +76,10 @@ GameBoxKeys::GameBoxKeys(QuickButtonBand& band, DrawListView& list, TitleButtons
 {
     m_list.installEventFilter(this);
     m_band.installEventFilter(this);
-    for (int id : QuickButtonBand::kButtonIds)
+    for (int id : QuickButtonBand::kButtonIds) {
         m_band.button(id)->installEventFilter(this);
+        platform::KeyRules::keepsOwnEnter(*m_band.button(id)); // with its flash, hint and beep, below
+    }
     m_titleButtons.createButton()->installEventFilter(this);
     m_titleButtons.removeButton()->installEventFilter(this);
 }

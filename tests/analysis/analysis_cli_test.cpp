@@ -2,11 +2,16 @@
 
 #include "analysis/combinations.h"
 #include "analysis/combinations_text.h"
+#include "analysis/evidence.h"
+#include "analysis/evidence_text.h"
 #include "analysis/statistics_list.h"
 #include "cli/karvo_runner.h"
 #include "test_games.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace karvo;
 using namespace karvo::test;
@@ -106,4 +111,73 @@ TEST(AnalysisCommands, PairCountsThePairOrTriple)
     // A number above the first set's highest counts as the highest.
     EXPECT_EQ(runKarvo({"pair", path, "7", "12"}).out, runKarvo({"pair", path, "7", "9"}).out);
     EXPECT_EQ(runKarvo({"pair", path, "7"}).exitCode, 2);
+}
+
+TEST(AnalysisCommands, EvidencePrintsTheModelsTextOrJsonForTheRangeAsked)
+{
+    TempFolder folder;
+    const auto game = randomGame(Shape::lotto, 300, 6);
+    const std::string path = saved(folder, "LOTTO.KRV", game);
+    const struct
+    {
+        std::vector<std::string> options;
+        int exitCode;
+        analysis::DrawRange range; // what the model is asked for when it runs
+    } cases[] = {
+        {{}, 0, {300, 100, 25}},
+        {{"--start", "21", "--end", "220"}, 0, {220, 200, 25}},
+        {{"--start", "250"}, 0, {300, 51, 25}},
+        {{"--size", "40"}, 0, {300, 40, 25}},
+        {{"--size", "40", "--last", "120"}, 0, {120, 40, 25}},
+        {{"--size", "5000"}, 0, {300, 300, 25}}, // kept within the draws
+        {{"--start", "10", "--size", "40"}, 2, {}},
+        {{"--start", "200", "--end", "100"}, 2, {}},
+        {{"--start", "0"}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"evidence", path};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const KarvoRun run = runKarvo(arguments);
+        ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.exitCode != 0)
+            continue;
+        const analysis::Evidence model = analysis::evidence(game, c.range);
+        EXPECT_EQ(run.out, analysis::evidenceText(model, "LOTTO.KRV"));
+        arguments.push_back("--json");
+        EXPECT_EQ(runKarvo(arguments).out, analysis::evidenceJson(model));
+    }
+}
+
+TEST(AnalysisCommands, EvidenceJsonHoldsTheFieldsOtherToolsRelyOn)
+{
+    TempFolder folder;
+    const std::string path = saved(folder, "KENO.KRV", randomGame(Shape::keno, 150, 7));
+    const KarvoRun run = runKarvo({"evidence", path, "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    if (std::system("/usr/bin/python3 -c 'import json' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no /usr/bin/python3 to read the JSON back";
+    writeFile(folder.file("out.json"), run.out);
+    // Reads every field named for other tools; a missing one fails the script.
+    const std::string script =
+        "import json,sys\n"
+        "d=json.load(open(sys.argv[1]))\n"
+        "s=d['sets'][0]\n"
+        "v=[d['draws'],s['set'],s['frequency']['statistic'],s['frequency']['df'],s['frequency']['p'],\n"
+        "   s['skips']['statistic'],s['skips']['df'],s['skips']['p'],s['repeats']['mean'],s['repeats']['expected'],\n"
+        "   s['repeats']['p'],s['power']['relative_bias'],d['pairs']['largest'],d['pairs']['p'],d['pairs']['runs'],\n"
+        "   d['totals']['autocorrelation'],d['totals']['p'],d['totals']['runs_p'],d['verdict'],\n"
+        "   d['smallest_corrected_p']]\n"
+        "n=s['numbers']\n"
+        "assert len(n)==80 and all(set(x)>={'number','count','expected','p','p_corrected'} for x in n)\n"
+        "assert d['draws']==100 and s['frequency']['df']==79 and abs(n[0]['expected']-25)<1e-12\n"
+        "print('read', len(v))\n";
+    writeFile(folder.file("read.py"), script);
+    const std::string command = "/usr/bin/python3 " + folder.file("read.py") + " " + folder.file("out.json");
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_TRUE(read);
+    EXPECT_STREQ(line, "read 20\n");
 }

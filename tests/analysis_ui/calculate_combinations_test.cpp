@@ -7,6 +7,7 @@
 #include "karvo/library.h"
 #include "platform/spin_button.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -92,6 +93,49 @@ class CalculateCombinationsTest : public QObject
         QCOMPARE(test::textsOf(*window, kShown), QStringList({"1", "2", "", "5", "7"}));
         window->resultSpin()->setValue(2); // a change that is not an arrow shows nothing
         QCOMPARE(test::textsOf(*window, kShown), QStringList({"1", "2", "", "5", "7"}));
+    }
+
+    void aTypedResultNumberIsShownAndTheCountIsSaid()
+    {
+        test::AnalysisWindowFixture f;
+        CalculateCombinationsDialog* window = openWith(f, smallGame());
+        QCOMPARE(test::textsOf(*window, {217}), QStringList({""}));
+        search(*window);
+        QCOMPARE(test::textsOf(*window, {217}), QStringList({"of 5 found"}));
+        // Typed, then Enter: that result; beyond the last or below the first, corrected with the tone.
+        struct Case
+        {
+            QString typed;
+            int shown;
+            QStringList texts;
+            int tones;
+        };
+        const Case cases[] = {
+            {"5", 5, {"1", "2", "3", "4", "8"}, 0},
+            {"4", 4, {"4", "5", "", "4", "3"}, 0},
+            {"9", 5, {"1", "2", "3", "4", "8"}, 1},
+            {"0", 1, {"1", "2", "", "5", "7"}, 1},
+        };
+        QLineEdit* field = window->resultSpin()->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr && !field->isReadOnly());
+        for (const Case& c : cases) {
+            f.shell.speaker.tones.clear();
+            window->resultSpin()->setFocus();
+            field->selectAll();
+            QTest::keyClicks(window->resultSpin(), c.typed);
+            QTest::keyClick(window->resultSpin(), Qt::Key_Return);
+            QCOMPARE(window->resultSpin()->value(), c.shown);
+            QCOMPARE(test::textsOf(*window, kShown), c.texts);
+            QCOMPARE(f.shell.speaker.tones.size(), c.tones);
+            QVERIFY(window->isVisible()); // Enter in the field presses nothing
+        }
+        // Stale results say nothing of a count until Start counts again; none found says so.
+        window->invalidate();
+        QCOMPARE(test::textsOf(*window, {217}), QStringList({""}));
+        for (int i = 0; i < 5; ++i)
+            window->minimumSpin()->stepBy(1);
+        search(*window);
+        QCOMPARE(test::textsOf(*window, {217}), QStringList({"none found"}));
     }
 
     void noPairReachingTheMinimumLeavesNothingToSave()

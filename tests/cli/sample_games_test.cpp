@@ -1,10 +1,13 @@
 // The sample game files made at build time: each one loads, checks without a question, and holds years
-// of plausible draws on its drawing days.
+// of plausible draws on its drawing days, and has its prize table beside it.
 
 #include "game/dates.h"
 #include "game/game_file.h"
 #include "karvo_runner.h"
+#include "play/prize_payer.h"
+#include "play/prize_table.h"
 
+#include <algorithm>
 #include <bitset>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -112,7 +115,27 @@ TEST(SampleGames, AreMadeTheSameEveryTime)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(folder.entries(), kSampleNames);
+    std::vector<std::string> made = kSampleNames;
     for (const std::string& name : kSampleNames)
+        made.push_back(play::prizeTablePath(name));
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(folder.entries(), made);
+    for (const std::string& name : made)
         EXPECT_EQ(readFile(folder.file(name)), readFile(kSampleDir + "/" + name)) << name;
+}
+
+TEST(SampleGames, EachHasAPrizeTableThatFitsIt)
+{
+    for (const std::string& name : kSampleNames) {
+        SCOPED_TRACE(name);
+        const std::string path = kSampleDir + "/" + name;
+        auto loaded = loadGameFile(path);
+        ASSERT_TRUE(loaded.ok());
+        const auto prizes = play::gamePrizes(path, loaded.value().header());
+        ASSERT_TRUE(prizes);
+        EXPECT_FALSE(prizes.value().refused.has_value()) << prizes.value().refused->text;
+        EXPECT_TRUE(prizes.value().payer.table().priced);
+        EXPECT_GE(prizes.value().payer.tierCount(), 3u);
+        EXPECT_GT(prizes.value().payer.table().ticketPrice, 0);
+    }
 }

@@ -6,6 +6,7 @@
 #include "game/ui/game_info_dialog.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
+#include "play/ui/bucket_window.h"
 #include "shell/ui/command_ids.h"
 #include "shell/ui/draw_list_view.h"
 #include "shell/ui/game_box.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,15 +114,94 @@ class GameBoxEntryTest : public QObject
         QTRY_COMPARE(b.box->hints().hintText(), QStringLiteral("Game File Saved"));
     }
 
-    void aCancelledNewGameLeavesTheGameBoxEmpty()
+    // Cancelling the new game at either of its dialogs brings back the game that was open, with its Bucket
+    // (the window too, when it was shown) and its draw range.
+    void aCancelledNewGameBringsBackTheGameAndItsBucket_data()
+    {
+        QTest::addColumn<bool>("atTheFirstDraw");
+        QTest::newRow("the game information") << false;
+        QTest::newRow("the first draw") << true;
+    }
+    void aCancelledNewGameBringsBackTheGameAndItsBucket()
+    {
+        QFETCH(bool, atTheFirstDraw);
+        test::GameBoxFixture b(kToday);
+        const QString old = test::writeGame(b.path("OLD.KRV"), 12);
+        b.box->fileCommands().openFromCommandLine(old);
+        fillPools(b.app.bucket);
+        const play::BucketState bucket = b.app.bucket;
+        b.app.analysis.range.lastDraw = 9;
+        b.app.analysis.range.rangeSize = 4;
+        play::ui::openBucket(b.app.playServices);
+        QVERIFY(play::ui::bucketWindow(b.app.playServices) != nullptr);
+        const QString title = b.box->windowTitle();
+        const QByteArray game = test::bytesOf(b.game());
+        if (atTheFirstDraw) {
+            b.scripts.push_back([](QDialog& d) {
+                for (int day = 1; day < 7; ++day)
+                    info(d).dayBox(day)->click();
+                info(d).saveButton()->click();
+            });
+        }
+        b.box->runCommand(command::NewGameCommand);
+
+        QCOMPARE(b.titles.size(), atTheFirstDraw ? 2 : 1);
+        QVERIFY(b.app.files.game);
+        QCOMPARE(b.game().drawCount(), 12);
+        QCOMPARE(test::bytesOf(b.game()), game);
+        QCOMPARE(b.app.files.gameFileName, old);
+        QCOMPARE(b.box->windowTitle(), title);
+        QCOMPARE(b.box->list()->lineCount(), 12);
+        QVERIFY(b.box->action(command::EditMenu)->isEnabled());
+        QVERIFY(b.box->action(command::SaveAs)->isEnabled());
+        QCOMPARE(b.app.bucket.pools, bucket.pools);
+        QCOMPARE(b.app.bucket.selectedCage, 2u);
+        QCOMPARE(b.app.bucket.randomCount, 4u);
+        QCOMPARE(b.app.bucket.cageCount, bucket.cageCount);
+        QCOMPARE(b.app.analysis.range.lastDraw, 9u);
+        QCOMPARE(b.app.analysis.range.rangeSize, 4u);
+        QVERIFY(play::ui::bucketWindow(b.app.playServices) != nullptr && play::ui::bucketWindow(b.app.playServices)->isVisible());
+        QVERIFY(!b.app.files.creatingGame);
+    }
+
+    void aCancelledNewGameWithNoGameBeforeLeavesNone()
     {
         test::GameBoxFixture b(kToday);
-        b.box->fileCommands().openFromCommandLine(test::writeGame(b.path("OLD.KRV"), 12));
         b.box->runCommand(command::NewGameCommand);
         QCOMPARE(b.titles, QStringList({"Game Information (Fill in Entry)"}));
         QVERIFY(!b.app.files.game);
         QVERIFY(!b.box->list()->hasGame());
         QVERIFY(!b.box->action(command::EditMenu)->isEnabled());
+    }
+
+    // Import cancelled in its file dialog, or its game refused, leaves the game that was open.
+    void aCancelledImportKeepsTheGame_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // null: the dialog is cancelled
+        QTest::newRow("dialog cancelled") << QByteArray();
+        QTest::newRow("a bad character") << QByteArray("1/5/95 3 15 x7\n");
+        QTest::newRow("rules not accepted") << QByteArray("1/5/95 3 15 27 33 41 46\n");
+    }
+    void aCancelledImportKeepsTheGame()
+    {
+        QFETCH(QByteArray, text);
+        test::GameBoxFixture b(kToday);
+        const QString old = test::writeGame(b.path("OLD.KRV"), 12);
+        b.box->fileCommands().openFromCommandLine(old);
+        fillPools(b.app.bucket);
+        const play::BucketState bucket = b.app.bucket;
+        if (text.isNull()) {
+            b.chooser.cancel();
+        } else {
+            test::writeBytes(b.path("IN.ASC"), text);
+            b.chooser.choose(b.path("IN.ASC"));
+        }
+        b.box->runCommand(command::ImportCommand); // the game information dialog is cancelled
+        QVERIFY(b.app.files.game);
+        QCOMPARE(b.app.files.gameFileName, old);
+        QCOMPARE(b.box->list()->lineCount(), 12);
+        QCOMPARE(b.app.bucket.pools, bucket.pools);
+        QVERIFY(!QFileInfo::exists(b.path("IN.KRV")));
     }
 
     void importFromItsCommandShowsTheSavedGame()

@@ -156,3 +156,47 @@ TEST_F(PlayCommands, CheckWithTooManyWinsGivesTheirNumber)
                            " wins: too many to list; raise the minimum hits or narrow the draws.\n");
     EXPECT_EQ(run.out, "");
 }
+
+TEST_F(PlayCommands, DamagedTicketFilesAreReportedByEveryCommandThatReadsThem)
+{
+    ASSERT_EQ(runKarvo({"tickets", "import", m_textPath, m_gamePath, m_ticketPath}).exitCode, 0);
+    std::string bytes = readFile(m_ticketPath);
+    // Ticket 1's second entry becomes 0 and ticket 3's last 100: numbers a 1 ... 49 game never draws.
+    bytes[576 + 1 + 1] = 0;
+    bytes[576 + 2 * 18 + 1 + 5] = 100;
+    const std::string cut = m_folder.file("CUT.PLA");
+    writeFile(cut, readFile(m_ticketPath).substr(0, 576 + 2 * 18 + 5));
+    writeFile(m_ticketPath, bytes);
+    const std::string outside =
+        "warning: The ticket file holds 2 numbers the game never draws (the file is damaged or made for "
+        "other rules): ticket 1 holds 0 (cage 1 draws 1 to 49); ticket 3 holds 100 (cage 1 draws 1 to 49). "
+        "Such numbers never win.\n";
+    const std::string shortened = "warning: The ticket file holds 2 tickets, but its header claims 3.";
+    const std::vector<std::string> verify = {"--numbers", "1-12", "--t", "2"};
+    struct Case
+    {
+        std::vector<std::string> command; // the ticket file and the game follow the first words
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {{"tickets", "list"}, outside},
+        {{"check"}, outside},
+        {{"wheel", "verify"}, outside},
+        {{"wheel", "verify", "<cut>"}, shortened},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments;
+        bool cutFile = false;
+        for (const std::string& word : c.command) {
+            if (word == "<cut>")
+                cutFile = true;
+            else
+                arguments.push_back(word);
+        }
+        arguments.insert(arguments.end(), {cutFile ? cut : m_ticketPath, m_gamePath});
+        if (arguments.front() == "wheel")
+            arguments.insert(arguments.end(), verify.begin(), verify.end());
+        const KarvoRun run = runKarvo(arguments);
+        EXPECT_EQ(run.err.find(c.warning), 0u) << c.command.back() << ": " << run.err;
+    }
+}

@@ -207,8 +207,9 @@ TEST(TicketSet, FlagsFollowTheFileOperations)
     set.block().append(ticketOf({{1, 2, 3, 4, 5, 6}}));
     set.block().append(ticketOf({{1, 2, 3, 4, 5, 7}}));
     set.rebuildListText();
+    EXPECT_FALSE(set.ticketsChanged());
     set.clearTickets();
-    EXPECT_FALSE(set.ticketsChanged()); // clearing alone does not change the set
+    EXPECT_TRUE(set.ticketsChanged()); // closing asks before the tickets are written away or lost
     EXPECT_EQ(set.listText(), "");
 
     set.block().append(ticketOf({{1, 2, 3, 4, 5, 6}}));

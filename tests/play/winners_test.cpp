@@ -164,3 +164,20 @@ TEST(Winners, CheckResultsMessages)
     EXPECT_EQ(resultCapacity(65535, 65535), 4294836225u); // no 32-bit overflow in the buffer size
     EXPECT_EQ(resultCapacity(65535, 65535) * sizeof(WinnerRecord), 51538034700u);
 }
+
+TEST(Winners, AGameThatDrawsNoNumbersIsRefusedBeforeTheCheck)
+{
+    // Damaged rules: no set at all, or sets of no picks. A ticket file of the game still opens.
+    for (const bool noSet : {true, false}) {
+        GameBlock game = noSet ? makeGame("LOTTO.KRV", {}, 3) : makeGame("LOTTO.KRV", {SetRecord{1, 0, 1, 49, 6, 10}}, 3);
+        TicketBlock block = ticketsFor(game);
+        block.append(ticketOf({{1, 2, 3, 4, 5, 6}}));
+        for (const unsigned mode : {kMainNumbers, kWithAlternate, kAnyOrder}) {
+            const CheckRequest request{1, 1, 3, mode};
+            const auto refused = checkResults(TicketsView::of(block), GameView::of(game), request);
+            ASSERT_FALSE(refused.ok()) << noSet << ' ' << mode;
+            EXPECT_EQ(refused.failure().title, "Check Tickets");
+            EXPECT_NE(refused.failure().text.find("the game file is damaged"), std::string::npos);
+        }
+    }
+}

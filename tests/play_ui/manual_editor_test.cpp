@@ -365,6 +365,7 @@ class ManualEditorTest : public QObject
         QCOMPARE(f.hints.texts.last(), QString("Ticket Number in The PlayBox Ticket Field"));
 
         // Clearing the tickets leaves nothing to alter.
+        f.messages.script({platform::Answer::Yes});
         f.playBox()->runCommand(pb::ClearTickets);
         QVERIFY(play::ui::manualEditor(f.app.playServices) == nullptr);
     }

@@ -286,20 +286,86 @@ class PlayBoxTest : public QObject
         QVERIFY(f.commentField()->toPlainText().endsWith("from the clipboard"));
     }
 
-    void clearEmptiesTheListWithoutChangingTheSet()
+    // Ctrl+Delete while typing in the comment deletes the next word, as in every text field; it never
+    // reaches the Clear Tickets item of the menu.
+    void ctrlDeleteInTheCommentStaysTheFields()
     {
+        test::PlayFixture f;
+        PlayBox* box = f.openPlayBox();
+        f.addLottoTickets(3);
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        f.commentField()->setFocus();
+        f.commentField()->setPlainText("one two three");
+        QTextCursor cursor = f.commentField()->textCursor();
+        cursor.setPosition(4);
+        f.commentField()->setTextCursor(cursor);
+        QTest::keyClick(f.commentField(), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(f.commentField()->toPlainText(), QString("one three"));
+        QCOMPARE(f.app.tickets.block().ticketCount(), 3u);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // Clear Tickets, from the button, the menu or its key, asks first with No as the default; a clear set is
+    // a changed set, so that closing asks before the empty set is written or the tickets are lost.
+    void clearTicketsAsksFirstAndMarksTheSetChanged_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("button, the default") << "button" << QList<Answer>{} << false;
+        QTest::newRow("menu, no") << "menu" << QList<Answer>{Answer::No} << false;
+        QTest::newRow("button, yes") << "button" << QList<Answer>{Answer::Yes} << true;
+        QTest::newRow("menu, yes") << "menu" << QList<Answer>{Answer::Yes} << true;
+        QTest::newRow("Ctrl+Delete on the list, yes") << "key" << QList<Answer>{Answer::Yes} << true;
+    }
+    void clearTicketsAsksFirstAndMarksTheSetChanged()
+    {
+        QFETCH(QString, from);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, cleared);
         test::PlayFixture f;
         PlayBox* box = f.openPlayBox();
         f.addLottoTickets(4);
         f.chooser.choose(f.path("FOUR.PLA"));
         box->runCommand(pb::SaveAs);
-        box->runCommand(pb::ClearButton);
-        QCOMPARE(f.app.tickets.block().ticketCount(), 0u);
-        QCOMPARE(box->client()->total()->text(), QString("Total Tickets [0]"));
-        QVERIFY(f.listText().isEmpty());
+        const QByteArray saved = test::readBytes(f.path("FOUR.PLA"));
+        for (Answer answer : answers)
+            f.messages.script({answer});
+        if (from == "button") {
+            box->runCommand(pb::ClearButton);
+        } else if (from == "menu") {
+            box->action(pb::ClearTickets)->trigger();
+        } else {
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            f.listField()->setFocus();
+            QTest::keyClick(f.listField(), Qt::Key_Delete, Qt::ControlModifier);
+        }
+        QCOMPARE(f.messages.count("Clear Tickets"), 1);
+        const test::ShownBox& question = f.messages.shown.last();
+        QCOMPARE(question.text(), QString("All 4 tickets will be cleared from the ticket set!\n\n"
+                                          "Continue Processing?\n"));
+        QCOMPARE(question.message.buttons, platform::MessageButtons::YesNo);
+        QCOMPARE(question.message.defaultButton, std::optional<Answer>(Answer::No));
+        QCOMPARE(f.app.tickets.block().ticketCount(), cleared ? 0u : 4u);
+        QCOMPARE(box->client()->total()->text(), QString(cleared ? "Total Tickets [0]" : "Total Tickets [4]"));
+        QCOMPARE(f.listText().isEmpty(), cleared);
+        QCOMPARE(f.app.tickets.ticketsChanged(), cleared);
+
+        f.messages.script({Answer::Cancel});
+        QCOMPARE(box->close(), !cleared); // a cleared set asks to be saved; Cancel keeps it open
+        QCOMPARE(f.messages.count("The Ticket File was changed!"), cleared ? 1 : 0);
+        QCOMPARE(test::readBytes(f.path("FOUR.PLA")), saved);
+    }
+
+    void clearOnAnEmptySetAsksNothing()
+    {
+        test::PlayFixture f;
+        PlayBox* box = f.openPlayBox();
+        box->runCommand(pb::ClearTickets);
+        QVERIFY(f.messages.shown.isEmpty());
         QVERIFY(!f.app.tickets.ticketsChanged());
-        QVERIFY(box->close()); // nothing asks
-        QVERIFY(f.messages.count("The Ticket File was changed!") == 0);
     }
 
     void theGameBoxKeyActivatesTheGameBoxAndPlacementIsKept()

@@ -272,7 +272,10 @@ class WinnersCircleTest : public QObject
                 play::ui::ticketBuilder(f.app.playServices)->runCommand(play::ui::builder::Execute);
                 QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(22));
             },
-            [](WinnersCircle*, test::PlayFixture& f) { f.playBox()->runCommand(pb::ClearTickets); },
+            [](WinnersCircle*, test::PlayFixture& f) {
+                f.messages.script({platform::Answer::Yes});
+                f.playBox()->runCommand(pb::ClearTickets);
+            },
             [](WinnersCircle* c, test::PlayFixture&) { c->runCommand(wc::Quit); },
         };
         for (const auto& change : changes) {

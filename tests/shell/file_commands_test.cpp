@@ -40,7 +40,7 @@ class FileCommandsTest : public QObject
         QCOMPARE(game::composeWindowTitle(files, files.gameTitlePrefix, name), title);
     }
 
-    void openAsksInTheCurrentFolderFirstAndCancelledLeavesNoGame()
+    void openAsksInTheCurrentFolderFirstAndCancelKeepsTheGame()
     {
         test::GameBoxFixture b;
         b.chooser.cancel();
@@ -53,19 +53,70 @@ class FileCommandsTest : public QObject
         QCOMPARE(first.helpPanel, 2356);
         QVERIFY(b.app.files.fileDialogCancelled);
 
-        // A game is open; cancelling the next Open closes it anyway.
+        // A game is open; cancelling the next Open leaves it, its name and its Bucket as they were.
         const QString lotto = test::writeGame(b.path("LOTTO.KRV"), 20);
         b.chooser.choose(lotto);
         b.box->runCommand(1200);
         QVERIFY(b.app.files.game);
         QVERIFY(!b.app.files.fileDialogCancelled);
+        b.app.bucket.pools[0].count = 1;
+        b.app.bucket.pools[0].numbers[0] = 17;
+        const QString title = b.box->windowTitle();
         b.chooser.cancel();
         b.box->runCommand(402);
         QCOMPARE(b.chooser.requests.last().initialPath, b.path("*.KRV"));
-        QVERIFY(!b.app.files.game);
-        QCOMPARE(b.box->windowTitle(), QString("The GameBox -  "));
-        QVERIFY(!b.box->action(1104)->isEnabled());
+        QVERIFY(b.app.files.game);
+        QCOMPARE(b.app.files.gameFileName, lotto);
+        QCOMPARE(b.box->windowTitle(), title);
+        QVERIFY(b.box->list()->hasGame());
+        QVERIFY(b.box->action(1104)->isEnabled());
+        QCOMPARE(b.app.bucket.pools[0].count, 1);
+        QCOMPARE(b.app.bucket.pools[0].numbers[0], 17);
         QVERIFY(b.messages.shown.isEmpty());
+    }
+
+    // A chosen file that is not shown (it cannot be read, a damaged one is declined, its draws are refused)
+    // leaves the game that was open, with its Bucket.
+    void aFileThatIsNotShownKeepsTheGame_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("title");
+        QByteArray badSignature = test::bytesOf(test::makeGame(3));
+        badSignature[152] = 'X';
+        QByteArray cut = test::bytesOf(test::makeGame(8));
+        cut.chop(30);
+        game::GameBlock badDate = test::makeGame(8);
+        game::DrawRecord fifth = badDate.draw(4);
+        fifth.month = 13;
+        badDate.setDraw(4, fifth);
+        QTest::newRow("missing") << QByteArray() << "File Open";
+        QTest::newRow("signature") << badSignature << "Invalid KARVO File!";
+        QTest::newRow("damaged, declined") << cut << "Damaged Game File";
+        QTest::newRow("invalid draw") << test::bytesOf(badDate) << "Invalid Game File";
+    }
+    void aFileThatIsNotShownKeepsTheGame()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, title);
+        test::GameBoxFixture b;
+        const QString lotto = test::writeGame(b.path("LOTTO.KRV"), 20);
+        b.open(lotto);
+        b.app.bucket.pools[0].count = 1;
+        b.app.bucket.pools[0].numbers[0] = 17;
+        const QString path = b.path("OTHER.KRV");
+        if (!content.isNull())
+            test::writeBytes(path, content);
+        b.chooser.choose(path);
+        b.box->runCommand(1200);
+        QCOMPARE(b.messages.shown.size(), 1);
+        QCOMPARE(b.messages.shown[0].title(), title);
+        QVERIFY(b.app.files.game);
+        QCOMPARE(b.app.files.game->drawCount(), 20);
+        QCOMPARE(b.app.files.gameFileName, lotto);
+        QVERIFY(b.box->windowTitle().endsWith("LOTTO.KRV"));
+        QVERIFY(b.box->list()->hasGame());
+        QCOMPARE(b.app.bucket.pools[0].count, 1);
+        QCOMPARE(b.app.bucket.pools[0].numbers[0], 17);
     }
 
     void eachLoadFailureShowsItsBox_data()

@@ -434,7 +434,7 @@ class GameBoxTest : public QObject
         QStringList topTexts;
         for (QAction* a : top)
             topTexts << a->text();
-        QCOMPARE(topTexts, QStringList({"&File", "&Edit", "Options", "&Help"}));
+        QCOMPARE(topTexts, QStringList({"&File", "&Edit", "&Options", "&Help"}));
         QStringList file;
         for (QAction* a : top[0]->menu()->actions())
             file << (a->isSeparator() ? QString("-") : a->text());

@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/file_chooser.h"
 #include "platform/focus_steps.h"
+#include "platform/key_rules.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
@@ -20,10 +21,12 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -294,28 +297,57 @@ class PlatformTest : public QObject
         QCOMPARE(stepFocus(stops, button, 1, true, flash), nullptr);
     }
 
-    void enterRunsAPushButtonOnly()
+    void theKeyRulesPressTheFocusedButtonAndKeepAltLettersOutOfFields()
     {
         QWidget window;
-        auto* button = new QPushButton(&window);
+        auto* button = new QPushButton(QStringLiteral("Go"), &window);
+        auto* disabled = new QPushButton(&window);
+        auto* steered = new QPushButton(&window);
         auto* spin = new SpinButton(&window);
-        setControlId(button, 252);
-        setControlId(spin, 233);
+        auto* line = new QLineEdit(&window);
+        auto* text = new QPlainTextEdit(&window);
+        disabled->setEnabled(false);
+        KeyRules::keepsOwnEnter(*steered);
+        window.show();
+        int pressed = 0;
+        for (QPushButton* b : {button, disabled, steered})
+            connect(b, &QPushButton::clicked, &window, [&pressed] { ++pressed; });
         struct Case
         {
             QObject* watched;
             QEvent::Type type;
             int key;
-            int id;
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+            bool taken;
+            int presses;
         };
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
         const Case cases[] = {
-            {button, QEvent::KeyPress, Qt::Key_Return, 252}, {button, QEvent::KeyPress, Qt::Key_Enter, 252},
-            {button, QEvent::KeyRelease, Qt::Key_Return, 0}, {button, QEvent::KeyPress, Qt::Key_Space, 0},
-            {spin, QEvent::KeyPress, Qt::Key_Return, 0},     {nullptr, QEvent::KeyPress, Qt::Key_Return, 0},
+            // Enter on an enabled push button presses it, from either key.
+            {button, QEvent::KeyPress, Qt::Key_Return, none, "\r", true, 1},
+            {button, QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, "\r", true, 1},
+            // Not on release, with Ctrl, on a disabled button, a window's own row, or a field.
+            {button, QEvent::KeyRelease, Qt::Key_Return, none, "\r", false, 0},
+            {button, QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier, "\r", false, 0},
+            {disabled, QEvent::KeyPress, Qt::Key_Return, none, "\r", false, 0},
+            {steered, QEvent::KeyPress, Qt::Key_Return, none, "\r", false, 0},
+            {spin, QEvent::KeyPress, Qt::Key_Return, none, "\r", false, 0},
+            {button, QEvent::KeyPress, Qt::Key_Space, none, " ", false, 0},
+            // An Alt+letter or digit never reaches a text field; elsewhere, and other keys, pass.
+            {line, QEvent::KeyPress, Qt::Key_Z, Qt::AltModifier, "z", true, 0},
+            {text, QEvent::KeyPress, Qt::Key_E, Qt::AltModifier, "e", true, 0},
+            {spin, QEvent::KeyPress, Qt::Key_5, Qt::AltModifier, "5", true, 0},
+            {button, QEvent::KeyPress, Qt::Key_Z, Qt::AltModifier, "z", false, 0},
+            {line, QEvent::KeyPress, Qt::Key_Z, Qt::AltModifier | Qt::ControlModifier, "z", false, 0},
+            {line, QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier, "", false, 0},
+            {line, QEvent::KeyPress, Qt::Key_Z, none, "z", false, 0},
         };
         for (const Case& c : cases) {
-            const QKeyEvent event(c.type, c.key, Qt::NoModifier);
-            QCOMPARE(enterOnButtonId(c.watched, event), c.id);
+            pressed = 0;
+            const QKeyEvent event(c.type, c.key, c.modifiers, c.text);
+            QCOMPARE(KeyRules::take(c.watched, event), c.taken);
+            QCOMPARE(pressed, c.presses);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "fake_speaker.h"
 #include "platform/help_system.h"
 #include "platform/hint_service.h"
+#include "platform/key_rules.h"
 #include "platform/profile_store.h"
 #include "recording_hints.h"
 #include "shell/application.h"
@@ -47,6 +48,7 @@ struct ShellFixture
     platform::HelpSystem realHelp{messages, speaker};
     RecordingHints hints; // what the windows showed
     FakePrintService printing;
+    platform::KeyRules keys; // the keys that hold in every window, as the program has them
     int waits = 0;
     platform::ProfileStore profile;
     shell::Application app;
