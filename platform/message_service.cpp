@@ -51,6 +51,28 @@ bool MessageService::askYesNo(QWidget* owner, const QString& title, const QStrin
     return show(owner, question) == Answer::Yes;
 }
 
+void MessageService::error(QWidget* owner, const Failure& failure)
+{
+    error(owner, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
+}
+
+void MessageService::warning(QWidget* owner, const Failure& failure)
+{
+    warning(owner, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
+}
+
+void MessageService::information(QWidget* owner, const Failure& failure)
+{
+    information(owner, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
+}
+
+bool MessageService::askYesNo(QWidget* owner, const Question& question, MessageIcon icon,
+                              Answer defaultButton)
+{
+    return askYesNo(owner, QString::fromStdString(question.title), QString::fromStdString(question.text),
+                    icon, defaultButton);
+}
+
 namespace {
 
 QMessageBox::Icon boxIcon(MessageIcon icon)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/failure.h"
+#include "base/question.h"
+
 #include <QString>
 #include <optional>
 
@@ -61,6 +64,13 @@ class MessageService
     void information(QWidget* owner, const QString& title, const QString& text);
     // A question that would discard work names No as its default, so that Enter keeps the work.
     bool askYesNo(QWidget* owner, const QString& title, const QString& text, MessageIcon icon,
+                  Answer defaultButton = Answer::Yes);
+
+    // The model's failures and questions, shown as they are: the one way a window reports them.
+    void error(QWidget* owner, const Failure& failure);
+    void warning(QWidget* owner, const Failure& failure);
+    void information(QWidget* owner, const Failure& failure);
+    bool askYesNo(QWidget* owner, const Question& question, MessageIcon icon,
                   Answer defaultButton = Answer::Yes);
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test:
-#   1. the normal build (programs, windows, samples) with all tests, windows offscreen;
+#   1. the Release build (programs, windows, samples, benchmarks) with all tests, windows offscreen: the
+#      optimiser's warnings are errors too (the everyday RelWithDebInfo build is what developers build);
 #   2. everything again under AddressSanitizer and UndefinedBehaviorSanitizer, with all tests;
 #   3. the fuzz targets (clang): the committed seeds replayed, then a short fuzzing run of each target.
 # Any failure stops the script with a non-zero exit.
@@ -8,10 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${KARVO_JOBS:-$(nproc)}
 
-echo "== normal build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== Release build with the benchmarks, and tests"
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVO_BUILD_BENCH=ON >/dev/null
+cmake --build build-release -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-release --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVO_SANITIZE=ON -DKARVO_BUILD_BENCH=OFF \

@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "application.h"
 #include "karvo/library.h"
 #include "platform/file_chooser.h"
 #include "platform/help_system.h"
@@ -11,6 +10,7 @@
 #include "platform/print_service.h"
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
+#include "ui/application.h"
 #include "ui/game_box.h"
 
 #include <QApplication>

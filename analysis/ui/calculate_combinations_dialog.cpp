@@ -267,8 +267,7 @@ std::optional<std::string> CalculateCombinationsDialog::listingText()
     }
     if (!listing->ok()) {
         const Failure& failure = listing->failure();
-        m_services.messages.information(this, QString::fromStdString(failure.title),
-                                        QString::fromStdString(failure.text));
+        m_services.messages.information(this, failure);
         return std::nullopt;
     }
     return std::move(*listing).value();

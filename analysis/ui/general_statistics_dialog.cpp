@@ -169,8 +169,7 @@ bool GeneralStatisticsDialog::recompute()
     const Status computed =
         m_services.state.statistics.recompute(*m_services.files.game, setIndex(), m_services.state.range);
     if (!computed) {
-        m_services.messages.error(this, QString::fromStdString(computed.failure().title),
-                                  QString::fromStdString(computed.failure().text));
+        m_services.messages.error(this, computed.failure());
         return false;
     }
     return true;

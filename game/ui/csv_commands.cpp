@@ -62,12 +62,12 @@ std::optional<CsvFile> CsvCommands::readFile(const QString& path)
                       {readFailure("Cannot open input file."), readFailure("Cannot get file information."),
                        readFailure("Cannot allocate memory"), readFailure("Cannot read file")});
     if (!bytes) {
-        showFailure(m_services, owner, bytes.failure());
+        m_services.messages.error(owner, bytes.failure());
         return std::nullopt;
     }
     auto file = understandCsv(bytes.value().bytes);
     if (!file) {
-        showFailure(m_services, owner, file.failure());
+        m_services.messages.error(owner, file.failure());
         return std::nullopt;
     }
     return std::move(file).value();
@@ -143,7 +143,7 @@ bool CsvCommands::updateFromCsv()
 
     auto updated = withDraws(*files.game, preview.updatePlan().added);
     if (!updated) {
-        showFailure(m_services, owner, updated.failure());
+        m_services.messages.error(owner, updated.failure());
         return false;
     }
     // A game never saved takes a name first, and the file of a damaged game (or one another program

@@ -51,11 +51,6 @@ constexpr int kUnused = -1;
 constexpr int kDate = 0;
 constexpr int kLastToNext = 10;
 
-QString text(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Cells keep the file's bytes: UTF-8 where they are, Latin-1 otherwise.
 QString cellText(const std::string& cell)
 {
@@ -100,12 +95,12 @@ int roleOf(const CsvMapping& mapping, std::size_t column)
 
 QString drawLine(const CsvDraw& draw)
 {
-    return QStringLiteral("line %1: %2").arg(draw.line).arg(text(storedDrawText(draw)));
+    return QStringLiteral("line %1: %2").arg(draw.line).arg(QString::fromStdString(storedDrawText(draw)));
 }
 
 QString dateText(const Date& date)
 {
-    return text(formatDateText(date));
+    return QString::fromStdString(formatDateText(date));
 }
 
 } // namespace
@@ -384,7 +379,7 @@ std::optional<Failure> CsvPreviewDialog::planFailure() const
 
 void CsvPreviewDialog::showPlan()
 {
-    m_mappingText->setText(QStringLiteral("Mapping: ") + text(formatMapping(m_mapping)));
+    m_mappingText->setText(QStringLiteral("Mapping: ") + QString::fromStdString(formatMapping(m_mapping)));
     const bool numericDates = m_file.layout.dateOrderAsked || m_file.layout.dateOrderLine != 0;
     m_orderCombo->setEnabled(numericDates);
     m_orderCombo->setItemText(0, numericDates ? QStringLiteral("Not decided: choose one")
@@ -428,7 +423,7 @@ void CsvPreviewDialog::showPlan()
 
     QString summary;
     if (failure) {
-        summary = QStringLiteral("Nothing can be read: ") + text(failure->text);
+        summary = QStringLiteral("Nothing can be read: ") + QString::fromStdString(failure->text);
     } else {
         if (m_mode == CsvPreviewMode::import) {
             summary = stored.empty()
@@ -470,9 +465,9 @@ void CsvPreviewDialog::showPlan()
 
     m_problems->clear();
     for (const CsvProblem& problem : disagreements)
-        m_problems->addItem(text(problem.text));
+        m_problems->addItem(QString::fromStdString(problem.text));
     for (const CsvProblem& problem : reading.problems)
-        m_problems->addItem(text(problem.text));
+        m_problems->addItem(QString::fromStdString(problem.text));
     if (m_problems->count() > 0)
         m_problems->setCurrentRow(0);
     const int problemCount = m_problems->count();

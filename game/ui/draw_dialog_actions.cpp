@@ -41,7 +41,7 @@ bool DrawDialog::append()
     keepOriginal();
     const Status appended = appendDraw(game(), draw, m_services.clock);
     if (!appended) {
-        showFailure(m_services, this, appended.failure());
+        m_services.messages.error(this, appended.failure());
         // Next waits for a change of a slot or of the date.
         m_action->setEnabled(false);
         return false;
@@ -64,7 +64,7 @@ bool DrawDialog::record()
     keepOriginal();
     const Status recorded = recordDraw(game(), static_cast<unsigned>(std::max(number, 1)), readSlots());
     if (!recorded) {
-        showFailure(m_services, this, recorded.failure());
+        m_services.messages.error(this, recorded.failure());
         return false;
     }
     m_changed = true;
@@ -79,7 +79,7 @@ void DrawDialog::erase()
     keepOriginal();
     const Status erased = eraseLastDraw(game());
     if (!erased) {
-        showFailure(m_services, this, erased.failure());
+        m_services.messages.error(this, erased.failure());
         return;
     }
     const int count = game().drawCount();
@@ -141,17 +141,17 @@ void DrawDialog::cancelChanges()
     }
     if (m_changed && !m_creating) {
         const Question question = cancelChangesQuestion();
-        if (!m_services.messages.askYesNo(this, QString::fromStdString(question.title),
-                                          QString::fromStdString(question.text),
-                                          platform::MessageIcon::Warning, platform::Answer::No))
+        if (!m_services.messages.askYesNo(this, question, platform::MessageIcon::Warning,
+                                          platform::Answer::No))
             return;
-        const Status reread = rereadGame(game(), QFile::encodeName(m_services.files.gameFileName).toStdString(),
-                                         &m_services.files.gameStamp);
+        const Status reread =
+            rereadGame(game(), QFile::encodeName(m_services.files.gameFileName).toStdString(),
+                       &m_services.files.gameStamp);
         if (!reread) {
             // The file cannot be read back: the game is put back as it was when the dialog opened.
             if (m_original)
                 game() = std::move(*m_original);
-            showFailure(m_services, this, reread.failure());
+            m_services.messages.error(this, reread.failure());
         }
     }
     m_changed = false;

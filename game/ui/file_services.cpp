@@ -47,8 +47,7 @@ bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const
                                                     static_cast<std::size_t>(data.size())))
               : Status(taken.failure());
     if (!written) {
-        m_messages.error(owner, QString::fromStdString(written.failure().title),
-                         QString::fromStdString(written.failure().text));
+        m_messages.error(owner, written.failure());
         return false;
     }
     m_files.firstFileDialog = false;
@@ -62,8 +61,7 @@ ReplaceOutcome FileServices::replaceReadFile(QWidget* owner, const QByteArray& d
     {
         const auto lock = lockFile(file);
         if (!lock) {
-            m_messages.error(owner, QString::fromStdString(lock.failure().title),
-                             QString::fromStdString(lock.failure().text));
+            m_messages.error(owner, lock.failure());
             return {};
         }
         if (stillAsRead(file, read)) {

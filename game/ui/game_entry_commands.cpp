@@ -56,7 +56,7 @@ bool GameEntryCommands::newGame()
     view.setGameAside();
     Result<GameBlock> block = newGameBlock();
     if (!block) {
-        showFailure(m_services, view.ownerWindow(), block.failure());
+        m_services.messages.error(view.ownerWindow(), block.failure());
         view.restoreGameSetAside();
         return false;
     }
@@ -95,14 +95,14 @@ bool GameEntryCommands::importGame()
 
     const auto text = readGameImportText(QFile::encodeName(path).toStdString());
     if (!text) {
-        showFailure(m_services, owner, text.failure());
+        m_services.messages.error(owner, text.failure());
         view.restoreGameSetAside();
         return false;
     }
     unsigned leftOut = 0;
     Result<GameBlock> imported = importGameText(text.value().bytes, m_services.clock.today(), &leftOut);
     if (!imported) {
-        showFailure(m_services, owner, imported.failure());
+        m_services.messages.error(owner, imported.failure());
         view.restoreGameSetAside();
         return false;
     }

@@ -67,7 +67,7 @@ bool GameFileCommands::loadGame(const QString& path, LoadedGame& game)
     RecordShortfall shortfall;
     auto loaded = loadGameFile(QFile::encodeName(path).toStdString(), &shortfall, &game.stamp);
     if (!loaded) {
-        showFailure(m_services, m_services.view.ownerWindow(), loaded.failure());
+        m_services.messages.error(m_services.view.ownerWindow(), loaded.failure());
         return false;
     }
     if (shortfall.isShort()) {

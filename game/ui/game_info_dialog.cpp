@@ -381,14 +381,12 @@ void GameInfoDialog::save()
     if (!loaded() || m_mode == InfoMode::view)
         return;
     auto ask = [this](const Question& question) {
-        return m_services.messages.askYesNo(this, QString::fromStdString(question.title),
-                                            QString::fromStdString(question.text),
-                                            platform::MessageIcon::Warning);
+        return m_services.messages.askYesNo(this, question, platform::MessageIcon::Warning);
     };
     const Outcome stored = m_editor->store(ask);
     showForm();
     if (stored.failed())
-        showFailure(m_services, this, stored.failure());
+        m_services.messages.error(this, stored.failure());
     if (!stored.ok())
         return;
     if (m_mode == InfoMode::change && !saveGame(m_services, this)) {

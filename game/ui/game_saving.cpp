@@ -20,11 +20,6 @@ QByteArray imageOf(const GameBlock& game)
     return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
 }
 
-QString text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 } // namespace
 
 QString withGameMask(const QString& path)
@@ -75,7 +70,7 @@ void reloadGame(GameDialogServices& services, QWidget* owner)
     const Status reread =
         rereadGame(*files.game, QFile::encodeName(files.gameFileName).toStdString(), &files.gameStamp);
     if (!reread) {
-        showFailure(services, owner, reread.failure());
+        services.messages.error(owner, reread.failure());
         return;
     }
     files.damagedFile = false;
@@ -116,19 +111,13 @@ bool checkDraws(GameDialogServices& services, QWidget* owner)
     if (!files.game)
         return false;
     auto ask = [&](const Question& question) {
-        return services.messages.askYesNo(owner, text(question.title), text(question.text),
-                                          platform::MessageIcon::Warning);
+        return services.messages.askYesNo(owner, question, platform::MessageIcon::Warning);
     };
     const Validation checked = validateDraws(*files.game, files.ignoreRangeErrors, ask);
     files.ignoreRangeErrors = checked.ignoreRangeErrors;
     if (checked.status.failed())
-        showFailure(services, owner, checked.status.failure());
+        services.messages.error(owner, checked.status.failure());
     return checked.status.ok();
-}
-
-void showFailure(GameDialogServices& services, QWidget* owner, const Failure& failure)
-{
-    services.messages.error(owner, text(failure.title), text(failure.text));
 }
 
 } // namespace karvo::game

@@ -36,7 +36,4 @@ bool saveGameAs(GameDialogServices& services, QWidget* owner, const QString& tit
 // message or a No.
 bool checkDraws(GameDialogServices& services, QWidget* owner);
 
-// Shows a model failure in an error box.
-void showFailure(GameDialogServices& services, QWidget* owner, const Failure& failure);
-
 } // namespace karvo::game

@@ -374,8 +374,7 @@ bool BucketWindow::ask(const QString& text)
 void BucketWindow::inform(const std::optional<Failure>& message)
 {
     if (message)
-        m_app.messages.information(centralWidget(), QString::fromStdString(message->title),
-                                   QString::fromStdString(message->text));
+        m_app.messages.information(centralWidget(), *message);
 }
 
 void BucketWindow::empty()

@@ -46,7 +46,7 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle.h
 )
-# The windows read the application object's members (shell/application.h) and use nothing compiled there.
+# The windows are handed their services (play_services.h); they include nothing of the shell.
 target_include_directories(karvo_play_ui PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(karvo_play_ui PUBLIC karvo_play karvo_game_ui karvo_platform karvo karvo_program_resources
                                            Qt6::Widgets)

@@ -342,10 +342,7 @@ void TicketBuilder::startWheel()
         m_app, static_cast<unsigned>(eachSpin()->value()), static_cast<unsigned>(hitsSpin()->value()),
         static_cast<unsigned>(drawnSpin()->value()), m_cycle != nullptr && m_cycle->isChecked());
     const game::GameHeader& game = m_app.files.game->header();
-    const auto refuse = [this](const Failure& failure) {
-        m_app.messages.error(centralWidget(), QString::fromStdString(failure.title),
-                             QString::fromStdString(failure.text));
-    };
+    const auto refuse = [this](const Failure& failure) { m_app.messages.error(centralWidget(), failure); };
     if (const Status valid = checkWheelRequest(request, game); !valid) {
         refuse(valid.failure());
         return;

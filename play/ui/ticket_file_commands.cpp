@@ -127,8 +127,7 @@ bool TicketFileCommands::openPath(const QString& path)
     close();
     const Status opened = m_files.tickets.open(encoded(path), m_files.files.game->header());
     if (!opened) {
-        m_files.messages.error(m_view.ownerWindow(), QString::fromStdString(opened.failure().title),
-                               QString::fromStdString(opened.failure().text));
+        m_files.messages.error(m_view.ownerWindow(), opened.failure());
         return false;
     }
     m_view.ticketsPresent(m_files.tickets.block().numberTotal() > 0);
@@ -236,8 +235,7 @@ bool TicketFileCommands::importTickets()
     const Status imported =
         m_files.tickets.import(encoded(path), m_files.files.game->header(), encoded(gameFilePath()));
     if (!imported) {
-        m_files.messages.error(m_view.ownerWindow(), QString::fromStdString(imported.failure().title),
-                               QString::fromStdString(imported.failure().text));
+        m_files.messages.error(m_view.ownerWindow(), imported.failure());
         return false;
     }
     m_view.ticketsPresent(m_files.tickets.block().numberTotal() > 0);
@@ -252,8 +250,7 @@ bool TicketFileCommands::exportTickets()
     if (!tickets.exists())
         return false;
     if (const Status exportable = checkExportable(tickets.block()); !exportable) {
-        m_files.messages.information(m_view.ownerWindow(), QString::fromStdString(exportable.failure().title),
-                                     QString::fromStdString(exportable.failure().text));
+        m_files.messages.information(m_view.ownerWindow(), exportable.failure());
         return false;
     }
     const std::string text = exportText(game::fieldBytes(m_view.commentText()), tickets.listText());

@@ -30,8 +30,7 @@ bool refused(PlayServices& app, QWidget* owner, const Status& status)
 {
     if (status.ok())
         return false;
-    app.messages.error(owner, QString::fromStdString(status.failure().title),
-                       QString::fromStdString(status.failure().text));
+    app.messages.error(owner, status.failure());
     return true;
 }
 
@@ -43,8 +42,7 @@ bool prepare(PlayServices& app, PlayBox& playBox, QWidget* owner, const Status& 
     if (refused(app, owner, sizeCheck))
         return false;
     if (const Status room = makeRoom(block, tickets); !room.ok()) {
-        app.messages.error(playBox.ownerWindow(), QStringLiteral("Generate Random"),
-                           QString::fromStdString(room.failure().text));
+        app.messages.error(playBox.ownerWindow(), Failure{"Generate Random", room.failure().text});
         return false;
     }
     block.setComment(TicketFileCommands::storedComment(playBox.commentText()));

@@ -112,8 +112,7 @@ void WheelRun::finish()
         m_progress->hide();
     QWidget* owner = m_owner.data();
     if (!outcome) {
-        m_app.messages.error(owner, QString::fromStdString(outcome.failure().title),
-                             QString::fromStdString(outcome.failure().text));
+        m_app.messages.error(owner, outcome.failure());
         emit finished();
         return;
     }

@@ -113,8 +113,7 @@ void WheelVerifyDialog::verify()
     const TicketBlock& block = m_app.tickets.block();
     const auto proof = proveTicketSet(block, cagesOf(m_app), m_numbers, hits, drawn, kHolesShown);
     if (!proof) {
-        messages.error(this, QString::fromStdString(proof.failure().title),
-                       QString::fromStdString(proof.failure().text));
+        messages.error(this, proof.failure());
         return;
     }
     const Guarantee g{static_cast<unsigned>(m_numbers.size()), hits, drawn};

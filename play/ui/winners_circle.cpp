@@ -364,14 +364,13 @@ void WinnersCircle::checked(const WinnersCheck::Wins& wins)
     QWidget* owner = centralWidget();
     if (!wins.ok()) {
         dropWinnersBox(false);
-        const QString title = QString::fromStdString(wins.failure().title);
-        const QString text = QString::fromStdString(wins.failure().text);
-        if (title == QLatin1String("No Tickets to Check"))
-            m_app.messages.warning(owner, title, text);
-        else if (title == QLatin1String("Ticket Compare"))
-            m_app.messages.information(owner, title, text);
-        else if (text != QLatin1String("The check was stopped.")) // stopped by a change: nothing to tell
-            m_app.messages.error(owner, title, text);
+        const Failure& failure = wins.failure();
+        if (failure.title == "No Tickets to Check")
+            m_app.messages.warning(owner, failure);
+        else if (failure.title == "Ticket Compare")
+            m_app.messages.information(owner, failure);
+        else if (failure.text != "The check was stopped.") // stopped by a change: nothing to tell
+            m_app.messages.error(owner, failure);
         emit checkEnded();
         return;
     }

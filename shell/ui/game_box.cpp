@@ -1,5 +1,6 @@
 #include "game_box.h"
 
+#include "application.h"
 #include "command_ids.h"
 #include "draw_list_view.h"
 #include "game/ui/window_title.h"
@@ -17,10 +18,9 @@
 #include "platform/profile_store.h"
 #include "platform/speaker.h"
 #include "play/ui/bucket_window.h"
+#include "profile_check.h"
 #include "quick_button_band.h"
 #include "resources/program_images.h"
-#include "shell/application.h"
-#include "shell/profile_check.h"
 #include "title_buttons.h"
 
 #include <QAction>

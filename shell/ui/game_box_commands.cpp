@@ -1,4 +1,5 @@
 // The GameBox's command handler: every command of its menu, its keys and its buttons, by command id.
+#include "application.h"
 #include "command_ids.h"
 #include "draw_list_view.h"
 #include "game_box.h"
@@ -13,7 +14,6 @@
 #include "product_information.h"
 #include "quick_button_band.h"
 #include "resources/program_images.h"
-#include "shell/application.h"
 #include "title_buttons.h"
 
 #include <QToolButton>

@@ -1,9 +1,9 @@
 // The GameBox's commands that make or edit the game through the draw and game information dialogs, and
 // the Bucket and analysis state they keep up to date.
+#include "application.h"
 #include "command_ids.h"
 #include "game_box.h"
 #include "play/ui/bucket_window.h"
-#include "shell/application.h"
 
 namespace karvo::shell {
 
@@ -57,11 +57,15 @@ void GameBox::setGameAside()
     m_setAside.reset();
     if (m_app.files.game) {
         const QWidget* bucket = m_app.windows.bucket.data();
-        m_setAside = GameSetAside{*m_app.files.game,   m_app.files.gameFileName,
-                                  m_app.files.damagedFile, m_app.files.ignoreRangeErrors,
+        m_setAside = GameSetAside{*m_app.files.game,
+                                  m_app.files.gameFileName,
+                                  m_app.files.damagedFile,
+                                  m_app.files.ignoreRangeErrors,
                                   m_app.files.gameStamp,
-                                  m_app.bucket,         bucket != nullptr && bucket->isVisible(),
-                                  m_app.analysis.range, m_app.analysis.shownNumbers,
+                                  m_app.bucket,
+                                  bucket != nullptr && bucket->isVisible(),
+                                  m_app.analysis.range,
+                                  m_app.analysis.shownNumbers,
                                   m_app.analysis.selection};
     }
     closeGame();

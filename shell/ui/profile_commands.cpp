@@ -3,7 +3,7 @@
 #include "platform/message_service.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
-#include "shell/profile_check.h"
+#include "profile_check.h"
 
 namespace karvo::shell {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -25,25 +27,5 @@ KarvoRun runKarvo(const std::vector<std::string>& arguments, const RunOptions& o
 // Runs another program the same way, found on the path when its name has no "/".
 KarvoRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const RunOptions& options = {});
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder
-{
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-    std::vector<std::string> entries() const; // names, sorted
-
-  private:
-    std::filesystem::path m_path;
-};
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
 
 } // namespace karvo::test

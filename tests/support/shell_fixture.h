@@ -10,7 +10,7 @@
 #include "platform/key_rules.h"
 #include "platform/profile_store.h"
 #include "recording_hints.h"
-#include "shell/application.h"
+#include "shell/ui/application.h"
 
 #include <QTemporaryDir>
 
