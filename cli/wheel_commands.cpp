@@ -114,13 +114,15 @@ int buildWheelFile(const Arguments& arguments, Console& console)
                                      : "cages 2 to " + std::to_string(cages) + ", separated by /"));
     if (const Status valid = play::checkWheelRequest(request, header); !valid)
         return reportFailure(console, valid.failure());
+    play::TicketBlock block = play::TicketBlock::forGame(header, parsed.positional(0));
+    if (const Status fits = play::checkWheelFits(block, header, request); !fits)
+        return reportFailure(console, fits.failure());
     const play::WheelSizes sizes = play::wheelSizes(request.guarantee(), request.ticketSize);
     options.stopAt = sizes.lowerBound.value_or(0);
 
     auto built = play::buildWheel(request, options);
     if (!built)
         return reportFailure(console, built.failure());
-    play::TicketBlock block = play::TicketBlock::forGame(header, parsed.positional(0));
     const auto tickets = play::wheelTickets(built.value().wheel, request, header);
     if (auto appended = play::appendWheel(block, header, tickets); !appended)
         return reportFailure(console, appended.failure());

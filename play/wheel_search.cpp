@@ -35,9 +35,10 @@ constexpr std::uint64_t kStepMoves = 5000;
 // Threads anneal at different heights of the same schedule, so that together they cover more of the
 // temperatures that suit one problem or another.
 constexpr std::array<double, 4> kThreadHeat{1.0, 0.7, 1.3, 0.5};
-// How often a thread looks at the clock and the cancel flag (a weighted step costs as much as many moves).
-constexpr std::uint64_t kCheckMoves = 512;
-constexpr std::uint64_t kCheckSteps = 16;
+// How often a thread looks at the clock and the cancel flag: a move scans every ticket, and a weighted step
+// weighs every swap that covers its subset, so on a large wheel even a few of them take milliseconds.
+constexpr std::uint64_t kCheckMoves = 32;
+constexpr std::uint64_t kCheckSteps = 1;
 // A number a weighted step brought into a ticket stays there for this many steps.
 constexpr std::uint64_t kTabuSteps = 3;
 // The first part of the time (or of the move budget) goes to searches for wheels with a symmetry, each
@@ -321,7 +322,13 @@ Status checkWheelShape(const Guarantee& g, unsigned ticketSize)
     return {};
 }
 
-Result<std::vector<NumberMask>> greedyWheel(const Guarantee& g, unsigned k, std::size_t ticketLimit)
+Failure greedyStoppedFailure()
+{
+    return Failure{"Wheel", "The search was stopped before it had a first wheel. Nothing was added."};
+}
+
+Result<std::vector<NumberMask>> greedyWheel(const Guarantee& g, unsigned k, std::size_t ticketLimit,
+                                            const std::function<bool()>& stopNow)
 {
     if (const Status valid = checkWheelShape(g, k); !valid)
         return valid.failure();
@@ -340,6 +347,9 @@ Result<std::vector<NumberMask>> greedyWheel(const Guarantee& g, unsigned k, std:
             std::uint64_t most = 0;
             bool any = false;
             for (NumberMask rest = all & ~ticket; rest != 0; rest &= rest - 1) {
+                // One weighing can count a million subsets: the stop is asked before each.
+                if (stopNow && stopNow())
+                    return greedyStoppedFailure();
                 const auto n = static_cast<unsigned>(std::countr_zero(rest));
                 const std::uint64_t gain = coverage.gainOfAdding(ticket, n);
                 if (!any || gain > most) {
@@ -359,7 +369,13 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
                                       WheelSearchControl* control)
 {
     const Clock::time_point began = Clock::now();
-    auto greedy = greedyWheel(g, k, options.ticketLimit);
+    const Clock::time_point deadline = began + toDuration(options.seconds);
+    const auto cancelled = [control] { return control && control->cancel.load(std::memory_order_relaxed); };
+    auto greedy = greedyWheel(g, k, options.ticketLimit,
+                              [&] { return cancelled() || (options.seconds > 0 && Clock::now() >= deadline); });
+    if (!greedy && greedy.failure() == greedyStoppedFailure() && !cancelled())
+        return Failure{"Wheel", "The time given ran out before the search had a first wheel: give it more "
+                                "seconds, fewer numbers or a smaller m. Nothing was added."};
     if (!greedy)
         return greedy.failure();
     WheelSearchResult result;
@@ -378,7 +394,7 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
     std::atomic<bool> floorReached{false};
     const Stop stop{control,
-                    began + toDuration(options.seconds),
+                    deadline,
                     options.seconds > 0,
                     options.movesPerThread,
                     options.stopAt,

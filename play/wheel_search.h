@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace karvo::play {
@@ -16,13 +17,15 @@ Status checkWheelShape(const Guarantee& guarantee, unsigned ticketSize);
 
 // Tickets chosen one at a time: each starts from t numbers of the first m-subset still uncovered and takes
 // the number that newly covers most subsets until it holds k. Deterministic. Fails when the wheel would
-// need more than ticketLimit tickets.
+// need more than ticketLimit tickets, and with greedyStoppedFailure() as soon as `stopNow` says so (it is
+// asked every few milliseconds: before each number weighed).
 Result<std::vector<NumberMask>> greedyWheel(const Guarantee& guarantee, unsigned ticketSize,
-                                            std::size_t ticketLimit);
+                                            std::size_t ticketLimit, const std::function<bool()>& stopNow = {});
+Failure greedyStoppedFailure();
 
 struct WheelSearchOptions
 {
-    double seconds = 0;               // how long the search may run after the greedy start; 0: no limit
+    double seconds = 0;               // how long the search may run, its greedy start included; 0: no limit
     std::uint64_t movesPerThread = 0; // how many swaps each thread may weigh; 0: no limit
     std::uint64_t seed = 1;
     unsigned threads = 1;            // 0: one per core
@@ -52,7 +55,8 @@ struct WheelSearchResult
 // its own. The result is the smallest wheel of all threads (the lowest thread on a tie), so with a move
 // budget and no time limit the same seed and thread count give the same wheel. The search stops at the
 // time limit, the move budget, a cancel, or as soon as one thread reaches stopAt; the best wheel so far is
-// always kept.
+// always kept. The time and the cancel are looked at every few milliseconds in every part, the greedy start
+// too: when they end the search before the greedy start has a whole wheel, the search fails saying which.
 Result<WheelSearchResult> searchWheel(const Guarantee& guarantee, unsigned ticketSize,
                                       const WheelSearchOptions& options,
                                       WheelSearchControl* control = nullptr);

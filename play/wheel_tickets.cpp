@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <set>
 
 namespace karvo::play {
@@ -141,6 +142,16 @@ Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game
     for (const Ticket& ticket : fresh)
         block.append(ticket);
     return fresh.size();
+}
+
+Status checkWheelFits(const TicketBlock& block, const game::GameHeader& game, const WheelRequest& request)
+{
+    const WheelSizes sizes = wheelSizes(request.guarantee(), request.ticketSize);
+    if (!sizes.lowerBound)
+        return {};
+    const std::uint64_t most = std::numeric_limits<unsigned>::max();
+    return checkTextSize(block, game, static_cast<unsigned>(std::min(*sizes.lowerBound, most)),
+                         request.ticketSize);
 }
 
 WheelSizes wheelSizes(const Guarantee& g, unsigned k)

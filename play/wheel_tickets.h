@@ -77,4 +77,8 @@ struct WheelSizes
 };
 WheelSizes wheelSizes(const Guarantee& guarantee, unsigned ticketSize);
 
+// Refuses, before any search, a wheel that cannot be smaller than the set has room for: its lower bound
+// of tickets would not fit (the gate's text-size limit and ticket count).
+Status checkWheelFits(const TicketBlock& block, const game::GameHeader& game, const WheelRequest& request);
+
 } // namespace karvo::play

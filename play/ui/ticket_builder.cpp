@@ -348,19 +348,15 @@ void TicketBuilder::startWheel()
         return;
     }
     // A wheel that cannot be smaller than the set has room for is refused before any search.
+    if (const Status fits = checkWheelFits(m_app.tickets.block(), game, request); !fits) {
+        refuse(fits.failure());
+        return;
+    }
     WheelSearchOptions options = m_wheelOptions;
     const WheelSizes sizes = wheelSizes(request.guarantee(), request.ticketSize);
-    if (sizes.lowerBound) {
-        const Status fits =
-            checkTextSize(m_app.tickets.block(), game, static_cast<unsigned>(*sizes.lowerBound),
-                          static_cast<unsigned>(eachSpin()->value()));
-        if (!fits) {
-            refuse(fits.failure());
-            return;
-        }
-        // Searching on below the smallest size known is not worth the wait.
+    // Searching on below the smallest size known is not worth the wait.
+    if (sizes.lowerBound)
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
-    }
     m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options);
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)

@@ -121,3 +121,13 @@ TEST_F(WheelCommands, OtherCagesAndMistakes)
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }
+
+TEST_F(WheelCommands, AWheelThatCannotFitATicketFileIsRefusedBeforeTheSearch)
+{
+    // 3,838,380 tickets at the least (every 6 of 40 is a ticket of its own): far past what a file holds.
+    const KarvoRun refused = runKarvo({"wheel", m_gamePath, "--numbers", "1-40", "--k", "6", "--t", "6",
+                                       "--seconds", "600", "-o", m_ticketPath});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "Too many tickets for this game file.: Reduce the number of tickets and try again.\n");
+    EXPECT_EQ(m_folder.entries(), (std::vector<std::string>{"LOTTO.KRV", "POWER.KRV"}));
+}

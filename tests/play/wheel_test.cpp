@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <gtest/gtest.h>
+#include <thread>
 #include <random>
 #include <set>
 
@@ -280,15 +281,45 @@ TEST(WheelSearch, CancelKeepsTheBestSoFar)
 {
     const Guarantee g{14, 4, 4};
     WheelSearchControl control;
-    control.cancel = true;
     WheelSearchOptions options;
     options.seconds = 30;
+    // Cancelled as soon as the greedy start has published its wheel.
+    std::thread canceller([&] {
+        while (control.bestSize.load() == 0)
+            std::this_thread::yield();
+        control.cancel = true;
+    });
     const auto searched = searchWheel(g, 6, options, &control);
+    canceller.join();
     ASSERT_TRUE(searched.ok());
     EXPECT_TRUE(searched.value().cancelled);
-    EXPECT_EQ(searched.value().tickets.size(), searched.value().greedySize);
-    EXPECT_EQ(control.bestSize.load(), searched.value().greedySize);
+    EXPECT_LE(searched.value().tickets.size(), searched.value().greedySize);
+    EXPECT_EQ(control.bestSize.load(), searched.value().tickets.size());
     EXPECT_TRUE(proveWheel(searched.value().tickets, g).value().holds());
+}
+
+TEST(WheelSearch, TheTimeAndCancelEndEvenTheGreedyStart)
+{
+    // A greedy start of seconds (C(30, 6) subsets, each ticket weighing every number against them).
+    const Guarantee g{30, 3, 6};
+    {
+        WheelSearchControl control;
+        control.cancel = true;
+        WheelSearchOptions options;
+        options.seconds = 30;
+        const auto searched = searchWheel(g, 6, options, &control);
+        ASSERT_FALSE(searched.ok());
+        EXPECT_EQ(searched.failure(), greedyStoppedFailure());
+        EXPECT_EQ(control.bestSize.load(), 0u);
+    }
+    {
+        WheelSearchOptions options;
+        options.seconds = 0.001;
+        const auto searched = searchWheel(g, 6, options);
+        ASSERT_FALSE(searched.ok());
+        EXPECT_NE(searched.failure().text.find("The time given ran out before the search had a first wheel"),
+                  std::string::npos);
+    }
 }
 
 TEST(WheelSearch, RefusesShapesItCannotBuild)
