@@ -697,6 +697,33 @@ std::string chanceText(double p)
     return "about once in " + grouped(1.0 / p) + " times";
 }
 
+namespace {
+
+// A set as the tests see it: its numbers, its picks (never more than its numbers) and whether anything of
+// it is random.
+SetEvidence setUnderTest(const SetNumbers& numbers, std::size_t set, std::uint32_t draws)
+{
+    SetEvidence out;
+    out.set = set;
+    out.lowest = numbers.lowest;
+    out.numbers = numbers.count;
+    out.picks = std::min(numbers.slotRange.size(), numbers.count);
+    out.tested = numbers.count >= 2 && out.picks >= 1 && out.picks < numbers.count && draws > 0;
+    return out;
+}
+
+} // namespace
+
+std::vector<NumberEvidence> numbersEvidence(const game::GameBlock& game, const DrawRange& range, std::size_t set)
+{
+    const DrawSpan span = drawSpan(game, range);
+    const SetNumbers numbers = setNumbers(game.header(), set);
+    SetEvidence out = setUnderTest(numbers, set, span.size());
+    if (out.tested)
+        testFrequencies(out, setDraws(game, numbers, span));
+    return out.perNumber;
+}
+
 Evidence evidence(const game::GameBlock& game, const DrawRange& range, const EvidenceOptions& options)
 {
     Evidence e;
@@ -708,12 +735,7 @@ Evidence evidence(const game::GameBlock& game, const DrawRange& range, const Evi
     bool pairsTested = false;
     for (std::size_t s = 0; s < sets; ++s) {
         const SetNumbers numbers = setNumbers(header, s);
-        SetEvidence out;
-        out.set = s;
-        out.lowest = numbers.lowest;
-        out.numbers = numbers.count;
-        out.picks = std::min(numbers.slotRange.size(), numbers.count);
-        out.tested = numbers.count >= 2 && out.picks >= 1 && out.picks < numbers.count && e.draws > 0;
+        SetEvidence out = setUnderTest(numbers, s, e.draws);
         if (out.tested) {
             const SetDraws draws = setDraws(game, numbers, e.span);
             testFrequencies(out, draws);

@@ -147,6 +147,11 @@ struct Evidence
 // once or not at all, as the other statistics count them.
 Evidence evidence(const game::GameBlock& game, const DrawRange& range, const EvidenceOptions& options = {});
 
+// Each number's count and absence in one set (0-based) of the range, with their p-values corrected over
+// the set's numbers (what General Statistics shows beside its figures); empty for a set with nothing to
+// test.
+std::vector<NumberEvidence> numbersEvidence(const game::GameBlock& game, const DrawRange& range, std::size_t set);
+
 // How a player reads a p-value: "about 41 in 100", "about 1 in 2,500".
 std::string chanceText(double p);
 // A p-value as the tables show it: "0.41", "0.034", "0.003", "< 0.001".

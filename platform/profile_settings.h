@@ -26,6 +26,7 @@ inline constexpr ProfilePlacement kGameInfoViewPlacement = windowPlacement("VIEW
 inline constexpr ProfilePlacement kSelectCombinationsPlacement = windowPlacement("COMBOMDLGSWP");
 inline constexpr ProfilePlacement kRangeSelectorPlacement = windowPlacement("RANGEDLGSWP");
 inline constexpr ProfilePlacement kOddEvenPlacement = windowPlacement("ODDEVENDLGSWP");
+inline constexpr ProfilePlacement kEvidencePlacement = windowPlacement("EVIDENCEDLGSWP");
 inline constexpr ProfilePlacement kCalculateCombinationsPlacement = windowPlacement("COMBOADLGSWP");
 inline constexpr ProfilePlacement kGeneralStatisticsPlacement = windowPlacement("STATSDLGSWP");
 inline constexpr ProfilePlacement kStatisticsListPlacement = windowPlacement("STATLSTDLGSWP");
@@ -42,5 +43,10 @@ inline constexpr ProfilePlacement kBacktestPlacement = windowPlacement("BACKTEST
 // game's name.
 inline constexpr char kCsvMappingApplication[] = "PMKARVOCSV";
 inline constexpr int kCsvMappingSize = 512;
+
+// Application "PMKARVOBKT": the Bucket's pools (606 bytes) each game had when it was closed, keyed by the
+// game file's absolute path, so that they come back when the game opens again.
+inline constexpr char kBucketApplication[] = "PMKARVOBKT";
+inline constexpr int kBucketSize = 606;
 
 } // namespace karvo::platform::setting

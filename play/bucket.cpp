@@ -60,6 +60,32 @@ void resetBucket(BucketState& bucket, const game::GameHeader& game)
         bucket.pools[k - 1] = BucketCage{};
 }
 
+void restorePools(BucketState& bucket, const game::GameHeader& game, std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() != kPoolsBytes)
+        return;
+    const BucketPools kept = decodePools(std::span<const std::uint8_t, kPoolsBytes>(bytes.data(), kPoolsBytes));
+    for (unsigned k = 1; k <= std::min<unsigned>(bucket.cageCount, kPoolCount); ++k) {
+        const BucketCage& from = kept[k - 1];
+        BucketCage pool;
+        const game::SetRecord& set = rangeOfCage(game, k);
+        const unsigned room = cageRangeSize(game, k);
+        for (unsigned i = 0; i < std::min<unsigned>(from.count, kPoolPlaces) && pool.count < room; ++i) {
+            const std::uint8_t number = from.numbers[i];
+            const auto end = pool.numbers.begin() + pool.count;
+            if (number < set.lowNumber || number > set.highNumber || std::find(pool.numbers.begin(), end, number) != end)
+                continue;
+            pool.numbers[pool.count++] = number;
+        }
+        bucket.pools[k - 1] = pool;
+    }
+}
+
+bool poolsEmpty(const BucketState& bucket)
+{
+    return std::all_of(bucket.pools.begin(), bucket.pools.end(), [](const BucketCage& pool) { return pool.count == 0; });
+}
+
 unsigned cageRangeSize(const game::GameHeader& game, unsigned cage)
 {
     if (cage < 1 || cage > kPoolCount)

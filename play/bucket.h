@@ -76,6 +76,13 @@ struct BucketState
 // A game was opened, imported or created: cage 1 selected, Random 10, the game's pools emptied.
 void resetBucket(BucketState& bucket, const game::GameHeader& game);
 
+// The pools kept for a game (encodePools' bytes), put back after resetBucket when that game opens again: a
+// pool of a cage the game has comes back with its numbers in their order, leaving out any outside the
+// cage's range, any repeated and any beyond the range's size; bytes of another length put nothing back.
+void restorePools(BucketState& bucket, const game::GameHeader& game, std::span<const std::uint8_t> bytes);
+// Whether no pool holds a number (nothing worth keeping).
+bool poolsEmpty(const BucketState& bucket);
+
 // How many numbers cage k's range holds (0 when its high number is below its low one), never more than a
 // pool's places.
 unsigned cageRangeSize(const game::GameHeader& game, unsigned cage);

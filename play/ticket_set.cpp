@@ -15,13 +15,17 @@ void TicketSet::startNew(const game::GameHeader& game, const std::string& gameFi
     rebuildListText();
 }
 
-Status TicketSet::open(const std::string& path, const game::GameHeader& game)
+Status TicketSet::open(const std::string& path, const game::GameHeader& game, RecordShortfall* shortfall)
 {
     close();
     m_path = path;
-    Result<TicketBlock> loaded = loadTicketFile(path, game, nullptr, &m_stamp);
+    RecordShortfall found;
+    Result<TicketBlock> loaded = loadTicketFile(path, game, &found, &m_stamp);
     if (!loaded)
         return loaded.failure();
+    if (shortfall)
+        *shortfall = found;
+    m_isDamaged = found.isShort();
     m_cageCount = game::cageCount(game);
     m_block = std::move(loaded).value();
     m_isUntitled = false;
@@ -54,6 +58,7 @@ void TicketSet::close()
     m_block = TicketBlock();
     m_listText.clear();
     m_stamp = FileStamp();
+    m_isDamaged = false;
 }
 
 std::span<const std::uint8_t> TicketSet::imageToSave(const std::string& comment)
@@ -73,6 +78,7 @@ void TicketSet::savedAs(const std::string& path)
     m_ticketsChanged = false;
     m_isNewFile = false;
     m_isUntitled = false;
+    m_isDamaged = false;
 }
 
 void TicketSet::clearTickets()

@@ -33,8 +33,11 @@ class TicketSet
 
     // An empty untitled set for the game.
     void startNew(const game::GameHeader& game, const std::string& gameFilePath);
-    // The set of a ticket file; on failure no set exists.
-    Status open(const std::string& path, const game::GameHeader& game);
+    // The set of a ticket file; on failure no set exists. A file that holds fewer tickets than its header
+    // claims opens with those it holds (told through `shortfall`) and is damaged: Save then goes through
+    // Save As, so that the file is replaced only when the user chooses it again.
+    Status open(const std::string& path, const game::GameHeader& game, RecordShortfall* shortfall = nullptr);
+    bool isDamaged() const { return m_isDamaged; }
     // A new untitled, changed set from an import text; on failure no set exists.
     Status import(const std::string& path, const game::GameHeader& game, const std::string& gameFilePath);
     void close();
@@ -62,6 +65,7 @@ class TicketSet
     std::string m_path;
     unsigned m_cageCount = 1;
     bool m_isUntitled = false;
+    bool m_isDamaged = false;
     bool m_isNewFile = false;
     bool m_ticketsChanged = false;
     FileStamp m_stamp;

@@ -46,6 +46,8 @@ struct AnalysisServices
     std::function<void()> openBucket{};
     // Puts a number into the pool of a cage (1-based), or takes it out; what came of it is not reported.
     std::function<void(unsigned cage, unsigned number, bool add)> changeBucket{};
+    // Opens the Evidence window (General Statistics' button), as the GameBox's command does.
+    std::function<void()> openEvidence{};
 };
 
 } // namespace karvo::analysis::ui

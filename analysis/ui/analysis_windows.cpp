@@ -2,6 +2,7 @@
 
 #include "analysis_services.h"
 #include "calculate_combinations_dialog.h"
+#include "evidence_dialog.h"
 #include "game/ui/file_context.h"
 #include "range_selector.h"
 #include "select_combinations_dialog.h"
@@ -19,6 +20,7 @@ AnalysisWindows::~AnalysisWindows()
     delete m_totalOddEven.data();
     delete m_select.data();
     delete m_calculate.data();
+    delete m_evidence.data();
 }
 
 TotalOddEvenDialog* AnalysisWindows::totalOddEven() const
@@ -34,6 +36,11 @@ SelectCombinationsDialog* AnalysisWindows::selectCombinations() const
 CalculateCombinationsDialog* AnalysisWindows::calculateCombinations() const
 {
     return static_cast<CalculateCombinationsDialog*>(m_calculate.data());
+}
+
+EvidenceDialog* AnalysisWindows::evidence() const
+{
+    return static_cast<EvidenceDialog*>(m_evidence.data());
 }
 
 bool AnalysisWindows::bringForward(AnalysisDialog* window) const
@@ -113,11 +120,24 @@ void AnalysisWindows::openCalculateCombinations()
     opened(window, m_calculate);
 }
 
+void AnalysisWindows::openEvidence()
+{
+    if (bringForward(m_evidence) || !m_services.files.game)
+        return;
+    auto* window = new EvidenceDialog(m_services, nullptr);
+    if (!window->loaded()) {
+        delete window;
+        return;
+    }
+    m_rangeSelector.listen(RangeSelector::RangeListener::evidence, window, [window](int) { window->recompute(); });
+    opened(window, m_evidence);
+}
+
 void AnalysisWindows::closeAll()
 {
     if (auto* window = calculateCombinations())
         window->waitForSearch();
-    for (AnalysisDialog* window : {m_totalOddEven.data(), m_calculate.data(), m_select.data()}) {
+    for (AnalysisDialog* window : {m_totalOddEven.data(), m_calculate.data(), m_select.data(), m_evidence.data()}) {
         if (window != nullptr) {
             window->close();
             delete window; // closed at once, before the game goes

@@ -11,11 +11,12 @@ namespace karvo::analysis::ui {
 struct AnalysisServices;
 class AnalysisDialog;
 class CalculateCombinationsDialog;
+class EvidenceDialog;
 class RangeSelector;
 class SelectCombinationsDialog;
 class TotalOddEvenDialog;
 
-// The Total/Odd/Even and combination windows of the program: each exists at most once (asking for it again
+// The Total/Odd/Even, combination and Evidence windows of the program: each exists at most once (asking for it again
 // brings it forward), holds the GameBox editing lock while it is open, follows the range as the Range
 // Selector tells it, and opens the selector from its button.
 class AnalysisWindows : public QObject
@@ -39,11 +40,13 @@ class AnalysisWindows : public QObject
     void openTotalOddEven();
     void openSelectCombinations();
     void openCalculateCombinations();
+    void openEvidence();
 
     // The open windows, or null.
     TotalOddEvenDialog* totalOddEven() const;
     SelectCombinationsDialog* selectCombinations() const;
     CalculateCombinationsDialog* calculateCombinations() const;
+    EvidenceDialog* evidence() const;
 
     // The program ends: every open window closes (a running search is let finish first).
     void closeAll();
@@ -60,6 +63,7 @@ class AnalysisWindows : public QObject
     QPointer<AnalysisDialog> m_totalOddEven;
     QPointer<AnalysisDialog> m_select;
     QPointer<AnalysisDialog> m_calculate;
+    QPointer<AnalysisDialog> m_evidence;
 };
 
 } // namespace karvo::analysis::ui

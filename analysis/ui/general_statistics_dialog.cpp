@@ -1,6 +1,7 @@
 #include "general_statistics_dialog.h"
 
 #include "analysis/analysis_state.h"
+#include "analysis/evidence.h"
 #include "analysis/printed_lists.h"
 #include "analysis_services.h"
 #include "game/file_names.h"
@@ -27,8 +28,8 @@ namespace karvo::analysis::ui {
 namespace {
 
 constexpr std::array kSpinIds{326, 194, 208, 207};
-constexpr std::array kTextIds{209, 215, 214, 204, 205, 206};
-constexpr std::array kButtonIds{190, 191, 192, 193};
+constexpr std::array kTextIds{209, 215, 214, 204, 205, 206, 216, 217};
+constexpr std::array kButtonIds{190, 191, 192, 193, 195};
 
 constexpr int kIconButtonSize = 50;
 
@@ -51,6 +52,10 @@ GeneralStatisticsDialog::GeneralStatisticsDialog(AnalysisServices& services)
     connect(button(ShowListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::showList);
     connect(button(SaveListButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::saveList);
     connect(button(CloseAllButton), &QPushButton::clicked, this, &GeneralStatisticsDialog::closeAllRequested);
+    connect(button(EvidenceButton), &QPushButton::clicked, this, [this] {
+        if (m_services.openEvidence)
+            m_services.openEvidence();
+    });
     makeIconButtons();
     m_printing = std::make_unique<game::ListPrinting>(
         services.printing, services.fileServices,
@@ -193,6 +198,13 @@ void GeneralStatisticsDialog::fill(ChosenBy by)
                                                f.averageSkip, f.maximumSkip,  f.lastSkip};
     for (std::size_t i = 0; i < figures.size(); ++i)
         text(kTextIds[i])->setText(QString::number(figures[i]));
+    // Whether the number's count and its absence are more than chance, allowing for the set's N numbers.
+    const auto evidence = numbersEvidence(*m_services.files.game, m_services.state.range, s);
+    const std::size_t row = choice.number - numbers.lowest;
+    const bool known = row < evidence.size();
+    text(CountEvidenceText)->setText(known ? QString::fromStdString(pText(evidence[row].pCorrected)) : QStringLiteral("-"));
+    text(AbsenceEvidenceText)
+        ->setText(known ? QString::fromStdString(pText(evidence[row].skipCorrected)) : QStringLiteral("-"));
 }
 
 void GeneralStatisticsDialog::spinChanged(int controlId)
@@ -327,6 +339,12 @@ QString GeneralStatisticsDialog::hintFor(int controlId) const
         return QStringLiteral("Close the General Statistics and Cycle Graphics Object Views");
     case HelpButton:
         return QStringLiteral("Get Extended Help about the General Statistics");
+    case EvidenceButton:
+        return QStringLiteral("Whether the Figures of the Range are More than Chance");
+    case CountEvidenceText:
+        return QStringLiteral("How Often a Fair Draw Gives a Count this Far Off, Allowing for Every Number of the Set");
+    case AbsenceEvidenceText:
+        return QStringLiteral("How Often a Fair Draw Leaves a Number Away this Long, Allowing for Every Number of the Set");
     case AverageSkipText:
         return QStringLiteral(
             "Average Number of Draws the Draw Number has NOT been Selected in the Specified Range");

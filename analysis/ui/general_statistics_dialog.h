@@ -49,6 +49,9 @@ class GeneralStatisticsDialog : public TemplateDialog
         SaveListButton = 191,
         CloseAllButton = 192,
         HelpButton = 193,
+        EvidenceButton = 195,
+        CountEvidenceText = 216,   // the corrected p of the number's count, over the set's numbers
+        AbsenceEvidenceText = 217, // the corrected p of its absence
         CyclePlace = 228,
         RangePlace = 212,
         BucketPlace = 336,

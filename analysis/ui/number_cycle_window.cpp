@@ -89,7 +89,7 @@ const QList<platform::MenuEntry>& cycleMenu()
         {E::Separator, 0, "", ""},
         {E::Item, W::Print, "~Print…\tCtrl+Shift+P", "Ctrl+Shift+P"},
         {E::Item, W::PrintPreview, "Print Pre~view…", ""},
-        {E::Item, W::ExportPdf, "Export PD~F…", ""}, // D is the Draw Number Cycle's
+        {E::Item, W::ExportPdf, "Export PD~F…", ""},
         {E::Separator, 0, "", ""},
         {E::Item, W::Quit, "Quit\tF3", "F3"},
         {E::Item, W::Help, "Help", ""},
@@ -161,10 +161,12 @@ std::optional<platform::PrintJob> NumberCycleWindow::printJob()
                          .arg(range.lastDraw)
                          .toStdString();
     job.list.subtitle = game::printedGameName(m_services.files);
-    // The graph as the window draws it, at the window's size, scaled to the page.
+    // The graph as the window draws it, as wide as the window (so that its labels keep their size beside the
+    // bars) and as tall as the page's shape asks, scaled to fill the page.
     job.chart = [this](QPainter& painter, const QRectF& area) {
         CycleGraphView chart([this] { return picture(); });
-        chart.resize(m_view->size());
+        const int width = std::max(m_view->width(), 200);
+        chart.resize(width, static_cast<int>(width * area.height() / area.width()));
         const qreal scale = std::min(area.width() / chart.width(), area.height() / chart.height());
         painter.translate(area.topLeft());
         painter.scale(scale, scale);

@@ -32,6 +32,7 @@ class RangeSelector : public QObject
         totalOddEven,
         selectCombinations,
         calculateCombinations,
+        evidence,
     };
     using Notice = std::function<void(int controlId)>;
 
@@ -65,7 +66,7 @@ class RangeSelector : public QObject
 
     AnalysisServices& m_services;
     QPointer<RangeSelectorDialog> m_dialog;
-    std::array<Listener, 4> m_listeners;
+    std::array<Listener, 5> m_listeners;
 };
 
 } // namespace karvo::analysis::ui

@@ -1,5 +1,5 @@
 # The analysis windows: the Range Selector, General Statistics with its list, the Number Cycle graphs,
-# Total/Odd/Even Statistics, Select Combinations and Calculate Combinations.
+# Total/Odd/Even Statistics, Select Combinations, Calculate Combinations and Evidence.
 add_library(karvo_analysis_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/analysis_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/analysis_dialog.h
@@ -10,6 +10,10 @@ add_library(karvo_analysis_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/calculate_combinations_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/cycle_graph_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cycle_graph_view.h
+  ${CMAKE_CURRENT_LIST_DIR}/evidence_chart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/evidence_chart.h
+  ${CMAKE_CURRENT_LIST_DIR}/evidence_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/evidence_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics.h
   ${CMAKE_CURRENT_LIST_DIR}/general_statistics_dialog.cpp

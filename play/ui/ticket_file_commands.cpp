@@ -125,10 +125,24 @@ bool TicketFileCommands::open()
 bool TicketFileCommands::openPath(const QString& path)
 {
     close();
-    const Status opened = m_files.tickets.open(encoded(path), m_files.files.game->header());
+    RecordShortfall shortfall;
+    const Status opened = m_files.tickets.open(encoded(path), m_files.files.game->header(), &shortfall);
     if (!opened) {
         m_files.messages.error(m_view.ownerWindow(), opened.failure());
         return false;
+    }
+    if (shortfall.isShort()) {
+        // As a damaged game file: the user learns what is missing first, and the file itself is replaced
+        // only when it is chosen again in Save As.
+        platform::Message warning{QString::fromStdString(shortTicketText(shortfall)) +
+                                      QStringLiteral("\n\nOpen it anyway? Changes are saved through Save As."),
+                                  QStringLiteral("Damaged Ticket File"), MessageIcon::Warning,
+                                  MessageButtons::YesNo};
+        warning.defaultButton = Answer::No;
+        if (m_files.messages.show(m_view.ownerWindow(), warning) != Answer::Yes) {
+            m_files.tickets.close();
+            return false;
+        }
     }
     m_view.ticketsPresent(m_files.tickets.block().numberTotal() > 0);
     m_view.setTicketTitle(path);
@@ -141,7 +155,7 @@ bool TicketFileCommands::save()
     TicketSet& tickets = m_files.tickets;
     if (!tickets.exists() || !tickets.needsSave(m_view.fieldsChanged()))
         return true;
-    if (tickets.isUntitled())
+    if (tickets.isUntitled() || tickets.isDamaged())
         return saveAs();
     const QByteArray image = bytesOf(tickets.imageToSave(storedComment(m_view.commentText())));
     const game::ReplaceOutcome outcome =

@@ -24,6 +24,7 @@ enum : int
     StatisticsMenu = 3400,
     GeneralStatistics = 3410,
     TotalOddEven = 2600,
+    Evidence = 3420, // whether the range's figures are more than chance
     CombinationsMenu = 3430,
     SelectCombinations = 3432,
     CalculateCombinations = 3434,

@@ -38,6 +38,7 @@ bool stateAllows(int id, const CommandState& state)
     case Backtest:
     case RangeSelector:
     case StatisticsButton:
+    case Evidence:
     case SelectCombinationsButton:
     case CalculateCombinationsButton:
     case TotalOddEvenButton:
@@ -98,6 +99,7 @@ QSet<int> builtCommands()
             StatisticsButton,
             TotalOddEven,
             TotalOddEvenButton,
+            Evidence,
             SelectCombinations,
             SelectCombinationsButton,
             CalculateCombinations,

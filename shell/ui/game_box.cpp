@@ -71,7 +71,8 @@ analysis::ui::AnalysisServices analysisServicesFor(Application& app, GameBox& bo
                     play::ui::appendToBucket(app.playServices, cage, number);
                 else
                     play::ui::removeFromBucket(app.playServices, cage, number);
-            }};
+            },
+            [&box] { box.runCommand(command::Evidence); }};
 }
 
 std::optional<QFont> fontFromDialog(QWidget* owner, const QFont& current)
@@ -228,6 +229,12 @@ bool GameBox::create()
 }
 
 void GameBox::closeGame()
+{
+    keepBucket();
+    closeGameOnly();
+}
+
+void GameBox::closeGameOnly()
 {
     play::ui::destroyBucket(m_app.playServices);
     m_noGame = true;

@@ -83,6 +83,7 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
 
     // GameWindow.
     QWidget* ownerWindow() override { return this; }
+    // Keeps the game's Bucket in the profile, then closes the game.
     void closeGame() override;
     void setGameAside() override;
     void restoreGameSetAside() override;
@@ -141,6 +142,11 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     void moveEvent(QMoveEvent* event) override;
 
   private:
+    // Closes the game without keeping its Bucket: a game a cancelled command made is no game of the user's.
+    void closeGameOnly();
+    // The Bucket of a game is kept under the game's name and comes back when it is opened again.
+    void keepBucket();
+    void restoreKeptBucket();
     void updateCommands();
     void switchInfoBlock(bool on);
     void changeGameInformation();

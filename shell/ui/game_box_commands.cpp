@@ -91,6 +91,9 @@ void GameBox::runCommand(int commandId)
     case command::TotalOddEven:
         m_analysisWindows.openTotalOddEven();
         break;
+    case command::Evidence:
+        m_analysisWindows.openEvidence();
+        break;
     case command::SelectCombinations:
         m_analysisWindows.openSelectCombinations();
         break;

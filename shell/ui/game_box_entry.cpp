@@ -3,7 +3,11 @@
 #include "application.h"
 #include "command_ids.h"
 #include "game_box.h"
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
 #include "play/ui/bucket_window.h"
+
+#include <QFileInfo>
 
 namespace karvo::shell {
 
@@ -48,8 +52,52 @@ void GameBox::runCsvCommand(int commandId)
 void GameBox::gameLoaded()
 {
     m_app.analysis.gameLoaded();
-    if (m_app.files.game)
+    if (m_app.files.game) {
         play::resetBucket(m_app.bucket, m_app.files.game->header());
+        restoreKeptBucket();
+    }
+}
+
+namespace {
+
+// The game file's absolute path: two files of one game name are two games.
+QString bucketKey(const QString& gameFileName)
+{
+    return gameFileName.isEmpty() ? QString() : QFileInfo(gameFileName).absoluteFilePath();
+}
+
+} // namespace
+
+void GameBox::keepBucket()
+{
+    if (!m_app.files.game || m_app.files.creatingGame)
+        return;
+    const QString key = bucketKey(m_app.files.gameFileName);
+    if (key.isEmpty())
+        return;
+    platform::ProfileStore& profile = m_app.services.profile;
+    const QString application = QString::fromLatin1(platform::setting::kBucketApplication);
+    if (play::poolsEmpty(m_app.bucket)) {
+        profile.remove(application, key);
+        return;
+    }
+    const auto bytes = play::encodePools(m_app.bucket.pools);
+    profile.write(application, key,
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+}
+
+void GameBox::restoreKeptBucket()
+{
+    const QString key = bucketKey(m_app.files.gameFileName);
+    if (key.isEmpty())
+        return;
+    const auto kept = m_app.services.profile.query(QString::fromLatin1(platform::setting::kBucketApplication),
+                                                   key, platform::setting::kBucketSize);
+    if (!kept)
+        return;
+    play::restorePools(m_app.bucket, m_app.files.game->header(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(kept->constData()),
+                                 static_cast<std::size_t>(kept->size())));
 }
 
 void GameBox::setGameAside()
@@ -73,7 +121,7 @@ void GameBox::setGameAside()
 
 void GameBox::restoreGameSetAside()
 {
-    closeGame();
+    closeGameOnly();
     if (!m_setAside)
         return;
     GameSetAside kept = std::move(*m_setAside);

@@ -34,6 +34,7 @@ const QList<MenuEntry>& gameBoxMenu()
         {E::Submenu, StatisticsMenu, "Game ~Statistics"},
         {E::Item, GeneralStatistics, "~General\tCtrl+G", "Ctrl+G"},
         {E::Item, TotalOddEven, "~Total/Odd/Even Stats\tCtrl+T", "Ctrl+T"},
+        {E::Item, Evidence, "~Evidence: More than Chance?"},
         {E::Item, Backtest, "Bac~ktest…"},
         {E::Separator},
         {E::Submenu, CombinationsMenu, "C~ombinations"},

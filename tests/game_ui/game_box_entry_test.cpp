@@ -5,6 +5,8 @@
 #include "game/ui/draw_panel.h"
 #include "game/ui/game_info_dialog.h"
 #include "karvo/library.h"
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
 #include "platform/spin_button.h"
 #include "play/ui/bucket_window.h"
 #include "shell/ui/command_ids.h"
@@ -228,6 +230,60 @@ class GameBoxEntryTest : public QObject
         QCOMPARE(b.app.bucket.cageCount, 2u);
         QVERIFY(poolsEmpty(b.app.bucket, 2));
         QCOMPARE(b.app.bucket.currentNumber, 1u);
+    }
+
+    // The Bucket is kept per game: another game starts with its own, and reopening the first, or starting
+    // the program again, brings its pools back.
+    void eachGameKeepsItsBucket()
+    {
+        test::GameBoxFixture b(kToday);
+        const QString first = test::writeGame(b.path("FIRST.KRV"), 12);
+        const QString second = test::writeGame(b.path("SECOND.KRV"), 12);
+        b.open(first);
+        for (unsigned n : {17u, 3u, 44u})
+            play::appendNumber(b.app.bucket, b.game().header(), 1, n);
+        play::appendNumber(b.app.bucket, b.game().header(), 2, 5);
+        const play::BucketPools pools = b.app.bucket.pools;
+
+        b.chooser.choose(second);
+        b.box->runCommand(command::Open);
+        QVERIFY(poolsEmpty(b.app.bucket, 2));
+        play::appendNumber(b.app.bucket, b.game().header(), 1, 8);
+
+        b.chooser.choose(first);
+        b.box->runCommand(command::Open);
+        QCOMPARE(b.app.bucket.pools[0], pools[0]);
+        QCOMPARE(b.app.bucket.pools[1], pools[1]);
+        QCOMPARE(b.app.bucket.selectedCage, 1u); // the window's values start afresh
+        b.chooser.choose(second);
+        b.box->runCommand(command::Open);
+        QCOMPARE(b.app.bucket.pools[0].count, 1);
+        QCOMPARE(b.app.bucket.pools[0].numbers[0], 8);
+
+        // The program ends with the second game open; it is kept too.
+        QVERIFY(b.box->close());
+        const QString application = QString::fromLatin1(platform::setting::kBucketApplication);
+        const auto kept = b.profile.query(application, second, platform::setting::kBucketSize);
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->size(), 606);
+        QCOMPARE(static_cast<int>((*kept)[0]), 1);
+        QCOMPARE(static_cast<int>((*kept)[1]), 8);
+        QVERIFY(b.profile.query(application, first, platform::setting::kBucketSize).has_value());
+    }
+
+    void anEmptiedBucketIsNotBroughtBack()
+    {
+        test::GameBoxFixture b(kToday);
+        const QString first = test::writeGame(b.path("FIRST.KRV"), 12);
+        b.open(first);
+        play::appendNumber(b.app.bucket, b.game().header(), 1, 17);
+        b.open(first);
+        QCOMPARE(b.app.bucket.pools[0].count, 1);
+        play::emptyCage(b.app.bucket, 1);
+        b.open(first);
+        QVERIFY(poolsEmpty(b.app.bucket, 2));
+        QVERIFY(!b.profile.query(QString::fromLatin1(platform::setting::kBucketApplication), first,
+                                 platform::setting::kBucketSize));
     }
 
     void theAddButtonAppendsAndTheListShowsTheDraw()

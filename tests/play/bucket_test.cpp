@@ -159,6 +159,46 @@ TEST(Bucket, PoolsAsBytes)
     EXPECT_EQ(decodePools(bytes), bucket.pools);
 }
 
+// The pools a game kept come back when it opens again, with what no longer fits its cages left out.
+TEST(Bucket, KeptPoolsComeBackWithinTheGamesRanges)
+{
+    const GameHeader game = fivePlusOne().header(); // cage 1: 1 ... 69, cage 2: 1 ... 26
+    BucketState kept = bucketFor(game);
+    for (unsigned n : {44u, 3u, 69u})
+        appendNumber(kept, game, 1, n);
+    appendNumber(kept, game, 2, 9);
+    kept.pools[2].count = 2; // a cage the game does not have
+    kept.pools[2].numbers[0] = 5;
+    auto bytes = encodePools(kept.pools);
+
+    BucketState opened = bucketFor(game);
+    restorePools(opened, game, bytes);
+    EXPECT_EQ(opened.pools[0], kept.pools[0]);
+    EXPECT_EQ(opened.pools[1], kept.pools[1]);
+    EXPECT_EQ(opened.pools[2].count, 0); // left as resetBucket had it
+    EXPECT_EQ(opened.selectedCage, 1u);
+
+    // A damaged or foreign value: numbers out of range, twice, or a count beyond the places.
+    bytes[101] = 5;
+    bytes[102] = 9;
+    bytes[103] = 27; // above cage 2's range
+    bytes[104] = 9;  // twice
+    bytes[105] = 0;  // below it
+    bytes[106] = 26;
+    bytes[0] = 255;
+    BucketState damaged = bucketFor(game);
+    restorePools(damaged, game, bytes);
+    EXPECT_EQ(damaged.pools[1].count, 2);
+    EXPECT_EQ(damaged.pools[1].numbers[0], 9);
+    EXPECT_EQ(damaged.pools[1].numbers[1], 26);
+    EXPECT_EQ(damaged.pools[0].count, 3); // the zeros after the three numbers are out of range
+    EXPECT_FALSE(poolsEmpty(damaged));
+
+    BucketState untouched = bucketFor(game);
+    restorePools(untouched, game, std::span<const std::uint8_t>(bytes.data(), 605));
+    EXPECT_TRUE(poolsEmpty(untouched));
+}
+
 TEST(AddTickets, BucketCheck)
 {
     const GameHeader game = fivePlusOne().header();

@@ -224,3 +224,30 @@ TEST(TicketSet, FlagsFollowTheFileOperations)
     EXPECT_FALSE(set.open("/nonexistent.PLA", game.header()).ok());
     EXPECT_FALSE(set.exists()); // a failed open leaves no set
 }
+
+TEST(TicketSet, ACutShortFileOpensDamagedUntilSavedAs)
+{
+    const GameBlock game = lotto();
+    TicketBlock block = ticketsFor(game);
+    for (std::uint8_t n = 1; n <= 5; ++n)
+        block.append(ticketOf({{n, 10, 20, 30, 40, 49}}));
+    const std::string path = ::testing::TempDir() + "/cut.PLA";
+    // The header claims five tickets; the file ends after the second.
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(block.image().data()), 576 + 2 * 18);
+    TicketSet set;
+    RecordShortfall shortfall;
+    ASSERT_TRUE(set.open(path, game.header(), &shortfall).ok());
+    EXPECT_EQ(shortfall.claimed, 5u);
+    EXPECT_EQ(shortfall.held, 2u);
+    EXPECT_EQ(set.block().ticketCount(), 2u);
+    EXPECT_TRUE(set.isDamaged());
+    set.savedAs(path);
+    EXPECT_FALSE(set.isDamaged());
+
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(block.image().data()),
+                                                static_cast<std::streamsize>(block.image().size()));
+    ASSERT_TRUE(set.open(path, game.header(), &shortfall).ok());
+    EXPECT_FALSE(shortfall.isShort());
+    EXPECT_FALSE(set.isDamaged());
+    std::remove(path.c_str());
+}

@@ -171,7 +171,8 @@ class BucketWindowTest : public QObject
         QCOMPARE(bucket->numberSpin()->value(), 40);
     }
 
-    void aReopenedGameEmptiesThePools()
+    // The pools are the game's: reopened, it brings them back; the window's spins start afresh.
+    void aReopenedGameBringsBackItsPools()
     {
         test::PlayFixture f(test::Shape::twoCages);
         BucketWindow* bucket = play::ui::openBucket(f.app.playServices);
@@ -184,10 +185,11 @@ class BucketWindowTest : public QObject
         f.box->runCommand(shell::command::Open);
         QVERIFY(f.bucket() == nullptr); // closing the game took the window
         bucket = play::ui::openBucket(f.app.playServices);
-        QVERIFY(pool(f, 1).empty() && pool(f, 2).empty());
+        QCOMPARE(pool(f, 1).size(), std::size_t(69));
+        QCOMPARE(pool(f, 2).size(), std::size_t(3));
         QCOMPARE(bucket->cageSpin()->value(), 1);
         QCOMPARE(bucket->randomSpin()->value(), 10);
-        QCOMPARE(bucket->totalField()->text(), QString("Total [0]"));
+        QCOMPARE(bucket->totalField()->text(), QString("Total [69]"));
     }
 
     void quitHidesKeepsThePlaceAndGivesThePlayBoxTheFocus()

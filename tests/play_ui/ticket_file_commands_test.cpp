@@ -80,6 +80,63 @@ class TicketFileCommandsTest : public QObject
                 !f.playBox()->fieldsChanged());
     }
 
+    // A file cut short after 6 of the 20 tickets its header claims warns as a damaged game file does. No
+    // (the default) opens nothing; Yes shows the 6, and the next save asks where to write instead of
+    // writing over the damaged file.
+    void aCutShortTicketFileWarnsAndItsSaveIsTheUsersChoice_data()
+    {
+        QTest::addColumn<bool>("openAnyway");
+        QTest::newRow("the default: no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void aCutShortTicketFileWarnsAndItsSaveIsTheUsersChoice()
+    {
+        QFETCH(bool, openAnyway);
+        test::PlayFixture f;
+        f.openPlayBox();
+        f.addLottoTickets(20);
+        const QString cut = f.path("CUT.PLA");
+        f.chooser.choose(cut);
+        QVERIFY(f.playBox()->fileCommands().saveAs());
+        const QByteArray damaged = test::readBytes(cut).left(576 + 6 * 18);
+        test::writeBytes(cut, damaged);
+        f.playBox()->runCommand(pb::New);
+        if (openAnyway)
+            f.messages.script({Answer::Yes});
+        f.chooser.choose(cut);
+        f.playBox()->runCommand(pb::Open);
+
+        QCOMPARE(f.messages.count("Damaged Ticket File"), 1);
+        const test::ShownBox& warning = f.messages.shown.last();
+        QCOMPARE(warning.text(), QString("The ticket file holds 6 tickets, but its header claims 20. The file is "
+                                         "damaged or was cut short; only the tickets it holds are shown.\n\n"
+                                         "Open it anyway? Changes are saved through Save As."));
+        QCOMPARE(warning.message.icon, platform::MessageIcon::Warning);
+        QCOMPARE(warning.message.defaultButton, std::optional<Answer>(Answer::No));
+        if (!openAnyway) {
+            QCOMPARE(f.app.tickets.block().ticketCount(), 0u);
+            QVERIFY(f.app.tickets.isUntitled()); // a new set, as after a refused file
+            return;
+        }
+        QCOMPARE(f.app.tickets.block().ticketCount(), 6u);
+        QCOMPARE(f.playBox()->client()->total()->text(), QString("Total Tickets [6]"));
+        QVERIFY(f.playBox()->windowTitle().endsWith("/CUT.PLA"));
+        f.commentField()->insertPlainText("checked ");
+        const int requests = f.chooser.requests.size();
+        f.chooser.cancel();
+        f.playBox()->runCommand(pb::Save); // F2
+        QCOMPARE(f.chooser.requests.size(), requests + 1);
+        QCOMPARE(f.chooser.requests.last().title, QString("SaveAs"));
+        QCOMPARE(f.chooser.requests.last().initialPath, cut);
+        QCOMPARE(test::readBytes(cut), damaged);
+        // Chosen again, and the overwrite confirmed, the file is written whole.
+        f.chooser.choose(cut);
+        f.messages.script({Answer::Yes});
+        f.playBox()->runCommand(pb::Save);
+        QCOMPARE(test::readBytes(cut).size(), 576 + 6 * 18 + 16);
+        QVERIFY(!f.app.tickets.isDamaged());
+    }
+
     void aFileOfAnotherGameIsRefused()
     {
         test::PlayFixture f;

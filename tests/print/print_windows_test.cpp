@@ -201,19 +201,17 @@ class PrintWindowsTest : public QObject
         QVERIFY(job.list.lines.empty());
         QVERIFY(job.chart);
 
-        // The chart fills the area it is given, whatever its shape, and keeps the graph's proportions.
+        // The chart fills the area it is given, whatever its shape, and draws nothing outside it.
         QImage page(400, 800, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter painter(&page);
             job.chart(painter, QRectF(20, 30, 360, 700));
         }
-        const double graphRatio = double(cycles->view()->height()) / cycles->view()->width();
-        const int bottom = 30 + int(360 * graphRatio) - 2;
-        QCOMPARE(page.pixel(22, 32), QColor(Qt::black).rgb());          // the graph's own black
-        QCOMPARE(page.pixel(378, bottom), QColor(Qt::black).rgb());     // to the area's right edge
-        QCOMPARE(page.pixel(10, 10), QColor(Qt::white).rgb());          // nothing outside it
-        QCOMPARE(page.pixel(200, bottom + 6), QColor(Qt::white).rgb()); // nor below the graph
+        QCOMPARE(page.pixel(22, 32), QColor(Qt::black).rgb());   // the graph's own black at the top left
+        QCOMPARE(page.pixel(378, 728), QColor(Qt::black).rgb()); // and at the area's bottom right
+        QCOMPARE(page.pixel(10, 10), QColor(Qt::white).rgb());   // nothing outside it
+        QCOMPARE(page.pixel(200, 740), QColor(Qt::white).rgb());
     }
 };
 
