@@ -32,6 +32,7 @@ struct Files
     game::GameBlock keno = syntheticGame(kKenoSets, kDraws);
     TempFile lottoFile{lotto.image(), ".KRV"};
     TempFile kenoFile{keno.image(), ".KRV"};
+    TempFile tickets100{syntheticTickets(lotto, 100).image(), ".PLA"};
     TempFile tickets1400{syntheticTickets(lotto, 1400).image(), ".PLA"};
     TempFile tickets20000{syntheticTickets(lotto, 20000).image(), ".PLA"};
     std::string history = syntheticCsv(syntheticGame(kFivePlusOneSets, kDraws));
@@ -157,6 +158,12 @@ void BM_KarvoTicketsPrint20000(benchmark::State& state)
                         files().printedFile.path()});
 }
 
+// What 100 tickets of 6 of 49 are worth, exact over all 13,983,816 draws.
+void BM_KarvoWorth100(benchmark::State& state)
+{
+    timeCommand(state, {"worth", files().tickets100.path(), files().lottoFile.path()});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -171,6 +178,7 @@ BENCHMARK(BM_KarvoCyclesKeno)->Apply(configure);
 BENCHMARK(BM_KarvoEvidenceKeno)->Apply(configure);
 BENCHMARK(BM_KarvoEvidenceKenoWithoutPairs)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
+BENCHMARK(BM_KarvoWorth100)->Apply(configure);
 BENCHMARK(BM_KarvoBacktest)->Apply(configure);
 BENCHMARK(BM_KarvoTicketsPrint20000)->Apply(configure);
 

@@ -29,3 +29,6 @@ if(KARVO_BUILD_UI)
                   ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
   target_link_libraries(print_bench PRIVATE karvo_print karvo_play karvo Qt6::Widgets)
 endif()
+# What a ticket set is worth: the exact count over every draw, and the sampled one.
+karvo_benchmark(worth_bench ${CMAKE_CURRENT_LIST_DIR}/worth_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/synthetic_games.cpp)
+target_link_libraries(worth_bench PRIVATE karvo_play)

@@ -37,6 +37,7 @@ int checkCommand(const Arguments& arguments, Console& console);
 
 // Prize tables and odds (prize_commands.cpp).
 int prizesCommand(const Arguments& arguments, Console& console);
+int worthCommand(const Arguments& arguments, Console& console);
 // What ticket filters keep, and the tickets of a file they turn away (filter_commands.cpp).
 int filterCommand(const Arguments& arguments, Console& console);
 

@@ -38,6 +38,10 @@ constexpr Command kCommands[] = {
      "print the winning tickets", checkCommand},
     {"prizes", "KRV [--json]", "print the game's prize tiers, their exact odds and one ticket's expected return",
      prizesCommand},
+    {"worth", "PLA KRV [--json] [--samples N] [--threads N]",
+     "print what a ticket set is worth in one draw: the chance of a prize and of each tier, the best match, the "
+     "expected return and the cost",
+     worthCommand},
     {"filter", "[PLA] KRV [--k K] [--json] [--threads N] " KARVO_FILTER_SYNOPSIS,
      "the share of all tickets and of the recorded draws that filters keep, and the tickets of a file they "
      "turn away",

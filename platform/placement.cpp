@@ -144,6 +144,45 @@ void keepOnScreenOnceFramed(QWidget& window, QSize screen)
         [&window, screen] { keepFrameOnScreen(window, screen); });
 }
 
+QPoint besidePlace(const QRect& anchor, QSize size, QSize screen)
+{
+    constexpr int kGap = 8;
+    const auto level = [&](int start, int extent, int room) {
+        return std::max(0, std::min(start, room - extent));
+    };
+    const int y = level(anchor.top(), size.height(), screen.height());
+    const int x = level(anchor.left(), size.width(), screen.width());
+    if (const int right = anchor.right() + 1 + kGap; right + size.width() <= screen.width())
+        return {right, y};
+    if (const int left = anchor.left() - kGap - size.width(); left >= 0)
+        return {left, y};
+    if (const int below = anchor.bottom() + 1 + kGap; below + size.height() <= screen.height())
+        return {x, below};
+    if (const int above = anchor.top() - kGap - size.height(); above >= 0)
+        return {x, above};
+    return {std::max(0, screen.width() - size.width()), y};
+}
+
+void keepBeside(QWidget& window, const QWidget& anchor, QSize screen)
+{
+    const QRect anchorFrame = anchor.frameGeometry();
+    // Before the window manager frames the window its frame is unknown: the anchor's frame tells its size.
+    const QSize decoration = window.isVisible() && window.frameGeometry() != window.geometry()
+                                 ? window.frameGeometry().size() - window.size()
+                                 : anchorFrame.size() - anchor.size();
+    const QRect frame(window.pos(), window.size() + decoration);
+    // A window not placed yet opens where the window manager puts it: over its owner, for a dialog.
+    const bool placed = window.isVisible() || window.testAttribute(Qt::WA_Moved);
+    if (placed && !frame.intersects(anchorFrame))
+        return;
+    window.move(besidePlace(anchorFrame, frame.size(), screen));
+}
+
+Placement topLeftPlacement(int x, int y, QSize size, int screenHeight)
+{
+    return Placement::fromRect(QRect(QPoint(x, y), size), screenHeight);
+}
+
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlacement& setting,
                       int screenHeight)
 {
@@ -151,6 +190,9 @@ bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfilePlace
     if (!placement)
         return false;
     applyPlacement(window, *placement, screenHeight);
+    // The height is the program's screen's; its width is not known here, so only the right edge stays free
+    // (a window that knows the screen's size keeps that edge too, with keepOnScreenOnceFramed).
+    keepOnScreenOnceFramed(window, QSize(QWIDGETSIZE_MAX, screenHeight));
     return true;
 }
 

@@ -56,8 +56,22 @@ void keepFrameOnScreen(QWidget& window, QSize screen);
 // Does so once, as soon as the window manager has framed the shown window (its frame is known only then).
 void keepOnScreenOnceFramed(QWidget& window, QSize screen);
 
+// Where a window of frame size `size` stands beside `anchor` (a frame) on a screen of this size without
+// covering it: right of it, else left, else below, else above, a small gap between; level with the anchor
+// as far as the screen allows. When none fits, at the screen's right edge.
+QPoint besidePlace(const QRect& anchor, QSize size, QSize screen);
+// Moves the window beside `anchor` when its frame covers part of the anchor's, or when it was never placed
+// (it would open over its owner); before it is framed its frame is taken to be as wide as the anchor's.
+void keepBeside(QWidget& window, const QWidget& anchor, QSize screen);
+
+// A default place at the screen's top-left corner (x and y from the top-left, as the user sees them) for a
+// window of this size.
+Placement topLeftPlacement(int x, int y, QSize size, int screenHeight);
+
 // The placement pattern of every window: restore on opening from its key (false when none is stored) and
-// save on closing, unless the window is minimized or maximized.
+// save on closing, unless the window is minimized or maximized. A restored place goes through the on-screen
+// keeper (`keepOnScreenOnceFramed`, for the screen's height and its top and left edges): it may come from a
+// larger screen, or from a window of another height.
 bool restorePlacement(QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,
                       int screenHeight);
 void savePlacement(const QWidget& window, ProfileStore& profile, const ProfileValue<Placement>& setting,

@@ -82,8 +82,6 @@ PrizeOdds prizeOdds(const PrizePayer& payer)
     return odds;
 }
 
-namespace {
-
 std::string padded(std::string text, std::size_t width)
 {
     // Widths count characters, not bytes (the minus sign is three bytes).
@@ -94,6 +92,8 @@ std::string padded(std::string text, std::size_t width)
         text.append(width - shown, ' ');
     return text;
 }
+
+namespace {
 
 std::string returnLine(double expected, double price)
 {

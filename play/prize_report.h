@@ -22,6 +22,9 @@ std::string oneInText(double chance);
 // The chance itself with six significant digits: 0.0000000715112.
 std::string probabilityText(double chance);
 
+// The text followed by blanks to `width` characters (UTF-8 characters, not bytes): a column of a list.
+std::string padded(std::string text, std::size_t width);
+
 struct TierOdds
 {
     PrizeTier tier;

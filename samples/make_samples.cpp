@@ -3,6 +3,7 @@
 // template of its shape fitted to it.
 
 #include "base/file_write.h"
+#include "base/uniform_below.h"
 #include "game/dates.h"
 #include "game/file_names.h"
 #include "game/game_block.h"
@@ -92,18 +93,6 @@ std::vector<SampleGame> sampleGames()
     };
 }
 
-// A number in 0 ... bound - 1 from the raw generator output (the standard distributions are not the
-// same everywhere, the generator is).
-unsigned below(std::mt19937_64& random, unsigned bound)
-{
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
-    std::uint64_t value = 0;
-    do {
-        value = random();
-    } while (value >= limit);
-    return static_cast<unsigned>(value % bound);
-}
-
 std::vector<Date> drawDates(std::uint16_t drawDays, int firstYear)
 {
     std::vector<Date> dates;
@@ -133,7 +122,7 @@ DrawRecord drawOn(const Date& date, const std::vector<SetRecord>& sets, std::mt1
     for (const SetRecord& set : sets) {
         const unsigned begin = slot;
         while (slot < begin + set.picks) {
-            const unsigned number = set.lowNumber + below(random, set.highNumber - set.lowNumber + 1u);
+            const unsigned number = set.lowNumber + karvo::uniformBelow(random, set.highNumber - set.lowNumber + 1u);
             if (drawnFromCage[set.cageNumber].test(number))
                 continue;
             drawnFromCage[set.cageNumber].set(number);

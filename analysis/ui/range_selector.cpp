@@ -8,6 +8,10 @@
 
 namespace karvo::analysis::ui {
 
+namespace {
+constexpr int kDefaultCorner = 8; // the gap between the first place and the screen's corner
+}
+
 RangeSelector::RangeSelector(AnalysisServices& services, QObject* parent)
     : QObject(parent), m_services(services)
 {}
@@ -42,6 +46,15 @@ void RangeSelector::open()
     connect(dialog, &RangeSelectorDialog::closeRequested, this, &RangeSelector::closeRequested);
     const bool placed = platform::restorePlacement(
         *dialog, m_services.profile, platform::setting::kRangeSelectorPlacement, m_services.screenHeight);
+    if (!placed) {
+        // First time: the screen's top-left corner, clear of the GameBox below and the Information Block at
+        // the top right (a window manager would centre it, under the block).
+        dialog->adjustSize();
+        platform::applyPlacement(*dialog,
+                                 platform::topLeftPlacement(kDefaultCorner, kDefaultCorner, dialog->size(),
+                                                            m_services.screenHeight),
+                                 m_services.screenHeight);
+    }
     dialog->show();
     if (placed) {
         dialog->raise();

@@ -388,6 +388,8 @@ void WinnersCircle::checked(const WinnersCheck::Wins& wins)
         m_box = box;
     }
     m_box->setWins(wins.value(), m_span);
+    // The box stays above the Circle: beside it, the spins stay in view for the next check.
+    platform::keepBeside(*m_box, *this, m_app.screen);
     m_box->show();
     platform::bringForward(*m_box);
     m_box->winSpin()->setFocus(Qt::OtherFocusReason);

@@ -110,7 +110,7 @@ GameBox::GameBox(Application& app, Options options)
       m_pointers({390, 391, image::kOddHintPointer, image::kEvenHintPointer, 394, 395, image::kHintPointer,
                   image::kRangeSelectorButton, image::kCyclePointer, image::kBucketButton},
                  [](int id) { return library::pointer(id); }),
-      m_infoBlock(app.services.profile, app.screen.height()),
+      m_infoBlock(app.services.profile, app.screen, this),
       m_hints(m_infoBlock, [this](int id) { return m_pointers.pointer(id); }),
       m_lock(app.state.busyWindows, [this] { updateCommands(); }),
       m_analysisServices(analysisServicesFor(app, *this)), m_rangeSelector(m_analysisServices),

@@ -52,7 +52,6 @@ void GameBox::runCommand(int commandId)
 {
     if (!commandEnabled(commandId))
         return;
-    m_app.state.currentCommand = commandId;
     // The keyboard stays on a quick button that was pressed.
     if (isQuickButton(commandId))
         m_keys->focusButton(commandId);

@@ -14,8 +14,12 @@
 
 namespace karvo::shell {
 
-InfoBlock::InfoBlock(platform::ProfileStore& profile, int screenHeight, QObject* parent)
-    : QObject(parent), m_profile(profile), m_screenHeight(screenHeight)
+namespace {
+constexpr int kDefaultMargin = 8; // the first place's gap to the screen's top-right corner
+}
+
+InfoBlock::InfoBlock(platform::ProfileStore& profile, QSize screen, QWidget* owner, QObject* parent)
+    : QObject(parent), m_profile(profile), m_screen(screen), m_owner(owner)
 {}
 
 InfoBlock::~InfoBlock()
@@ -59,8 +63,9 @@ QWidget* InfoBlock::create()
         return nullptr;
     }
     // A small window of its own, not a part of the GameBox: it never keeps the program running by itself.
-    window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowDoesNotAcceptFocus);
+    // Owned by the GameBox it floats above it, as a tool window does.
+    window->setParent(m_owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                   Qt::WindowDoesNotAcceptFocus);
     window->setAttribute(Qt::WA_QuitOnClose, false);
     // It only shows texts: the keyboard stays in the window the user works in.
     window->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -71,7 +76,16 @@ QWidget* InfoBlock::create()
     m_textControl = text;
     m_hiddenAt.reset();
     m_hasShownText = false;
-    platform::restorePlacement(*window, m_profile, platform::setting::kInfoBlockPlacement, m_screenHeight);
+    if (!platform::restorePlacement(*window, m_profile, platform::setting::kInfoBlockPlacement,
+                                    m_screen.height())) {
+        // First time: the screen's top-right corner, clear of the GameBox and of the windows that open
+        // in the middle.
+        window->adjustSize();
+        const int x = std::max(0, m_screen.width() - window->width() - 2 * kDefaultMargin);
+        platform::applyPlacement(
+            *window, platform::topLeftPlacement(x, kDefaultMargin, window->size(), m_screen.height()),
+            m_screen.height());
+    }
     window->show();
     window->raise();
     showHint(QStringLiteral("Information Text Block"));
@@ -117,7 +131,7 @@ bool InfoBlock::eventFilter(QObject* watched, QEvent* event)
 
 void InfoBlock::closedThroughFrame()
 {
-    platform::savePlacement(*m_window, m_profile, platform::setting::kInfoBlockPlacement, m_screenHeight);
+    platform::savePlacement(*m_window, m_profile, platform::setting::kInfoBlockPlacement, m_screen.height());
     emit closedByUser();
     if (m_window == nullptr)
         return;

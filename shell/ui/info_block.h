@@ -27,7 +27,9 @@ class InfoBlock : public QObject, public platform::HintService
     static constexpr int kTemplateId = 201;
     static constexpr int kTextControlId = 202;
 
-    InfoBlock(platform::ProfileStore& profile, int screenHeight, QObject* parent = nullptr);
+    // The window stays above `owner` (the GameBox) when one is given, so that its hints are never behind it.
+    InfoBlock(platform::ProfileStore& profile, QSize screen, QWidget* owner = nullptr,
+              QObject* parent = nullptr);
     ~InfoBlock() override; // the window goes without storing its place
 
     void setSwitchedOn(bool on) { m_switchedOn = on; }
@@ -59,7 +61,8 @@ class InfoBlock : public QObject, public platform::HintService
     void closedThroughFrame();
 
     platform::ProfileStore& m_profile;
-    int m_screenHeight;
+    QSize m_screen;
+    QPointer<QWidget> m_owner;
     bool m_switchedOn = false;
     QPointer<QWidget> m_window;
     QPointer<QPlainTextEdit> m_textControl;

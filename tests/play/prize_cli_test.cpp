@@ -94,3 +94,34 @@ TEST_F(PrizeCommands, ADamagedTableIsNamedWithItsLineAndTheMatchCountsShown)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrizeCommands, WorthOfATicketSetInTextAndJson)
+{
+    writeFile(m_prizePath, "price = 2\n3 = 10\n4 = 100\n");
+    writeFile(m_folder.file("MINE.PAS"), "1 2 3 4 5 6\n1 2 3 4 5 7\n");
+    ASSERT_EQ(runKarvo({"tickets", "import", m_folder.file("MINE.PAS"), m_gamePath, m_folder.file("MINE.PLA")}).exitCode,
+              0);
+    const KarvoRun run = runKarvo({"worth", m_folder.file("MINE.PLA"), m_gamePath});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Exact: the set checked against every one of the 13,983,816 possible draws."),
+              std::string::npos)
+        << run.out;
+    // Each ticket alone: (10 * 246,820 + 100 * 13,545) / 13,983,816 = 0.2734...; two tickets 0.55; cost 4.
+    EXPECT_NE(run.out.find("Cost per draw: 4.00 (2 tickets at 2.00)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Expected return per draw: 0.55 (0.27 a ticket; 13.7 % of the cost)"),
+              std::string::npos)
+        << run.out;
+    const KarvoRun json = runKarvo({"worth", m_folder.file("MINE.PLA"), m_gamePath, "--json"});
+    ASSERT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out.rfind("{\"tickets\": 2, \"exact\": true, \"draws\": 13983816, \"best_match\": [{\"main\": 0, "
+                             "\"extra\": 0, \"probability\": ",
+                             0),
+              0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\"cost\": 4"), std::string::npos);
+    EXPECT_EQ(runKarvo({"worth", m_folder.file("MINE.PLA")}).exitCode, 2);
+}
+
+} // namespace

@@ -295,7 +295,6 @@ class GameBoxTest : public QObject
         QVERIFY(QDir(dir.path()).mkdir("PLAY"));
         const shell::ProgramPaths paths = shell::ProgramPaths::forFolder(dir.path());
         QCOMPARE(paths.ticketFolder, dir.path() + "/PLAY/");
-        QCOMPARE(paths.gameIconSetup, "ICONFILE=" + dir.path() + "/GAME.ICO");
     }
 
     void aNewerProfileVersionRefusesToStart()

@@ -202,7 +202,7 @@ class HoverHintsTest : public QObject
         test::FakeMessageService messages;
         platform::ProfileStore profile(dir.filePath(QStringLiteral("PMKARVO.INI")), messages,
                                        [](std::chrono::milliseconds) {});
-        shell::InfoBlock block(profile, 1024);
+        shell::InfoBlock block(profile, QSize(1280, 1024));
         block.setSwitchedOn(true);
         QVERIFY(block.show(true) != nullptr);
         block.setSwitchedOn(false);

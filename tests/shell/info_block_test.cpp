@@ -38,7 +38,7 @@ struct Fixture
     QTemporaryDir dir;
     test::FakeMessageService messages;
     platform::ProfileStore profile;
-    shell::InfoBlock block{profile, kScreenHeight};
+    shell::InfoBlock block{profile, QSize(1280, kScreenHeight)};
 };
 
 QString shownText(const shell::InfoBlock& block)

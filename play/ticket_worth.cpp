@@ -1,0 +1,329 @@
+#include "ticket_worth.h"
+
+#include "base/task_pool.h"
+#include "base/uniform_below.h"
+#include "prize_odds.h"
+#include "wheel_verify.h"
+#include "worth_enumeration.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace karvo::play {
+
+namespace {
+
+constexpr std::uint64_t kSampleChunk = 1 << 16;
+
+unsigned popcount(const DrumMask& a, const DrumMask& b)
+{
+    return static_cast<unsigned>(std::popcount(a[0] & b[0]) + std::popcount(a[1] & b[1]));
+}
+
+void setBit(DrumMask& mask, unsigned bit)
+{
+    mask[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+std::vector<WorthTicket> matchTickets(const TicketsView& tickets, const PrizeShape& shape)
+{
+    std::vector<WorthTicket> out;
+    const unsigned cages = static_cast<unsigned>(shape.drums.size());
+    for (std::size_t i = 0; i < tickets.count; ++i) {
+        const CageNumbers numbers = ticketCages(tickets.ticket(i), cages);
+        WorthTicket ticket;
+        ticket.drums.assign(cages, DrumMask{0, 0});
+        for (unsigned c = 0; c < cages; ++c)
+            for (std::uint8_t n : numbers[c])
+                if (n >= shape.drums[c].low && n <= shape.drums[c].high)
+                    setBit(ticket.drums[c], n - shape.drums[c].low);
+        ticket.played = popcount(ticket.drums[0], DrumMask{~0ull, ~0ull});
+        out.push_back(std::move(ticket));
+    }
+    return out;
+}
+
+std::vector<unsigned> playedCounts(const WorthTicket& ticket)
+{
+    std::vector<unsigned> played;
+    for (const DrumMask& mask : ticket.drums)
+        played.push_back(popcount(mask, DrumMask{~0ull, ~0ull}));
+    return played;
+}
+
+struct DigitTicket
+{
+    std::vector<int> digits; // -1: no digit in range for the position
+    std::vector<int> sorted;
+    unsigned ways = 0;
+    bool complete = false;
+};
+
+std::vector<DigitTicket> digitTickets(const TicketsView& tickets, const PrizeShape& shape)
+{
+    std::vector<DigitTicket> out;
+    const unsigned cages = shape.digits();
+    for (std::size_t i = 0; i < tickets.count; ++i) {
+        const CageNumbers numbers = ticketCages(tickets.ticket(i), cages);
+        DigitTicket ticket;
+        ticket.complete = true;
+        std::vector<unsigned> digits;
+        for (unsigned c = 0; c < cages; ++c) {
+            const PrizeDrum& drum = shape.drums[c];
+            const bool inRange = numbers[c].size() == 1 && numbers[c][0] >= drum.low && numbers[c][0] <= drum.high;
+            ticket.digits.push_back(inRange ? numbers[c][0] - static_cast<int>(drum.low) : -1);
+            ticket.complete = ticket.complete && inRange;
+            if (inRange)
+                digits.push_back(numbers[c][0]);
+        }
+        ticket.sorted = ticket.digits;
+        std::sort(ticket.sorted.begin(), ticket.sorted.end());
+        ticket.ways = ticket.complete ? boxWays(digits) : 0;
+        out.push_back(std::move(ticket));
+    }
+    return out;
+}
+
+// One pick-N draw checked against every ticket.
+void tallyDigits(const std::vector<DigitTicket>& tickets, const std::vector<int>& draw, const PrizePayer& payer,
+                 WorthTally& tally)
+{
+    std::vector<int> sorted = draw;
+    std::sort(sorted.begin(), sorted.end());
+    unsigned best = 0;
+    for (const DigitTicket& ticket : tickets) {
+        unsigned inPlace = 0;
+        for (std::size_t p = 0; p < draw.size(); ++p)
+            inPlace += ticket.digits[p] == draw[p];
+        best = std::max(best, inPlace);
+        if (!ticket.complete)
+            continue;
+        const bool anyOrder = ticket.sorted == sorted;
+        const int tier = payer.tierForDigits(inPlace == draw.size(), anyOrder, ticket.ways);
+        if (tier != PrizePayer::kNone)
+            tally.paid(tier);
+    }
+    tally.endDraw(best, 0);
+}
+
+// One matches draw (the drawn numbers of each cage as masks) checked against every ticket.
+void tallyMatches(const std::vector<WorthTicket>& tickets, const DrumMask& main, const std::vector<DrumMask>& extra,
+                  const PrizePayer& payer, WorthTally& tally)
+{
+    unsigned bestMain = 0, bestExtra = 0;
+    for (const WorthTicket& ticket : tickets) {
+        const unsigned m = popcount(ticket.drums[0], main);
+        unsigned e = 0;
+        for (std::size_t c = 0; c < extra.size(); ++c)
+            e += popcount(ticket.drums[c], extra[c]);
+        if (m > bestMain || (m == bestMain && e > bestExtra)) {
+            bestMain = m;
+            bestExtra = e;
+        }
+        const int tier = payer.tierFor(ticket.played, m, e);
+        if (tier != PrizePayer::kNone)
+            tally.paid(tier);
+    }
+    tally.endDraw(bestMain, bestExtra);
+}
+
+// Draws sampled in chunks, each chunk from its own generator: the figures do not depend on the threads.
+template <class Sample>
+bool sampleDraws(std::uint64_t samples, const WorthOptions& options, WorthTally& total, const Sample& sample)
+{
+    const std::uint64_t chunks = (samples + kSampleChunk - 1) / kSampleChunk;
+    const unsigned used = std::max(1u, options.threads == 0 ? coreCount() : options.threads);
+    std::vector<std::unique_ptr<WorthTally>> tallies;
+    for (unsigned worker = 0; worker < used; ++worker)
+        tallies.push_back(std::make_unique<WorthTally>(total));
+    runTasks(chunks, used, [&](std::size_t chunk, unsigned worker) {
+        if (options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed))
+            return;
+        std::mt19937_64 random(options.seed ^ (0x9e3779b97f4a7c15ull * (chunk + 1)));
+        const std::uint64_t count = std::min(kSampleChunk, samples - chunk * kSampleChunk);
+        for (std::uint64_t i = 0; i < count; ++i)
+            sample(random, *tallies[worker]);
+    });
+    if (options.cancel != nullptr && options.cancel->load())
+        return false;
+    for (const auto& tally : tallies)
+        total.add(*tally);
+    return true;
+}
+
+double margin95(double p, std::uint64_t n)
+{
+    return n == 0 ? 0.0 : 1.959963984540054 * std::sqrt(p * (1 - p) / static_cast<double>(n));
+}
+
+} // namespace
+
+TicketWorth ticketWorth(const TicketsView& tickets, const PrizePayer& payer, const WorthOptions& options)
+{
+    const PrizeShape& shape = payer.shape();
+    TicketWorth worth;
+    worth.tickets = tickets.count;
+    worth.cost = static_cast<double>(tickets.count) * payer.table().ticketPrice;
+    worth.tiers.assign(payer.tierCount(), TierWorth{});
+    if (tickets.count == 0 || shape.drums.empty())
+        return worth;
+    const std::uint64_t possible = shape.drawCount();
+    const std::uint64_t words = (tickets.count + 63) / 64;
+    const bool feasible = possible <= options.exactDraws && possible <= options.workLimit / words;
+
+    unsigned mostMain = 0, mostExtra = 0;
+    std::optional<WorthTally> tally;
+    bool finished = true;
+    if (shape.kind == PrizeShapeKind::pickDigits) {
+        const std::vector<DigitTicket> digits = digitTickets(tickets, shape);
+        mostMain = shape.digits();
+        tally.emplace(mostMain, 0, payer.tierCount());
+        const unsigned range = shape.drums.front().size();
+        const bool exact = feasible && possible * tickets.count <= options.workLimit;
+        worth.exact = exact;
+        if (exact) {
+            std::vector<int> draw(shape.digits(), 0);
+            for (std::uint64_t index = 0; index < possible; ++index) {
+                std::uint64_t rest = index;
+                for (std::size_t p = draw.size(); p-- > 0;) {
+                    draw[p] = static_cast<int>(rest % range);
+                    rest /= range;
+                }
+                tallyDigits(digits, draw, payer, *tally);
+            }
+        } else {
+            finished = sampleDraws(options.samples, options, *tally, [&](std::mt19937_64& random, WorthTally& into) {
+                std::vector<int> draw(shape.digits());
+                for (int& digit : draw)
+                    digit = static_cast<int>(uniformBelow(random, range));
+                tallyDigits(digits, draw, payer, into);
+            });
+        }
+        for (const DigitTicket& ticket : digits) {
+            if (!ticket.complete)
+                continue;
+            worth.expectedReturn += payer.expectedValueOfDigits(ticket.ways);
+            const double inOrder = straightChance(shape);
+            const double anyOrder = boxChance(shape, ticket.ways);
+            if (const int t = payer.tierForDigits(true, true, ticket.ways); t != PrizePayer::kNone)
+                worth.tiers[static_cast<std::size_t>(t)].expectedWins += inOrder;
+            if (const int t = payer.tierForDigits(false, true, ticket.ways); t != PrizePayer::kNone)
+                worth.tiers[static_cast<std::size_t>(t)].expectedWins += anyOrder - inOrder;
+        }
+    } else {
+        const std::vector<WorthTicket> prepared = matchTickets(tickets, shape);
+        unsigned mostPlayed = 0;
+        for (const WorthTicket& ticket : prepared)
+            mostPlayed = std::max(mostPlayed, ticket.played);
+        mostMain = std::min(shape.drums.front().mainPicks, mostPlayed);
+        for (const PrizeDrum& drum : shape.drums)
+            mostExtra += drum.extraPicks;
+        tally.emplace(mostMain, mostExtra, payer.tierCount());
+        worth.exact = feasible;
+        if (feasible) {
+            finished = countEveryDraw(prepared, payer, options.threads, options.cancel, *tally);
+        } else {
+            finished = sampleDraws(options.samples, options, *tally, [&](std::mt19937_64& random, WorthTally& into) {
+                DrumMask main{0, 0};
+                std::vector<DrumMask> extra(shape.drums.size(), DrumMask{0, 0});
+                std::array<std::uint8_t, 100> pool{};
+                for (std::size_t c = 0; c < shape.drums.size(); ++c) {
+                    const PrizeDrum& drum = shape.drums[c];
+                    for (unsigned n = 0; n < drum.size(); ++n)
+                        pool[n] = static_cast<std::uint8_t>(n);
+                    // A partial shuffle: the first picks are the main numbers, the next the extra ones.
+                    for (unsigned i = 0; i < drum.mainPicks + drum.extraPicks; ++i) {
+                        std::swap(pool[i], pool[i + uniformBelow(random, drum.size() - i)]);
+                        setBit(i < drum.mainPicks ? main : extra[c], pool[i]);
+                    }
+                }
+                tallyMatches(prepared, main, extra, payer, into);
+            });
+        }
+        std::map<std::vector<unsigned>, std::size_t> alike; // tickets of the same counts share their odds
+        for (const WorthTicket& ticket : prepared)
+            ++alike[playedCounts(ticket)];
+        for (const auto& [played, count] : alike) {
+            worth.expectedReturn += static_cast<double>(count) * payer.expectedValue(played);
+            const MatchChances chances = matchChances(shape, played);
+            for (unsigned m = 0; m < chances.size(); ++m)
+                for (unsigned e = 0; e < chances[m].size(); ++e)
+                    if (const int t = payer.tierFor(played.front(), m, e); t != PrizePayer::kNone)
+                        worth.tiers[static_cast<std::size_t>(t)].expectedWins +=
+                            static_cast<double>(count) * chances[m][e];
+        }
+    }
+    if (!finished) {
+        worth.cancelled = true;
+        return worth;
+    }
+    const WorthTally& t = *tally;
+    worth.draws = t.draws;
+    const double n = static_cast<double>(t.draws);
+    for (unsigned m = 0; m <= mostMain; ++m)
+        for (unsigned e = 0; e <= mostExtra; ++e)
+            if (const std::uint64_t count = t.best[m * t.extraWidth + e]; count != 0)
+                worth.bestMatch.push_back({m, e, static_cast<double>(count) / n});
+    worth.anyPrize = static_cast<double>(t.anyPrize) / n;
+    if (!worth.exact)
+        worth.anyPrizeMargin = margin95(worth.anyPrize, t.draws);
+    for (std::size_t i = 0; i < worth.tiers.size(); ++i) {
+        worth.tiers[i].chance = static_cast<double>(t.tierAny[i]) / n;
+        if (!worth.exact)
+            worth.tiers[i].margin = margin95(worth.tiers[i].chance, t.draws);
+    }
+    worth.wheel = wheelFact(tickets, shape);
+    return worth;
+}
+
+std::optional<WheelFact> wheelFact(const TicketsView& tickets, const PrizeShape& shape)
+{
+    constexpr unsigned kMostWheelNumbers = 30;
+    if (shape.kind != PrizeShapeKind::matches || shape.drums.size() != 1 || tickets.count < 2)
+        return std::nullopt;
+    const PrizeDrum& drum = shape.drums.front();
+    const unsigned size = shape.standardPlayed();
+    std::vector<WorthTicket> prepared = matchTickets(tickets, shape);
+    DrumMask all{0, 0};
+    for (const WorthTicket& ticket : prepared) {
+        if (ticket.played != size)
+            return std::nullopt;
+        all[0] |= ticket.drums[0][0];
+        all[1] |= ticket.drums[0][1];
+    }
+    const unsigned v = popcount(all, DrumMask{~0ull, ~0ull});
+    if (v > kMostWheelNumbers || v <= size)
+        return std::nullopt;
+    // The wheel's numbers indexed 0 ... v - 1.
+    std::vector<NumberMask> masks;
+    for (const WorthTicket& ticket : prepared) {
+        NumberMask mask = 0;
+        unsigned index = 0;
+        for (unsigned n = 0; n < drum.size(); ++n) {
+            if (!((all[n / 64] >> (n % 64)) & 1))
+                continue;
+            if ((ticket.drums[0][n / 64] >> (n % 64)) & 1)
+                mask |= NumberMask{1} << index;
+            ++index;
+        }
+        masks.push_back(mask);
+    }
+    for (unsigned t = std::min(size, drum.mainPicks); t >= 2; --t) {
+        for (unsigned m = t; m <= std::min(drum.mainPicks, v); ++m) {
+            const auto proof = proveWheel(masks, Guarantee{v, t, m}, 0);
+            if (!proof || !proof.value().holds())
+                continue;
+            double fires = 0;
+            for (unsigned j = m; j <= std::min(drum.mainPicks, v); ++j)
+                fires += hypergeometricChance(drum.size(), v, drum.mainPicks, j);
+            return WheelFact{v, t, m, fires};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace karvo::play
