@@ -30,6 +30,11 @@ Failure cannotSize()
 {
     return writeFailure("DosSetFileSize, Failed. Change file name and retry");
 }
+Failure diskFull()
+{
+    return writeFailure("The disk is full: there is no room for the file. Nothing was changed; make room on "
+                        "the disk or save the file elsewhere.");
+}
 Failure cannotWrite()
 {
     return writeFailure("Cannot write to file.");
@@ -160,17 +165,15 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 }
 
 // Sets aside the disk space of the whole file, so that a full disk is found before any byte is written.
-// File systems that cannot set space aside get the file's length alone.
-bool reserveSpace(int fd, std::size_t length)
+// File systems that cannot set space aside get the file's length alone. The error number on failure.
+int reserveSpace(int fd, std::size_t length)
 {
     if (length == 0)
-        return true;
+        return 0;
     const int result = ::posix_fallocate(fd, 0, static_cast<off_t>(length));
-    if (result == 0)
-        return true;
     if (result != EOPNOTSUPP && result != EINVAL)
-        return false;
-    return ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+        return result;
+    return ::ftruncate(fd, static_cast<off_t>(length)) == 0 ? 0 : errno;
 }
 
 // The rename is already done when the folder is synced: a folder that cannot be synced (some file systems
@@ -240,11 +243,11 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         // Keeps the owner where the system lets us (it does for the owner's own group and for root).
         [[maybe_unused]] const int kept = ::fchown(temporary.fd, existing.st_uid, existing.st_gid);
     }
-    if (!reserveSpace(temporary.fd, bytes.size()))
-        return abandon(cannotSize());
+    if (const int reserved = reserveSpace(temporary.fd, bytes.size()); reserved != 0)
+        return abandon(reserved == ENOSPC || reserved == EDQUOT ? diskFull() : cannotSize());
     // The data must be on the disk before the rename makes it the file.
     if (!writeAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
-        return abandon(cannotWrite());
+        return abandon(errno == ENOSPC || errno == EDQUOT ? diskFull() : cannotWrite());
     if (seams.beforeCommit)
         seams.beforeCommit();
     if (temporary.path.empty() && !nameTemporary(temporary, target))
