@@ -11,9 +11,12 @@
 #include "game/ui/list_printing.h"
 #include "platform/busy_guard.h"
 #include "platform/cursors.h"
+#include "platform/first_event.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,8 +113,23 @@ EvidenceDialog::EvidenceDialog(AnalysisServices& services, QWidget* owner)
         if (!m_filling)
             showSet();
     });
+    // Only the table with the focus shows its row in the strong colour, so that a glance finds the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int id : {TestsTable, NumbersTable}) {
+            QTableWidget* shown = table(id);
+            QPalette colours = shown->palette();
+            const bool focused = now == shown;
+            colours.setColor(QPalette::Highlight, focused ? palette().color(QPalette::Highlight) : QColor(0xd5, 0xde, 0xea));
+            colours.setColor(QPalette::HighlightedText,
+                             focused ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+            shown->setPalette(colours);
+        }
+    });
     recompute();
     table(TestsTable)->setFocus(Qt::OtherFocusReason);
+    // A form that scrolls on a small screen would take the focus as the window shows: the tests keep it.
+    platform::onFirstEvent(*this, [](const QEvent& event) { return event.type() == QEvent::Show; },
+                           [this] { table(TestsTable)->setFocus(Qt::OtherFocusReason); });
 }
 
 EvidenceDialog::~EvidenceDialog() = default;
