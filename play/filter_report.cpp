@@ -1,6 +1,7 @@
 #include "filter_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace karvo::play {
@@ -9,8 +10,11 @@ std::string percentText(double share)
 {
     char text[32];
     const double percent = share * 100;
+    const double gap = 100 - percent;
     if (percent > 0 && percent < 0.01)
         std::snprintf(text, sizeof text, "%.2g %%", percent);
+    else if (gap > 0 && gap < 0.005) // all but a few: never rounded up to all
+        std::snprintf(text, sizeof text, "%.*f %%", static_cast<int>(std::ceil(-std::log10(gap))) + 1, percent);
     else
         std::snprintf(text, sizeof text, "%.2f %%", percent);
     return text;
@@ -70,6 +74,26 @@ std::vector<FailingTicket> failingTickets(const TicketBlock& tickets, unsigned c
         if (const unsigned failed = failedFilters(filters, history, judgedNumbers(tickets.ticket(i), cageCount)))
             failing.push_back({i, failed});
     return failing;
+}
+
+std::size_t removeFailingTickets(TicketBlock& tickets, const std::vector<FailingTicket>& failing)
+{
+    const std::size_t count = tickets.ticketCount();
+    std::size_t kept = 0;
+    auto next = failing.begin();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (next != failing.end() && next->index == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i)
+            tickets.setTicket(kept, tickets.ticket(i));
+        ++kept;
+    }
+    for (std::size_t i = kept; i < count; ++i)
+        tickets.setTicket(i, Ticket{});
+    storeTicketCount(tickets.bytes(), static_cast<std::uint16_t>(kept));
+    return kept;
 }
 
 } // namespace karvo::play
