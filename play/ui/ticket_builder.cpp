@@ -1,8 +1,8 @@
 #include "ticket_builder.h"
 
-#include "game/ui/file_context.h"
 #include "filter_profile.h"
 #include "filters_dialog.h"
+#include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "manual_editor.h"
@@ -18,10 +18,11 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "platform/title_room.h"
 #include "play/add_tickets.h"
 #include "play/bucket.h"
-#include "play/ticket_set.h"
 #include "play/filter_report.h"
+#include "play/ticket_set.h"
 #include "play_box.h"
 #include "play_box_windows.h"
 #include "play_services.h"
@@ -261,7 +262,8 @@ void TicketBuilder::buildControls(TicketSize size)
     m_filterStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_filterStatus->setGeometry(8, y, kWidth - 16, 6 * fontMetrics().height());
     y += 6 * fontMetrics().height() + 4;
-    client->setFixedSize(kWidth, y + 4);
+    // Wide enough for the desktop to show the whole title.
+    client->setFixedSize(std::max(kWidth, platform::titleRoom(*this)), y + 4);
     chooseMode();
     showFilterStatus();
 
@@ -382,8 +384,8 @@ void TicketBuilder::startWheel()
     // Searching on below the smallest size known is not worth the wait.
     if (sizes.lowerBound)
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
-    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options,
-                         storedFilters(m_app.profile, game));
+    m_run =
+        new WheelRun(m_app, m_playBox, centralWidget(), request, options, storedFilters(m_app.profile, game));
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)
             m_run->deleteLater();

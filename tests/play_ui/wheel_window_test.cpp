@@ -264,7 +264,10 @@ class WheelWindowTest : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
             QCOMPARE(f.messages.shown.size(), 1);
             QCOMPARE(f.messages.shown.last().title(), QString("Too many tickets for this game file."));
-            QCOMPARE(f.messages.shown.last().text(), QString("Reduce the number of tickets and try again."));
+            QCOMPARE(
+                f.messages.shown.last().text(),
+                QString("The wheel needs more tickets than a ticket file holds: wheel fewer numbers, or ask "
+                        "for a weaker guarantee (fewer hits)."));
             QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(c.present));
         }
     }
