@@ -35,6 +35,11 @@ Failure diskFull()
     return writeFailure("The disk is full: there is no room for the file. Nothing was changed; make room on "
                         "the disk or save the file elsewhere.");
 }
+Failure ownedInSharedFolder()
+{
+    return writeFailure("The file belongs to another user, and its shared folder lets only a file's owner "
+                        "replace it. Nothing was changed; save it under another name.");
+}
 Failure cannotWrite()
 {
     return writeFailure("Cannot write to file.");
@@ -209,8 +214,10 @@ bool isWriterTemporary(const std::string& fileName)
 }
 
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           const WriteSeams& seams)
+                           const WriteSeams& seams, WriteNotes* notes)
 {
+    if (notes)
+        *notes = {};
     if (path.empty())
         return cannotOpen();
     const auto resolved = resolvedTarget(path);
@@ -227,6 +234,15 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
     // (A read-only file system is found when the new file cannot be made, as for a new target.)
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         return cannotWrite();
+    // A sticky folder (a shared one, as /tmp) lets only the owner of a file, or of the folder, replace it:
+    // said before anything is written.
+    struct stat folder
+    {
+    };
+    const uid_t user = ::geteuid();
+    if (replacing && user != 0 && existing.st_uid != user && ::stat(folderOf(target).c_str(), &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) && folder.st_uid != user)
+        return ownedInSharedFolder();
 
     Temporary temporary = createTemporary(target, seams);
     if (temporary.fd < 0)
@@ -240,8 +256,12 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
     if (replacing) {
         if (::fchmod(temporary.fd, existing.st_mode & 07777) != 0)
             return abandon(cannotOpen());
-        // Keeps the owner where the system lets us (it does for the owner's own group and for root).
-        [[maybe_unused]] const int kept = ::fchown(temporary.fd, existing.st_uid, existing.st_gid);
+        // Keeps the owner where the system lets us (root may), else at least the group (a member may).
+        if (::fchown(temporary.fd, existing.st_uid, existing.st_gid) != 0) {
+            [[maybe_unused]] const int group = ::fchown(temporary.fd, static_cast<uid_t>(-1), existing.st_gid);
+            if (notes)
+                notes->ownerChanged = existing.st_uid != user;
+        }
     }
     if (const int reserved = reserveSpace(temporary.fd, bytes.size()); reserved != 0)
         return abandon(reserved == ENOSPC || reserved == EDQUOT ? diskFull() : cannotSize());

@@ -2,6 +2,7 @@
 
 #include "base/file_write.h"
 #include "file_context.h"
+#include "game/file_names.h"
 #include "platform/message_service.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ FileServices::FileServices(FileContext& files, platform::MessageService& message
 {}
 
 bool FileServices::showFileDialog(QWidget* owner, const QString& title, const QString& okText, QString& path,
-                                  FileDialogMode mode)
+                                  FileDialogMode mode, const QString& addedExtension)
 {
     platform::FileDialogRequest request;
     request.mode = mode;
@@ -29,11 +30,16 @@ bool FileServices::showFileDialog(QWidget* owner, const QString& title, const QS
     request.okText = okText;
     request.initialPath = path;
     request.helpPanel = mode == FileDialogMode::Open ? kOpenDialogHelpPanel : kSaveAsDialogHelpPanel;
+    if (mode == FileDialogMode::SaveAs)
+        request.addedExtension = addedExtension;
     const auto chosen = m_chooser.choose(owner, request);
     m_files.fileDialogCancelled = !chosen;
     if (!chosen)
         return false;
     path = *chosen;
+    if (mode == FileDialogMode::SaveAs && !addedExtension.isEmpty())
+        path = QFile::decodeName(QByteArray::fromStdString(
+            withExtensionAdded(QFile::encodeName(path).toStdString(), QFile::encodeName(addedExtension).toStdString())));
     return true;
 }
 
@@ -42,14 +48,23 @@ bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const
 {
     const std::string file = QFile::encodeName(path).toStdString();
     Result<FileLock> taken = held ? Result<FileLock>(FileLock()) : lockFile(file);
+    WriteNotes notes;
     const Status written =
-        taken ? writeFileAtomically(file, std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                                    static_cast<std::size_t>(data.size())))
+        taken ? writeFileAtomically(file,
+                                    std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                              static_cast<std::size_t>(data.size())),
+                                    {}, &notes)
               : Status(taken.failure());
     if (!written) {
         m_messages.error(owner, written.failure());
         return false;
     }
+    if (notes.ownerChanged)
+        m_messages.information(owner, QStringLiteral("File Saved"),
+                               QFileInfo(path).fileName() +
+                                   QStringLiteral(" was saved, but it now belongs to you: the system does not "
+                                                  "let its owner be kept. Its owner may no longer be able to "
+                                                  "change it."));
     m_files.firstFileDialog = false;
     return true;
 }
@@ -112,9 +127,14 @@ bool canWrite(const QString& path)
 
 bool FileServices::saveWithDialog(const SaveRequest& request)
 {
+    // A file of the kind is found again by the Open dialog's mask only with its extension.
+    const QString extension = !request.extension.isEmpty()
+                                  ? request.extension
+                                  : QFile::decodeName(QByteArray::fromStdString(
+                                        extensionOf(QFile::encodeName(*request.path).toStdString())));
     for (;;) {
         if (!showFileDialog(request.owner, request.title, QStringLiteral("Save"), *request.path,
-                            FileDialogMode::SaveAs))
+                            FileDialogMode::SaveAs, extension))
             return false;
         const bool existed = QFileInfo::exists(*request.path);
         if (!canWrite(*request.path)) {
