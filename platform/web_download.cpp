@@ -119,24 +119,28 @@ void WebDownload::ended()
     const QNetworkReply::NetworkError error = m_reply->error();
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (status >= 400) {
-        fail(downloadFailure(QStringLiteral("The server answered %1 %2 for %3.").arg(status).arg(reason, m_address)));
+        fail(downloadFailure(
+            QStringLiteral("The server answered %1 %2 for %3.").arg(status).arg(reason, m_address)));
     } else if (error == QNetworkReply::TooManyRedirectsError) {
         fail(downloadFailure(QStringLiteral("%1 sent the download on more than %2 times; it was stopped.")
                                  .arg(m_address)
                                  .arg(m_limits.maxRedirects)));
     } else if (announced > 0 && m_bytes.size() < announced) {
-        fail(downloadFailure(QStringLiteral("The download from %1 was cut short: %2 of %3 bytes came. Nothing "
-                                            "was read from it.")
-                                 .arg(m_address)
-                                 .arg(m_bytes.size())
-                                 .arg(announced)));
+        fail(
+            downloadFailure(QStringLiteral("The download from %1 was cut short: %2 of %3 bytes came. Nothing "
+                                           "was read from it.")
+                                .arg(m_address)
+                                .arg(m_bytes.size())
+                                .arg(announced)));
     } else if (error != QNetworkReply::NoError) {
-        fail(downloadFailure(QStringLiteral("%1 could not be downloaded: %2.").arg(m_address, m_reply->errorString())));
+        fail(downloadFailure(
+            QStringLiteral("%1 could not be downloaded: %2.").arg(m_address, m_reply->errorString())));
     } else if (looksLikeWebPage(m_bytes)) {
-        fail(downloadFailure(QStringLiteral("%1 gave a web page, not a file of draws. The lottery's site may have "
-                                            "moved its results: open the address in a browser to find the "
-                                            "file's new address.")
-                                 .arg(m_address)));
+        fail(downloadFailure(
+            QStringLiteral("%1 gave a web page, not a file of draws. The lottery's site may have "
+                           "moved its results: open the address in a browser to find the "
+                           "file's new address.")
+                .arg(m_address)));
     } else {
         m_silence.stop();
         m_result = Result<QByteArray>(std::move(m_bytes));

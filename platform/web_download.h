@@ -10,7 +10,6 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-
 #include <optional>
 
 class QNetworkAccessManager;

@@ -62,18 +62,20 @@ class WebDownloadTest : public QObject
         using K = Answer::Kind;
         QTest::newRow("not found") << QByteArray("/gone") << int(K::file) << 404 << QByteArray("x")
                                    << "The server answered 404 Not Found for";
-        QTest::newRow("server error") << QByteArray("/e") << int(K::file) << 500 << QByteArray("x")
-                                      << "The server answered 500";
+        QTest::newRow("server error")
+            << QByteArray("/e") << int(K::file) << 500 << QByteArray("x") << "The server answered 500";
         QTest::newRow("silent") << QByteArray("/s") << int(K::silent) << 200 << QByteArray()
                                 << "sent nothing for 0.3 seconds";
-        QTest::newRow("larger than announced limit") << QByteArray("/big") << int(K::file) << 200
-                                                     << QByteArray(5000, 'x') << "is larger than";
+        QTest::newRow("larger than announced limit")
+            << QByteArray("/big") << int(K::file) << 200 << QByteArray(5000, 'x') << "is larger than";
         QTest::newRow("endless") << QByteArray("/endless") << int(K::endless) << 200 << QByteArray(700, '1')
                                  << "is larger than";
-        QTest::newRow("cut short") << QByteArray("/cut") << int(K::cutShort) << 200 << kCsv << "was cut short";
+        QTest::newRow("cut short") << QByteArray("/cut") << int(K::cutShort) << 200 << kCsv
+                                   << "was cut short";
         QTest::newRow("web page as the file")
             << QByteArray("/page") << int(K::file) << 200
-            << QByteArray("  <!DOCTYPE html><html><body>Results have moved</body></html>") << "gave a web page";
+            << QByteArray("  <!DOCTYPE html><html><body>Results have moved</body></html>")
+            << "gave a web page";
     }
 
     void everyFaultIsNamed()
@@ -84,10 +86,13 @@ class WebDownloadTest : public QObject
         QFETCH(QByteArray, body);
         QFETCH(QString, named);
         LocalHttpServer server;
-        server.answer(path, {static_cast<Answer::Kind>(kind), status, status == 404   ? "Not Found"
-                                                                     : status == 500 ? "Internal Server Error"
-                                                                                     : "OK",
-                             body, {}});
+        server.answer(path, {static_cast<Answer::Kind>(kind),
+                             status,
+                             status == 404   ? "Not Found"
+                             : status == 500 ? "Internal Server Error"
+                                             : "OK",
+                             body,
+                             {}});
         const auto got = platform::downloadAndWait(server.url(path), quickLimits());
         QVERIFY(!got.ok());
         QCOMPARE(got.failure().title, std::string(platform::kDownloadTitle));

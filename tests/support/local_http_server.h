@@ -15,7 +15,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <memory>
 
 namespace karvo::test {
@@ -63,7 +62,10 @@ class LocalHttpServer : public QObject
     }
 
     void answer(const QByteArray& path, Answer answer) { m_answers.insert(path, std::move(answer)); }
-    void file(const QByteArray& path, const QByteArray& body) { answer(path, {Answer::Kind::file, 200, "OK", body, {}}); }
+    void file(const QByteArray& path, const QByteArray& body)
+    {
+        answer(path, {Answer::Kind::file, 200, "OK", body, {}});
+    }
     void redirect(const QByteArray& path, int status, const QByteArray& to)
     {
         answer(path, {Answer::Kind::file, status, "Moved", {}, {{"Location", url(to).toUtf8()}}});
@@ -96,7 +98,8 @@ class LocalHttpServer : public QObject
 
     void respond(QTcpSocket* socket, const QByteArray& path)
     {
-        const Answer answer = m_answers.value(path, Answer{Answer::Kind::file, 404, "Not Found", "no such file", {}});
+        const Answer answer =
+            m_answers.value(path, Answer{Answer::Kind::file, 404, "Not Found", "no such file", {}});
         if (answer.kind == Answer::Kind::silent)
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
