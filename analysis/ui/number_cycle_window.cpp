@@ -10,6 +10,7 @@
 #include "karvo/library.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/key_rules.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 namespace karvo::analysis::ui {
@@ -117,9 +117,7 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
     makeMenu();
     makeButtons();
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &NumberCycleWindow::showHelp);
+    platform::addHelpKey(*this, [this] { showHelp(); });
 
     platform::restorePlacementOr(
         *this, services.profile, platform::setting::kNumberCyclePlacement, services.screenHeight,
