@@ -48,4 +48,9 @@ inline constexpr int kCsvMappingSize = 512;
 inline constexpr char kBucketApplication[] = "PMKARVOBKT";
 inline constexpr int kBucketSize = 606;
 
+// Application "PMKARVOFILTER": the ticket filters last set for each game (their text form), keyed by the
+// game's name.
+inline constexpr char kFilterApplication[] = "PMKARVOFILTER";
+inline constexpr int kFilterTextSize = 512;
+
 } // namespace karvo::platform::setting

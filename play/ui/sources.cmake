@@ -8,6 +8,14 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/filter_profile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filter_profile.h
+  ${CMAKE_CURRENT_LIST_DIR}/filter_shares.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filter_shares.h
+  ${CMAKE_CURRENT_LIST_DIR}/filtered_wheel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filtered_wheel.h
+  ${CMAKE_CURRENT_LIST_DIR}/filters_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filters_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/manual_editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manual_editor.h
   ${CMAKE_CURRENT_LIST_DIR}/manual_ids.cpp

@@ -354,3 +354,35 @@ TEST(FileRead, SpaceSetAsidePastTheEndCountsOnlyUpToTheLimit)
     EXPECT_EQ(loaded.value().drawCount(), 10u);
     EXPECT_LE(loaded.value().capacity(), game::imageSize(game::kMaxDraws));
 }
+
+TEST(FileWrite, AnotherUsersFileInASharedFolderIsRefusedOrSavedSayingWhoseItIsNow)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    for (const bool sticky : {true, false}) {
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), sticky ? 01777 : 0777); // shared: anyone may create files here
+        const std::string game = folder.file("FAMILY.KRV");
+        writeFile(game, "the family's game");
+        ::chmod(game.c_str(), 0666); // and anyone may change this one
+        // 0: refused with the reason, 1: saved with the owner's change told, else a wrong outcome.
+        const int status = inChild(
+            [&] {
+                WriteNotes notes;
+                const Status written = writeFileAtomically(
+                    game, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("mine"), 4), {},
+                    &notes);
+                if (!written.ok())
+                    return written.failure().text.starts_with("The file belongs to another user, and its "
+                                                              "shared folder lets only a file's owner replace it.")
+                               ? 0
+                               : 2;
+                return notes.ownerChanged ? 1 : 3;
+            },
+            true);
+        ASSERT_TRUE(WIFEXITED(status)) << sticky;
+        EXPECT_EQ(WEXITSTATUS(status), sticky ? 0 : 1) << sticky;
+        EXPECT_EQ(readFile(game), sticky ? "the family's game" : "mine");
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"FAMILY.KRV"});
+    }
+}
