@@ -80,6 +80,11 @@ std::optional<QString> QtFileChooser::choose(QWidget* owner, const FileDialogReq
         dialog.setNameFilters(filters);
     if (!initial.fileName.isEmpty())
         dialog.selectFile(initial.fileName);
+    if (!open && !request.addedExtension.isEmpty()) {
+        dialog.setDefaultSuffix(request.addedExtension);
+        dialog.setLabelText(QFileDialog::FileName,
+                            QStringLiteral("File name (.%1 is added when it has none):").arg(request.addedExtension));
+    }
     giveReadableSize(dialog, owner);
     addHelpKey(dialog, [this, &dialog, panel = request.helpPanel] { m_help.showPanel(panel, &dialog); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

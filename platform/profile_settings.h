@@ -37,6 +37,7 @@ inline constexpr ProfilePlacement kTicketBuilderPlacement = windowPlacement("TIC
 inline constexpr ProfilePlacement kManualEntryPlacement = windowPlacement("MANUALSWP");
 inline constexpr ProfilePlacement kWinnersCirclePlacement = windowPlacement("WINNERSWP");
 inline constexpr ProfilePlacement kWinnersBoxPlacement = windowPlacement("RESULTSDLGSWP");
+inline constexpr ProfilePlacement kBacktestPlacement = windowPlacement("BACKTESTDLGSWP");
 
 // Application "PMKARVOCSV": the CSV mapping each game was last read with (its text form), keyed by the
 // game's name.

@@ -1,7 +1,13 @@
 # Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
 # with the gate through which new tickets enter the set, the wheel's progress, the proof of a guarantee,
-# the ticket editor, and the Winners Circle with its Winners Box.
+# the ticket editor, the Winners Circle with its Winners Box, and the Backtest of a rule.
 add_library(karvo_play_ui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_chart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_chart.h
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_window.h
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.cpp

@@ -32,7 +32,7 @@ const int requestedPanels[] = {
 // Panels of the other windows: their help subtables, F1 by control and their extended help.
 const int otherWindowPanels[] = {
     // analysis windows
-    2421, 2444, 2423, 2350, 2432, 2433,
+    2421, 2444, 2423, 2350, 2432, 2433, 3600,
     // Number Cycle
     3180, 3182, 3183, 3184, 3185, 3186, 3188, 3190, 2425, 2426, 3044, 3192, 2429, 2428, 20110,
     // PlayBox
