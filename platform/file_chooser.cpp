@@ -81,6 +81,11 @@ std::optional<QString> QtFileChooser::choose(QWidget* owner, const FileDialogReq
         dialog.setNameFilters(filters);
     if (!initial.fileName.isEmpty())
         dialog.selectFile(initial.fileName);
+    if (!open && !request.addedExtension.isEmpty()) {
+        dialog.setDefaultSuffix(request.addedExtension);
+        dialog.setLabelText(QFileDialog::FileName,
+                            QStringLiteral("File name (.%1 is added when it has none):").arg(request.addedExtension));
+    }
     giveReadableSize(dialog, owner);
     auto* help = new QShortcut(QKeySequence::HelpContents, &dialog);
     QObject::connect(help, &QShortcut::activated, &dialog,

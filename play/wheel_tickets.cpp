@@ -128,20 +128,38 @@ Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOp
                         searched.value().greedySize, searched.value().cancelled};
 }
 
-Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
-                                const std::vector<Ticket>& tickets)
+namespace {
+
+// The wheel's tickets the set does not hold yet, each once.
+std::vector<Ticket> freshTickets(const TicketBlock& block, const game::GameHeader& game,
+                                 const std::vector<Ticket>& tickets)
 {
     const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
     std::set<TicketKey> held;
     for (std::size_t i = 0; i < block.ticketCount(); ++i)
         held.insert(ticketKey(block.ticket(i), cages));
     std::vector<Ticket> fresh;
-    std::uint64_t numbers = 0;
     for (const Ticket& ticket : tickets)
-        if (held.insert(ticketKey(ticket, cages)).second) {
+        if (held.insert(ticketKey(ticket, cages)).second)
             fresh.push_back(ticket);
-            numbers += ticket.numberCount;
-        }
+    return fresh;
+}
+
+} // namespace
+
+std::size_t freshWheelTickets(const TicketBlock& block, const game::GameHeader& game,
+                              const std::vector<Ticket>& tickets)
+{
+    return freshTickets(block, game, tickets).size();
+}
+
+Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
+                                const std::vector<Ticket>& tickets)
+{
+    const std::vector<Ticket> fresh = freshTickets(block, game, tickets);
+    std::uint64_t numbers = 0;
+    for (const Ticket& ticket : fresh)
+        numbers += ticket.numberCount;
     if (fresh.empty())
         return std::size_t{0};
     // Every wheel ticket plays the same count of numbers.

@@ -278,9 +278,10 @@ bool CalculateCombinationsDialog::save()
     const std::optional<std::string> listing = listingText();
     if (!listing)
         return false;
-    // The game's own file name stays as it is: the list is proposed beside it as an .EXP file.
-    QString path = QFile::decodeName(QByteArray::fromStdString(
-        game::withExtension(QFile::encodeName(m_services.files.gameFileName).toStdString(), "EXP")));
+    // The game's own file name stays as it is: the list is proposed beside it with an extension of its own,
+    // never the .EXP the game's export proposes, so that neither save offers to write over the other.
+    QString path = QFile::decodeName(QByteArray::fromStdString(game::withExtension(
+        QFile::encodeName(m_services.files.gameFileName).toStdString(), analysis::kCombinationListExtension)));
     game::SaveRequest request;
     request.owner = this;
     request.title = QStringLiteral("SaveAs");

@@ -419,6 +419,24 @@ class PlatformTest : public QObject
         QCOMPARE(run, QList<int>{11});
     }
 
+    // The save dialog says which extension a name typed without one is given, and gives it.
+    void theSaveChooserSaysItAddsTheExtension()
+    {
+        test::FakeHelp help;
+        QtFileChooser chooser(help);
+        QWidget owner;
+        owner.show();
+        QTemporaryDir dir;
+        QString label, suffix;
+        lookAtModal<QFileDialog>([&](QFileDialog& d) {
+            label = d.labelText(QFileDialog::FileName);
+            suffix = d.defaultSuffix();
+        });
+        chooser.choose(&owner, {FileDialogMode::SaveAs, "SaveAs", "Save", dir.filePath("*.PLA"), 3099, "PLA"});
+        QCOMPARE(label, QString("File name (.PLA is added when it has none):"));
+        QCOMPARE(suffix, QString("PLA"));
+    }
+
     void theFileChooserOpensReadableWithAllFilesOffered()
     {
         test::FakeHelp help;
@@ -438,7 +456,7 @@ class PlatformTest : public QObject
                     modes << details->header()->sectionResizeMode(column);
         });
         const auto chosen =
-            chooser.choose(&owner, {FileDialogMode::Open, "Open", "~Open", dir.filePath("*.KRV"), 2356});
+            chooser.choose(&owner, {FileDialogMode::Open, "Open", "~Open", dir.filePath("*.KRV"), 2356, {}});
         QVERIFY(!chosen);
         const QSize screen = owner.screen()->availableGeometry().size();
         QCOMPARE(size, QSize(860, 520).boundedTo(screen * 9 / 10));
