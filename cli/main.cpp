@@ -49,7 +49,7 @@ constexpr Command kCommands[] = {
      filterCommand},
     {"wheel",
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
-     "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
+     "[--cycle] " KARVO_FILTER_SYNOPSIS " -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
      "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
     {"backtest",
      "KRV --strategy S [--strategy S ...] [--tickets N] [--random R] [--seed S] [--from A] [--to B] "
