@@ -75,7 +75,7 @@ class GeneralStatisticsDialog : public TemplateDialog
     void closeList();
 
     // What the cycle graph shows now; General Statistics keeps that when the set or the range changes.
-    void setGraphShown(GraphShown graph) { m_graph = graph; }
+    void setGraphShown(std::optional<CycleGraph> graph) { m_graph = graph; }
 
     platform::SpinButton* spin(int controlId) const;
     QLabel* text(int controlId) const;
@@ -112,7 +112,7 @@ class GeneralStatisticsDialog : public TemplateDialog
 
     QPointer<StatisticsListWindow> m_list;
     std::unique_ptr<game::ListPrinting> m_printing; // this window's and its list's
-    GraphShown m_graph = GraphShown::none;
+    std::optional<CycleGraph> m_graph = std::nullopt;
     bool m_initializing = false;
     bool m_busy = false;
 };

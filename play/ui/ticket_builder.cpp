@@ -259,9 +259,8 @@ void TicketBuilder::buildControls(TicketSize size)
     m_filterStatus->setPalette(labels);
     m_filterStatus->setWordWrap(true);
     m_filterStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_filterStatus->setGeometry(8, y, kWidth - 16, 6 * fontMetrics().height());
-    y += 6 * fontMetrics().height() + 4;
-    client->setFixedSize(kWidth, y + 4);
+    m_filterStatus->setGeometry(8, y, kWidth - 16, fontMetrics().height());
+    client->setFixedSize(kWidth, y + fontMetrics().height() + 8);
     chooseMode();
     showFilterStatus();
 
@@ -470,12 +469,26 @@ void TicketBuilder::showFilterStatus(const QString& outcome)
         m_app.files.game ? storedFilters(m_app.profile, m_app.files.game->header()) : TicketFilters{};
     if (!filters.any()) {
         m_filterStatus->setText(QStringLiteral("No filters."));
-        return;
+    } else {
+        QStringList named;
+        for (const FilterKind kind : activeFilters(filters))
+            named << QString::fromStdString(describeFilter(filters, kind));
+        QString text = QStringLiteral("Filters: %1.").arg(named.join(QStringLiteral(", ")));
+        if (!outcome.isEmpty())
+            text += QLatin1Char(' ') + outcome;
+        m_filterStatus->setText(text + QLatin1Char(' ') + QString::fromLatin1(kFilterTruthShort));
     }
-    QString text = QStringLiteral("Filters: %1.").arg(QString::fromStdString(formatFilters(filters)));
-    if (!outcome.isEmpty())
-        text += QLatin1Char(' ') + outcome;
-    m_filterStatus->setText(text + QLatin1Char(' ') + QString::fromLatin1(kFilterTruthShort));
+    // The line grows with what it says, and the window with it: the truth about filters is never cut off.
+    m_filterStatus->resize(m_filterStatus->width(), m_filterStatus->heightForWidth(m_filterStatus->width()));
+    if (QWidget* client = m_filterStatus->parentWidget()) {
+        client->setFixedSize(kWidth, m_filterStatus->geometry().bottom() + 8);
+        if (centralWidget() == client) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            adjustSize();
+            setFixedSize(sizeHint());
+        }
+    }
 }
 
 void TicketBuilder::savePlacement()
