@@ -2,15 +2,13 @@
 
 #include "base/failure.h"
 #include "game/game_block.h"
+#include "platform/background_job.h"
 #include "play/check_request.h"
 #include "play/ticket_block.h"
 
 #include <QObject>
-#include <atomic>
 #include <memory>
 #include <vector>
-
-class QThread;
 
 namespace karvo::play::ui {
 
@@ -25,11 +23,11 @@ class WinnersCheck : public QObject
     using Wins = Result<std::vector<WinnerRecord>>;
 
     explicit WinnersCheck(QObject* parent = nullptr);
-    ~WinnersCheck() override; // stops a check still running and waits for its thread
+    // A check still running is stopped and its thread waited for (its job goes with this).
 
     // Starts the check; false (and nothing started) while another one runs.
     bool start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request);
-    bool running() const { return m_thread != nullptr; }
+    bool running() const { return m_job.running(); }
     // Asks the running check to stop: it then ends with "The check was stopped.".
     void cancel();
 
@@ -41,7 +39,7 @@ class WinnersCheck : public QObject
     void done();
 
     std::shared_ptr<Work> m_work;
-    QThread* m_thread = nullptr;
+    platform::BackgroundJob m_job;
 };
 
 } // namespace karvo::play::ui

@@ -1,3 +1,4 @@
+#include "platform/background_job.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/file_chooser.h"
@@ -6,6 +7,7 @@
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/recent_files.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/spin_button.h"
@@ -28,9 +30,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <QWidget>
@@ -240,6 +244,67 @@ class PlatformTest : public QObject
         }
     }
 
+    void aBackgroundJobTellsItsEndOnceOnTheStartingThread()
+    {
+        platform::BackgroundJob job;
+        int told = 0;
+        QThread* toldOn = nullptr;
+        QObject::connect(&job, &platform::BackgroundJob::finished, [&] {
+            ++told;
+            toldOn = QThread::currentThread();
+        });
+        std::atomic<bool> release{false};
+        QVERIFY(job.start([&](const std::atomic<bool>&) {
+            while (!release)
+                QThread::yieldCurrentThread();
+        }));
+        QVERIFY(job.running());
+        QVERIFY(!job.start([](const std::atomic<bool>&) {})); // one job at a time
+        release = true;
+        QTRY_COMPARE(told, 1);
+        QCOMPARE(toldOn, QThread::currentThread());
+        QVERIFY(!job.running());
+        QVERIFY(!job.cancelled());
+
+        // Waited for: told at once, and not again when the thread's end comes through the event loop.
+        QVERIFY(job.start([](const std::atomic<bool>& cancel) {
+            while (!cancel)
+                QThread::yieldCurrentThread();
+        }));
+        job.cancel();
+        job.wait();
+        QCOMPARE(told, 2);
+        QVERIFY(job.cancelled());
+        QCoreApplication::processEvents();
+        QCOMPARE(told, 2);
+    }
+
+    void aBackgroundJobStillRunningIsStoppedWithItsOwner()
+    {
+        std::atomic<bool> stopped{false};
+        {
+            platform::BackgroundJob job;
+            job.start([&](const std::atomic<bool>& cancel) {
+                while (!cancel)
+                    QThread::yieldCurrentThread();
+                stopped = true;
+            });
+        }
+        QVERIFY(stopped);
+    }
+
+    void aWindowIsAtMostNineTenthsOfItsScreen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen != nullptr);
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        QCOMPARE(platform::withinScreen(QSize(100, 80), screen), QSize(100, 80));
+        QCOMPARE(platform::withinScreen(room, screen), room);
+        QCOMPARE(platform::withinScreen(QSize(100, 100000), screen), QSize(100, room.height()));
+        QCOMPARE(platform::withinScreen(QSize(100000, 80), screen), QSize(room.width(), 80));
+        QCOMPARE(platform::withinScreen(QSize(100000, 100000), nullptr), QSize(100000, 100000));
+    }
+
     void spinButtonWrapsWithinItsLimitsAndTakesAnyTypedNumber()
     {
         SpinButton spin;
@@ -417,6 +482,19 @@ class PlatformTest : public QObject
         QCOMPARE(window.menuBar()->actions().size(), 1);
         actions.value(11)->trigger();
         QCOMPARE(run, QList<int>{11});
+    }
+
+    void theRecentFilesPutTheLastFirstWithoutRepeats()
+    {
+        using platform::withRecentFile;
+        QCOMPARE(withRecentFile({}, "/a"), QStringList({"/a"}));
+        QCOMPARE(withRecentFile({"/a", "/b", "/c"}, "/c"), QStringList({"/c", "/a", "/b"}));
+        QCOMPARE(withRecentFile({"/a", "/b", "/c", "/d"}, "/e"), QStringList({"/e", "/a", "/b", "/c"}));
+        QCOMPARE(withRecentFile({"/a"}, ""), QStringList({"/a"}));
+        QCOMPARE(platform::decodeRecentFiles(platform::encodeRecentFiles({"/x y/é.KRV", "/b"})),
+                 QStringList({"/x y/é.KRV", "/b"}));
+        // A damaged value: empty lines, repeats and more than four are left out.
+        QCOMPARE(platform::decodeRecentFiles("/a\n\n/a\n/b\n/c\n/d\n/e"), QStringList({"/a", "/b", "/c", "/d"}));
     }
 
     // The save dialog says which extension a name typed without one is given, and gives it.
