@@ -1,9 +1,11 @@
 // Wheels: the greedy construction of C(v, 6, t) for v = 10 ... 25 and t = 3, 4, and the exact proof of a
 // 1,000-ticket wheel over 30 numbers for 4 if 4, as the kernel and as the path `karvo wheel verify` runs
-// (ticket records read back into masks, then the proof). Run a Release build.
+// (ticket records read back into masks, then the proof); the lotto designs t if 6 over 49 numbers, built and
+// proven. Run a Release build.
 
 #include "play/ticket_block.h"
 #include "play/wheel_bounds.h"
+#include "play/wheel_lotto.h"
 #include "play/wheel_search.h"
 #include "play/wheel_tickets.h"
 #include "synthetic_games.h"
@@ -81,6 +83,41 @@ void verifyCommandPath(benchmark::State& state)
     state.counters["tickets"] = static_cast<double>(block.ticketCount());
 }
 BENCHMARK(verifyCommandPath)->Unit(benchmark::kMillisecond);
+
+// "t if 6" over all 49 numbers as `karvo wheel --numbers 1-49 --m 6` builds it: the lotto design of groups
+// covered t if t (a move budget in place of the command's time), proven over all 13,983,816 draws.
+void lottoDesignOf49(benchmark::State& state)
+{
+    const auto t = static_cast<unsigned>(state.range(0));
+    WheelSearchOptions options;
+    options.movesPerThread = 200000;
+    options.threads = 0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto design = lottoDesign({49, t, 6}, 6, options);
+        size = design.value().tickets.size();
+        benchmark::DoNotOptimize(design);
+    }
+    state.counters["tickets"] = static_cast<double>(size);
+    state.counters["bound"] = static_cast<double>(countingBound(49, 6, t, 6));
+    if (const auto known = bestKnownLotto({49, t, 6}, 6))
+        state.counters["best_known"] = *known;
+}
+BENCHMARK(lottoDesignOf49)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The proof alone of the 2 if 6 design over 49 numbers.
+void lottoProofOf49(benchmark::State& state)
+{
+    WheelSearchOptions options;
+    options.movesPerThread = 20000;
+    const auto design = lottoDesign({49, 2, 6}, 6, options);
+    for (auto _ : state) {
+        auto proof = proveWheel(design.value().tickets, {49, 2, 6});
+        benchmark::DoNotOptimize(proof);
+    }
+    state.counters["tickets"] = static_cast<double>(design.value().tickets.size());
+}
+BENCHMARK(lottoProofOf49)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

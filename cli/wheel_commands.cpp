@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "filter_options.h"
 #include "play/wheel_filtered_proof.h"
+#include "play/wheel_lotto.h"
 #include "ticket_loading.h"
 #include "play/ticket_block.h"
 #include "play/wheel_report.h"
@@ -147,6 +148,11 @@ int buildWheelFile(const Arguments& arguments, Console& console)
         return reportFailure(console, appended.failure());
     if (const Status written = writeOutputFile(*output, block.image()); !written)
         return reportFailure(console, written.failure());
+    // A lotto design says what it was proven over; a plain proof over fewer draws (filters) says it the usual way.
+    const std::vector<unsigned>& groups = built.value().lottoGroups;
+    if (!groups.empty() && filtered.empty())
+        return printText(console,
+                         play::lottoReportText(tickets.size(), groups, request.guarantee(), request.ticketSize));
     return printText(console, play::wheelReportText(tickets.size(), request.guarantee(), request.ticketSize,
                                                     filtered.empty()) +
                                   filtered);

@@ -15,6 +15,8 @@ inline constexpr ProfileNumber kFastGraph = settingsNumber("FASTGRAF");  // fast
 // (0 upright, 1 across).
 inline constexpr ProfileNumber kPreviewPages = settingsNumber("PREVIEWPAGES");
 inline constexpr ProfileNumber kPreviewOrientation = settingsNumber("PREVIEWORIENT");
+// The seconds the Ticket Builder last gave a wheel search.
+inline constexpr ProfileNumber kWheelSeconds = settingsNumber("WHEELSECS");
 // Present: the program ends without asking.
 inline constexpr ProfileBytes kCloseMessage{kSettingsApplication, "CLOSEMSG", 36};
 

@@ -3,6 +3,7 @@
 #include "add_tickets.h"
 #include "ticket_make.h"
 #include "wheel_bounds.h"
+#include "wheel_lotto.h"
 
 #include <algorithm>
 #include <bit>
@@ -67,6 +68,8 @@ Status checkWheelRequest(const WheelRequest& request, const game::GameHeader& ga
     }
     if (entries > kEntryCount)
         return wheelFailure("A ticket of this game cannot hold that many numbers.");
+    if (wantsLottoDesign(request.guarantee(), request.ticketSize))
+        return {};
     return checkWheelShape(request.guarantee(), request.ticketSize);
 }
 
@@ -116,6 +119,13 @@ std::vector<NumberMask> wheelMasks(const TicketBlock& tickets, unsigned cageCoun
 Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOptions& options,
                                 WheelSearchControl* control)
 {
+    if (wantsLottoDesign(request.guarantee(), request.ticketSize)) {
+        auto design = lottoDesign(request.guarantee(), request.ticketSize, options, control);
+        if (!design)
+            return design.failure();
+        return WheelOutcome{std::move(design.value().tickets), std::move(design.value().proof), 0,
+                            design.value().cancelled, std::move(design.value().groups)};
+    }
     auto searched = searchWheel(request.guarantee(), request.ticketSize, options, control);
     if (!searched)
         return searched.failure();
@@ -125,7 +135,7 @@ Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOp
     if (!proof.value().holds())
         return wheelFailure("The wheel built does not keep its guarantee; nothing was added.");
     return WheelOutcome{std::move(searched.value().tickets), std::move(proof).value(),
-                        searched.value().greedySize, searched.value().cancelled};
+                        searched.value().greedySize, searched.value().cancelled, {}};
 }
 
 namespace {

@@ -59,9 +59,10 @@ struct WheelOutcome
     WheelProof proof;
     std::size_t greedySize = 0;
     bool cancelled = false;
+    std::vector<unsigned> lottoGroups; // built as a lotto design of these groups; empty when searched whole
 };
 
-// Searches the wheel and proves it; a wheel whose proof fails is never handed out.
+// Searches the wheel (a lotto design when wantsLottoDesign says so) and proves it; a wheel whose proof fails is never handed out.
 Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOptions& options,
                                 WheelSearchControl* control = nullptr);
 

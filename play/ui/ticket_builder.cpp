@@ -17,6 +17,7 @@
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
+#include "platform/profile_store.h"
 #include "platform/spin_button.h"
 #include "platform/title_room.h"
 #include "play/add_tickets.h"
@@ -75,6 +76,7 @@ int focusPanel(int id)
         return FiltersDialog::kHelpPanel;
     case HitsSpin:
     case DrawnSpin:
+    case SecondsSpin:
         return 3121;
     case ExecuteButton:
         return 3034;
@@ -153,7 +155,6 @@ TicketBuilder::TicketBuilder(PlayServices& app, PlayBox& playBox)
     : QMainWindow(&playBox), ControlHints(app.hints, library::pointer(image::kHintPointer)), m_app(app),
       m_playBox(playBox), m_size(ticketSize(app)), m_flash(new platform::ButtonFlash(this))
 {
-    m_wheelOptions.seconds = kWheelSeconds;
     m_wheelOptions.threads = 0; // every core
     setObjectName(QStringLiteral("ticketBuilder"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -247,6 +248,12 @@ void TicketBuilder::buildControls(TicketSize size)
                              {1, drawn}, std::min(drawn, 3));
     m_guarantee[1] = spinRow(DrawnSpin, "drawnSpin", DrawnLabel, "drawnLabel", QStringLiteral("If Drawn"),
                              {1, drawn}, std::min(drawn, 3));
+    // The search's time, as the user last set it (a stored value out of range is brought within it).
+    const auto storedSeconds = m_app.profile.read(platform::setting::kWheelSeconds);
+    const int seconds = storedSeconds ? static_cast<int>(std::clamp<std::uint32_t>(*storedSeconds, 1, kMaxWheelSeconds))
+                                      : kWheelSeconds;
+    m_seconds = spinRow(SecondsSpin, "secondsSpin", SecondsLabel, "secondsLabel", QStringLiteral("Seconds"),
+                        {1, kMaxWheelSeconds}, seconds);
     if (m_app.files.game && game::cageCount(m_app.files.game->header()) > 1) {
         m_cycle = new QCheckBox(QStringLiteral("Cycle Cages"), client);
         platform::tagControl(*m_cycle, CycleCheck, "cycleBox");
@@ -281,7 +288,7 @@ void TicketBuilder::buildControls(TicketSize size)
 
 QList<QWidget*> TicketBuilder::focusStops() const
 {
-    QList<QWidget*> stops = {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1]};
+    QList<QWidget*> stops = {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1], m_seconds};
     if (m_cycle != nullptr)
         stops.append(m_cycle);
     stops.append({m_random, m_manual, m_wheel, m_filtersButton, m_buttons[0], m_buttons[1], m_buttons[2]});
@@ -367,7 +374,7 @@ void TicketBuilder::startWheel()
 {
     if (m_run || !m_app.files.game || !m_app.tickets.exists())
         return;
-    for (int id : {EachSpin, HitsSpin, DrawnSpin})
+    for (int id : {EachSpin, HitsSpin, DrawnSpin, SecondsSpin})
         correct(id);
     const WheelRequest request = wheelRequestFromBucket(
         m_app, static_cast<unsigned>(eachSpin()->value()), static_cast<unsigned>(hitsSpin()->value()),
@@ -384,6 +391,10 @@ void TicketBuilder::startWheel()
         return;
     }
     WheelSearchOptions options = m_wheelOptions;
+    if (!m_fixedOptions) {
+        options.seconds = m_seconds->value();
+        m_app.profile.write(platform::setting::kWheelSeconds, static_cast<std::uint32_t>(m_seconds->value()));
+    }
     const WheelSizes sizes = wheelSizes(request.guarantee(), request.ticketSize);
     // Searching on below the smallest size known is not worth the wait.
     if (sizes.lowerBound)
@@ -405,7 +416,7 @@ void TicketBuilder::chooseMode()
     // A wheel decides how many tickets it needs; its guarantee means nothing to the other choices.
     totalSpin()->setEnabled(!wheel);
     sequentialSpin()->setEnabled(!wheel);
-    for (platform::SpinButton* spin : m_guarantee)
+    for (platform::SpinButton* spin : {m_guarantee[0], m_guarantee[1], m_seconds})
         if (spin != nullptr)
             spin->setEnabled(wheel);
     if (m_cycle != nullptr)
@@ -422,7 +433,8 @@ void TicketBuilder::correct(int spinId)
         drawnSpin()->setValue(hitsSpin()->value());
     if (spinId == DrawnSpin && drawnSpin()->value() < hitsSpin()->value())
         hitsSpin()->setValue(drawnSpin()->value());
-    for (platform::SpinButton* spin : {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1]}) {
+    for (platform::SpinButton* spin :
+         {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1], m_seconds}) {
         if (platform::controlIdOf(spin) != spinId)
             continue;
         if (spin->value() > spin->highLimit())
@@ -536,6 +548,8 @@ QString TicketBuilder::hintFor(int controlId) const
         return QStringLiteral("Numbers Guaranteed on One Ticket");
     case DrawnLabel:
         return QStringLiteral("When this Many of the Drawn Numbers are in the Bucket");
+    case SecondsLabel:
+        return QStringLiteral("Seconds the Wheel is Searched for, 1 to 300: the Smallest Found is Taken");
     case CycleCheck:
         return QStringLiteral("The Other Cages Take their Pools' Numbers in Turn");
     case FiltersButton:

@@ -48,6 +48,8 @@ enum : int
     CycleCheck = 258,
     FiltersButton = 259,
     FilterStatus = 260,
+    SecondsSpin = 261,
+    SecondsLabel = 262,
 };
 inline constexpr int kMaxTickets = 1500;
 inline constexpr int kExtendedPanel = 3070;
@@ -86,8 +88,10 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     static constexpr int kDefaultX = 1;
     static constexpr int kDefaultY = 412;
     static constexpr int kWidth = 163;
-    // How long a wheel is searched for before the best one is taken.
-    static constexpr double kWheelSeconds = 10;
+    // How long a wheel is searched for before the best one is taken: the Seconds spin's first value and its
+    // limits (the last value set is kept in the profile).
+    static constexpr int kWheelSeconds = 10;
+    static constexpr int kMaxWheelSeconds = 300;
 
     TicketBuilder(PlayServices& app, PlayBox& playBox);
     ~TicketBuilder() override;
@@ -106,6 +110,7 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     QRadioButton* wheelRadio() const { return m_wheel; }
     platform::SpinButton* hitsSpin() const { return m_guarantee[0]; }
     platform::SpinButton* drawnSpin() const { return m_guarantee[1]; }
+    platform::SpinButton* secondsSpin() const { return m_seconds; }
     QCheckBox* cycleBox() const { return m_cycle; }
     QPushButton* filtersButton() const { return m_filtersButton; }
     QLabel* filterStatus() const { return m_filterStatus; }
@@ -113,7 +118,12 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     void openFilters();
     // The wheel being searched, while its progress box is up.
     WheelRun* wheelRun() const;
-    void setWheelSearchOptions(const WheelSearchOptions& options) { m_wheelOptions = options; }
+    // The search's options in full, its time taking the place of the Seconds spin's (short searches in tests).
+    void setWheelSearchOptions(const WheelSearchOptions& options)
+    {
+        m_wheelOptions = options;
+        m_fixedOptions = true;
+    }
     QPushButton* button(int id) const;
 
     // ControlHints.
@@ -144,11 +154,13 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     QRadioButton* m_manual = nullptr;
     QRadioButton* m_wheel = nullptr;
     std::array<platform::SpinButton*, 2> m_guarantee{};
+    platform::SpinButton* m_seconds = nullptr;
     QCheckBox* m_cycle = nullptr;
     QPushButton* m_filtersButton = nullptr;
     QLabel* m_filterStatus = nullptr;
     QPointer<WheelRun> m_run;
     WheelSearchOptions m_wheelOptions;
+    bool m_fixedOptions = false;
     platform::ButtonFlash* m_flash;
     bool m_busy = false;
 };

@@ -122,6 +122,22 @@ TEST_F(WheelCommands, OtherCagesAndMistakes)
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(WheelCommands, TIfSixOverTheWholeGameIsALottoDesignProvenOverEveryDraw)
+{
+    // Too many draws of 6 of 49 to search over: five groups, each wheeled 2 if 2, and the whole proven.
+    const KarvoRun built = runKarvo({"wheel", m_gamePath, "--numbers", "1-49", "--k", "6", "--t", "2", "--m", "6",
+                                     "--seconds", "5", "-o", m_ticketPath});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    EXPECT_EQ(built.out, "2 if 6 over 49 numbers: 19 tickets, guarantee verified over all 13,983,816 draws\n"
+                         "Groups of 10, 10, 10, 10, 9 numbers, each wheeled 2 if 2\n"
+                         "Lower bound: 7\nBest known: 19\n");
+    const KarvoRun verified = runKarvo(
+        {"wheel", "verify", m_ticketPath, m_gamePath, "--numbers", "1-49", "--t", "2", "--m", "6"});
+    EXPECT_EQ(verified.exitCode, 0) << verified.err;
+    EXPECT_EQ(verified.out,
+              "Guarantee 2 if 6 over 49 numbers holds: all 13983816 combinations are covered by 19 tickets.\n");
+}
+
 TEST_F(WheelCommands, AWheelThatCannotFitATicketFileIsRefusedBeforeTheSearch)
 {
     // 3,838,380 tickets at the least (every 6 of 40 is a ticket of its own): far past what a file holds.

@@ -1,6 +1,7 @@
 // The Wheelers choice of the Ticket Builder and Verify Wheel in the PlayBox, driven through their widgets.
 
 #include "karvo/library.h"
+#include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "play/ui/play_box_ids.h"
 #include "play/ui/ticket_builder.h"
@@ -114,6 +115,46 @@ class WheelWindowTest : public QObject
         }
         builder->randomRadio()->click();
         QVERIFY(!builder->hitsSpin()->isEnabled() && builder->totalSpin()->isEnabled());
+    }
+
+    void secondsSetsTheSearchTimeAndIsRemembered()
+    {
+        // What the profile held last time -> what Seconds shows: 10 at first, a damaged value brought within
+        // 1 ... 300.
+        const std::vector<std::pair<std::optional<std::uint32_t>, int>> cases = {
+            {std::nullopt, 10}, {45u, 45}, {900u, 300}, {0u, 1}};
+        for (const auto& [stored, shown] : cases) {
+            test::PlayFixture f;
+            if (stored)
+                QVERIFY(f.profile.write(platform::setting::kWheelSeconds, *stored));
+            f.openPlayBox();
+            f.playBox()->runCommand(pb::TicketBuilderButton);
+            TicketBuilder* builder = play::ui::ticketBuilder(f.app.playServices);
+            QCOMPARE(builder->secondsSpin()->value(), shown);
+            QCOMPARE(builder->secondsSpin()->lowLimit(), 1);
+            QCOMPARE(builder->secondsSpin()->highLimit(), TicketBuilder::kMaxWheelSeconds);
+            QVERIFY(!builder->secondsSpin()->isEnabled()); // Random is chosen: no search to time
+        }
+
+        // A wheel reached at its lower bound ends long before its time; the value used is kept.
+        test::PlayFixture f;
+        const auto numbers = putInCage1(f, 8);
+        f.openPlayBox();
+        f.playBox()->runCommand(pb::TicketBuilderButton);
+        TicketBuilder* builder = play::ui::ticketBuilder(f.app.playServices);
+        builder->wheelRadio()->click();
+        QVERIFY(builder->secondsSpin()->isEnabled());
+        builder->eachSpin()->setValue(6);
+        builder->hitsSpin()->setValue(2);
+        builder->drawnSpin()->setValue(2);
+        builder->secondsSpin()->setValue(240);
+        builder->secondsSpin()->setFocus();
+        builder->showFocusHelp();
+        QCOMPARE(f.help.shown.last(), QString("panel 3121"));
+        builder->runCommand(tb::ExecuteButton);
+        QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
+        QVERIFY(holds(f, numbers, 2, 2));
+        QCOMPARE(f.profile.read(platform::setting::kWheelSeconds), std::optional<std::uint32_t>(240));
     }
 
     void executeAppendsAVerifiedWheelAndReportsIt()
