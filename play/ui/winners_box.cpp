@@ -14,7 +14,6 @@
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "play/printed_lists.h"
-#include "play/printed_lists.h"
 #include "play/ticket_set.h"
 #include "play_services.h"
 
@@ -77,7 +76,7 @@ WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     setModal(false);
     setWindowTitle(sortBy == SortOrder::byTicket ? QStringLiteral("Winners Box (Sorted by Ticket Number)")
                                                  : QStringLiteral("Winners Box (Sorted by Draw Number)"));
-    QWidget* form = game::embedTemplate(*this, TemplateId);
+    QWidget* form = game::embedTemplate(*this, kTemplateId);
     if (form == nullptr)
         return;
     m_spin = platform::controlAs<platform::SpinButton>(form, WinSpin);
