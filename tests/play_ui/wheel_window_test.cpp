@@ -318,7 +318,10 @@ class WheelWindowTest : public QObject
             // With tickets in the set it asks first (its default adds them, which does not fit).
             QCOMPARE(f.messages.shown.size(), c.present > 0 ? 2 : 1);
             QCOMPARE(f.messages.shown.last().title(), QString("Too many tickets for this game file."));
-            QCOMPARE(f.messages.shown.last().text(), QString("Reduce the number of tickets and try again."));
+            QCOMPARE(
+                f.messages.shown.last().text(),
+                QString("The wheel needs more tickets than a ticket file holds: wheel fewer numbers, or ask "
+                        "for a weaker guarantee (fewer hits)."));
             QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(c.present));
         }
     }
