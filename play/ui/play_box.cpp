@@ -29,6 +29,7 @@
 #include "ticket_list_view.h"
 #include "wheel_verify_dialog.h"
 #include "winners_circle.h"
+#include "winners_list_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +99,7 @@ QSet<int> PlayBox::builtCommands()
             playbox::TicketBuilderButton,
             playbox::WinnersCircle,
             WinnersCircleButton,
+            CheckLatestDraw,
             GameBox,
             HelpMenu,
             HelpIndex,
@@ -260,7 +262,7 @@ void PlayBox::enableFileCommands(bool enabled)
 void PlayBox::ticketsPresent(bool present)
 {
     // The Winners Circle's own item follows only once that window was opened.
-    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
+    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton, CheckLatestDraw}, present);
     ui::WinnersCircle* circle = winnersCircle(m_app);
     if (!present || circle != nullptr)
         setEnabledIds({playbox::WinnersCircle}, present);
@@ -395,6 +397,9 @@ void PlayBox::runCommand(int commandId)
     case playbox::WinnersCircle:
         if (openWinnersCircle(m_app) != nullptr)
             setEnabledIds({playbox::WinnersCircle}, true);
+        break;
+    case CheckLatestDraw:
+        checkLatestDraw(m_app, m_latestDraw, this);
         break;
     case GameBox:
         if (m_hooks.activateGameBox)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <functional>
 
@@ -22,6 +23,7 @@ class ButtonFlash;
 namespace karvo::play::ui {
 
 class PlayBoxClient;
+class WinnersListWindow;
 
 // The window of the ticket set: its comment, the list of its tickets and their total, the ticket file
 // commands, and the way to the Bucket and the other Play windows. At most one exists; while it does, it
@@ -142,6 +144,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     int m_focusedButton = 0;
     bool m_creating = true;
     bool m_closed = false;
+    QPointer<WinnersListWindow> m_latestDraw; // Check the Latest Draw's list
 };
 
 } // namespace karvo::play::ui

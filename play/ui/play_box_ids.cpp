@@ -67,6 +67,7 @@ const QList<platform::MenuEntry>& playBoxMenu()
         {E::Item, Bucket, "~Bucket\tCtrl+B", "Ctrl+B"},
         {E::Item, TicketBuilder, "~Ticket Builder\tCtrl+T", "Ctrl+T"},
         {E::Item, WinnersCircle, "~Winners Circle\tCtrl+W", "Ctrl+W"},
+        {E::Item, CheckLatestDraw, "Check the ~Latest Draw\tCtrl+L", "Ctrl+L"},
         {E::Item, GameBox, "The ~GameBox\tCtrl+G", "Ctrl+G"},
         {E::End},
 

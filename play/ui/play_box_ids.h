@@ -36,6 +36,7 @@ enum : int
     Bucket = 3344,
     TicketBuilder = 3342,
     WinnersCircle = 3346,
+    CheckLatestDraw = 3348,
     GameBox = 3347,
     HelpMenu = 9000,
     HelpIndex = 9008,

@@ -8,6 +8,8 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_prizes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_prizes.h
   ${CMAKE_CURRENT_LIST_DIR}/manual_editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manual_editor.h
   ${CMAKE_CURRENT_LIST_DIR}/manual_ids.cpp
@@ -37,6 +39,8 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/winners_box.h
   ${CMAKE_CURRENT_LIST_DIR}/winners_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/winners_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_list_window.h
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle.h
 )

@@ -13,6 +13,8 @@ struct WinnersCheck::Work
     TicketBlock tickets;
     game::GameBlock game;
     CheckRequest request;
+    std::shared_ptr<const PrizePayer> payer;
+    PrizeCheck money;
     std::atomic<bool> cancel{false};
     std::optional<Wins> wins; // written by the check's thread before it ends, read after
 };
@@ -28,7 +30,8 @@ WinnersCheck::~WinnersCheck()
     delete m_thread;
 }
 
-bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request)
+bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request,
+                         std::shared_ptr<const PrizePayer> payer)
 {
     if (running())
         return false;
@@ -36,6 +39,7 @@ bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game
     work->tickets = tickets;
     work->game = game;
     work->request = request;
+    work->payer = std::move(payer);
     m_work = work;
     m_thread = QThread::create([work] {
         try {
@@ -43,6 +47,9 @@ bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game
             options.cancel = &work->cancel;
             work->wins.emplace(checkResults(TicketsView::of(work->tickets), GameView::of(work->game),
                                             work->request, options));
+            if (work->payer && work->wins->ok() && !work->cancel)
+                work->money = checkPrizes(TicketsView::of(work->tickets), GameView::of(work->game),
+                                          work->request.startDraw, work->request.endDraw, *work->payer);
         } catch (const std::exception&) {
             // The check's own memory failure is reported by it; anything else thrown is the same shortage.
             work->wins.emplace(Failure{"Check Tickets", "Cannot allocate memory"});
@@ -67,6 +74,8 @@ void WinnersCheck::done()
     const std::shared_ptr<Work> work = std::move(m_work);
     // Stopped after its last comparison but before this was told: its wins no longer answer anything.
     const bool stopped = work->cancel || !work->wins;
+    m_money = std::move(work->money);
+    m_payer = work->payer;
     emit finished(stopped ? Wins(Failure{"Check Tickets", "The check was stopped."}) : *work->wins);
 }
 
