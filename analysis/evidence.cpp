@@ -640,10 +640,24 @@ void correctAndJudge(Evidence& e)
         e.verdict = "Nothing here is more than chance (the smallest corrected p is " + pText(e.smallestCorrected) + ").";
 }
 
-std::string powerLine(const Evidence& e, const SetEvidence& s)
+// The sets a power line speaks of: " of set 2", " of sets 1, 2 and 3", or nothing in a game of one set.
+std::string setsSuffix(const Evidence& e, const std::vector<std::size_t>& sets)
+{
+    if (!e.multipleSets)
+        return {};
+    std::string text = sets.size() == 1 ? " of set " : " of sets ";
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == sets.size() ? " and " : ", ";
+        text += std::to_string(sets[i] + 1);
+    }
+    return text;
+}
+
+std::string powerLine(const Evidence& e, const SetEvidence& s, const std::vector<std::size_t>& alike)
 {
     std::string text;
-    const std::string of = setSuffix(e, s.set);
+    const std::string of = setsSuffix(e, alike);
     if (!s.biasFindable) {
         appendFormat(text, "With %u draws no bias of one number%s, however large, can be found at the 5 %% level.",
                      e.draws, of.c_str());
@@ -751,9 +765,19 @@ Evidence evidence(const game::GameBlock& game, const DrawRange& range, const Evi
     }
     e.totals = testTotals(game, e.span);
     correctAndJudge(e);
-    for (const SetEvidence& s : e.sets)
-        if (s.tested)
-            e.powerLines.push_back(powerLine(e, s));
+    // Sets of the same shape have the same power (the cages of a digit game): one line speaks for them all.
+    std::vector<bool> told(e.sets.size(), false);
+    for (const SetEvidence& s : e.sets) {
+        if (!s.tested || s.perNumber.empty() || told[s.set])
+            continue;
+        std::vector<std::size_t> alike;
+        for (const SetEvidence& other : e.sets)
+            if (other.tested && !other.perNumber.empty() && other.numbers == s.numbers && other.picks == s.picks) {
+                alike.push_back(other.set);
+                told[other.set] = true;
+            }
+        e.powerLines.push_back(powerLine(e, s, alike));
+    }
     return e;
 }
 

@@ -12,4 +12,9 @@ PrintedList printedCombinations(std::string_view listText, const std::string& ga
     return {"Calculate Combinations", gameName, {}, textLines(listText)};
 }
 
+PrintedList printedEvidence(std::string_view evidenceText, const std::string& gameName)
+{
+    return {"Evidence", gameName, {}, textLines(evidenceText)};
+}
+
 } // namespace karvo::analysis

@@ -12,5 +12,6 @@ namespace karvo::analysis {
 
 PrintedList printedStatistics(std::string_view listText, const std::string& gameName);
 PrintedList printedCombinations(std::string_view listText, const std::string& gameName);
+PrintedList printedEvidence(std::string_view evidenceText, const std::string& gameName);
 
 } // namespace karvo::analysis

@@ -30,6 +30,16 @@ Failure cannotSize()
 {
     return writeFailure("DosSetFileSize, Failed. Change file name and retry");
 }
+Failure diskFull()
+{
+    return writeFailure("The disk is full: there is no room for the file. Nothing was changed; make room on "
+                        "the disk or save the file elsewhere.");
+}
+Failure ownedInSharedFolder()
+{
+    return writeFailure("The file belongs to another user, and its shared folder lets only a file's owner "
+                        "replace it. Nothing was changed; save it under another name.");
+}
 Failure cannotWrite()
 {
     return writeFailure("Cannot write to file.");
@@ -160,17 +170,15 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 }
 
 // Sets aside the disk space of the whole file, so that a full disk is found before any byte is written.
-// File systems that cannot set space aside get the file's length alone.
-bool reserveSpace(int fd, std::size_t length)
+// File systems that cannot set space aside get the file's length alone. The error number on failure.
+int reserveSpace(int fd, std::size_t length)
 {
     if (length == 0)
-        return true;
+        return 0;
     const int result = ::posix_fallocate(fd, 0, static_cast<off_t>(length));
-    if (result == 0)
-        return true;
     if (result != EOPNOTSUPP && result != EINVAL)
-        return false;
-    return ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+        return result;
+    return ::ftruncate(fd, static_cast<off_t>(length)) == 0 ? 0 : errno;
 }
 
 // The rename is already done when the folder is synced: a folder that cannot be synced (some file systems
@@ -206,8 +214,10 @@ bool isWriterTemporary(const std::string& fileName)
 }
 
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           const WriteSeams& seams)
+                           const WriteSeams& seams, WriteNotes* notes)
 {
+    if (notes)
+        *notes = {};
     if (path.empty())
         return cannotOpen();
     const auto resolved = resolvedTarget(path);
@@ -224,6 +234,15 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
     // (A read-only file system is found when the new file cannot be made, as for a new target.)
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         return cannotWrite();
+    // A sticky folder (a shared one, as /tmp) lets only the owner of a file, or of the folder, replace it:
+    // said before anything is written.
+    struct stat folder
+    {
+    };
+    const uid_t user = ::geteuid();
+    if (replacing && user != 0 && existing.st_uid != user && ::stat(folderOf(target).c_str(), &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) && folder.st_uid != user)
+        return ownedInSharedFolder();
 
     Temporary temporary = createTemporary(target, seams);
     if (temporary.fd < 0)
@@ -237,14 +256,18 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
     if (replacing) {
         if (::fchmod(temporary.fd, existing.st_mode & 07777) != 0)
             return abandon(cannotOpen());
-        // Keeps the owner where the system lets us (it does for the owner's own group and for root).
-        [[maybe_unused]] const int kept = ::fchown(temporary.fd, existing.st_uid, existing.st_gid);
+        // Keeps the owner where the system lets us (root may), else at least the group (a member may).
+        if (::fchown(temporary.fd, existing.st_uid, existing.st_gid) != 0) {
+            [[maybe_unused]] const int group = ::fchown(temporary.fd, static_cast<uid_t>(-1), existing.st_gid);
+            if (notes)
+                notes->ownerChanged = existing.st_uid != user;
+        }
     }
-    if (!reserveSpace(temporary.fd, bytes.size()))
-        return abandon(cannotSize());
+    if (const int reserved = reserveSpace(temporary.fd, bytes.size()); reserved != 0)
+        return abandon(reserved == ENOSPC || reserved == EDQUOT ? diskFull() : cannotSize());
     // The data must be on the disk before the rename makes it the file.
     if (!writeAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
-        return abandon(cannotWrite());
+        return abandon(errno == ENOSPC || errno == EDQUOT ? diskFull() : cannotWrite());
     if (seams.beforeCommit)
         seams.beforeCommit();
     if (temporary.path.empty() && !nameTemporary(temporary, target))
@@ -256,8 +279,9 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         return cannotWrite();
     }
     if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
+        const int failed = errno;
         ::unlink(temporary.path.c_str());
-        return cannotWrite();
+        return failed == EPERM ? ownedInSharedFolder() : cannotWrite();
     }
     syncFolder(folderOf(target), seams);
     return {};

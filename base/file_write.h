@@ -20,6 +20,13 @@ struct WriteSeams
     bool namedTemporary = false;
 };
 
+// What a successful write tells its caller besides: another user's file was replaced, and its owner could not
+// be kept (a shared folder, not sticky; the group is kept where the user belongs to it).
+struct WriteNotes
+{
+    bool ownerChanged = false;
+};
+
 // Writes a whole file safely: the disk space of the data is set aside first (a full disk is found before a
 // byte is written), the bytes go to a new file in the target's folder, which is synced and then renamed over
 // the target; the folder is synced after the rename. A failed, interrupted or disk-full write never damages
@@ -29,12 +36,14 @@ struct WriteSeams
 // folder.
 // A symbolic link is followed, link by link, and its target replaced (a dangling link creates the file it
 // names when that file's folder exists; a loop is refused). An existing target the user may not write, or
-// one that is not a regular file, is refused. A replaced file keeps its permission bits (and its owner where
-// the system allows), a new one gets 0666 less the umask. Failures carry the "BufferWrite" title and the
+// one that is not a regular file, is refused, and so is another user's file in a sticky shared folder,
+// which only its owner may replace (the failure says so). A replaced file keeps its permission bits (and its
+// owner, or its group, where the system allows: `notes` says when the owner could not be kept), a new one
+// gets 0666 less the umask. Failures carry the "BufferWrite" title and the
 // texts of the system's file writing. A folder that cannot be synced after the rename is no failure: the
 // new file is already in place.
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           const WriteSeams& seams = {});
+                           const WriteSeams& seams = {}, WriteNotes* notes = nullptr);
 
 // The name pattern of the named temporaries: ".karvo" + six digits + ".tmp", whatever the target's name
 // (so that the longest name the file system allows can be saved), and the pattern of earlier versions,

@@ -164,10 +164,15 @@ int pairCommand(const Arguments& arguments, Console& console)
         return reportFailure(console, ranged.failure());
     const auto& [game, range] = ranged.value();
     const game::GameHeader header = game.header();
-    // As in Select Combinations: a number above the first set's highest is taken as the highest.
+    // As in Select Combinations: a number above the first set's highest is taken as the highest, and the
+    // command says so.
     auto number = [&](std::size_t index, const char* what) {
         const long long n = parseInteger(parsed.positional(index), what, 0, game::kHighestNumber);
-        return static_cast<unsigned>(std::min<long long>(n, header.sets[0].highNumber));
+        const unsigned highest = header.sets[0].highNumber;
+        if (n > highest)
+            warn(console, std::to_string(n) + " is above the game's highest number, " + std::to_string(highest) +
+                              ": the count is for " + std::to_string(highest) + ".");
+        return static_cast<unsigned>(std::min<long long>(n, highest));
     };
     const unsigned groupSize = parsed.positionalCount() == 4 ? 3 : 2;
     analysis::CombinationRecord query = analysis::combinationQuery(

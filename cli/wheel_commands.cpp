@@ -106,6 +106,8 @@ int buildWheelFile(const Arguments& arguments, Console& console)
     if (!game)
         return reportFailure(console, game.failure());
     const game::GameHeader& header = game.value().header();
+    if (const Status damaged = play::checkCageCount(header); !damaged)
+        return reportFailure(console, damaged.failure());
     const unsigned cages = game::cageCount(header);
     if (cages > 1 && request.otherPools.size() != cages - 1)
         throw UsageError("the game has " + std::to_string(cages) +

@@ -183,6 +183,9 @@ bool splitNumbers(std::string_view cell, std::vector<int>& numbers)
             for (; pos < cell.size() && cell[pos] >= '0' && cell[pos] <= '9'; ++pos, ++digits)
                 value = std::min(value * 10 + (cell[pos] - '0'), 100000);
             numbers.push_back(value);
+        } else if (c == '-' && pos + 1 < cell.size() && cell[pos + 1] >= '0' && cell[pos + 1] <= '9' &&
+                   (pos == 0 || cell[pos - 1] < '0' || cell[pos - 1] > '9')) {
+            return false; // a sign, not a dash between two numbers: "-6" is no drawn number
         } else if (c == ' ' || c == '\t' || c == '-' || c == ',' || c == '+' || c == '|' || c == '\n') {
             ++pos;
         } else {

@@ -95,7 +95,8 @@ struct OrderEvidence
 };
 OrderEvidence dateOrderOf(const CsvTable& table, std::optional<std::size_t> headerRow, std::size_t column);
 
-// The numbers a cell holds (blank, "-", ",", "+" or "|" separated); none when anything else stands in it.
+// The numbers a cell holds (blank, "-", ",", "+" or "|" separated); none when anything else stands in it, or
+// when a "-" stands before a number but after no number ("-6", "4, -6"): a minus sign, not a dash.
 bool splitNumbers(std::string_view cell, std::vector<int>& numbers);
 
 // A short description of the layout: the column kinds in words.

@@ -37,6 +37,7 @@ inline constexpr ProfilePlacement kTicketBuilderPlacement = windowPlacement("TIC
 inline constexpr ProfilePlacement kManualEntryPlacement = windowPlacement("MANUALSWP");
 inline constexpr ProfilePlacement kWinnersCirclePlacement = windowPlacement("WINNERSWP");
 inline constexpr ProfilePlacement kWinnersBoxPlacement = windowPlacement("RESULTSDLGSWP");
+inline constexpr ProfilePlacement kBacktestPlacement = windowPlacement("BACKTESTDLGSWP");
 
 // Application "PMKARVOCSV": the CSV mapping each game was last read with (its text form), keyed by the
 // game's name.
@@ -47,5 +48,10 @@ inline constexpr int kCsvMappingSize = 512;
 // game file's absolute path, so that they come back when the game opens again.
 inline constexpr char kBucketApplication[] = "PMKARVOBKT";
 inline constexpr int kBucketSize = 606;
+
+// Application "PMKARVOFILTER": the ticket filters last set for each game (their text form), keyed by the
+// game's name.
+inline constexpr char kFilterApplication[] = "PMKARVOFILTER";
+inline constexpr int kFilterTextSize = 512;
 
 } // namespace karvo::platform::setting

@@ -40,9 +40,9 @@ PlayedNumbers playedNumbers(const game::GameHeader& header);
 // One past draw as a strategy sees it: set 1's numbers within its range, in slot order.
 struct PastDraw
 {
-    std::array<std::uint8_t, game::kSlotCount> slots{};
+    std::array<std::uint8_t, game::kSlotCount> held{};
     std::uint8_t count = 0;
-    std::span<const std::uint8_t> numbers() const { return {slots.data(), count}; }
+    std::span<const std::uint8_t> numbers() const { return {held.data(), count}; }
     NumberSet set() const;
 };
 PastDraw pastDraw(const game::GameBlock& game, const PlayedNumbers& played, std::size_t index);

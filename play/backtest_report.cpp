@@ -110,8 +110,11 @@ std::string confirmationLine(const BacktestReport& report)
         return "Nothing was held out, so nothing is confirmed.";
     const std::string tail = "held-out " + drawsText(run.tail) + ": p = " + pText(run.tail.p);
     if (report.corrected[*report.chosen] >= kLevel)
-        return "No strategy did better than random on " + drawsText(run.explored) + "; " + run.name + " on the " +
-               tail + " (nothing to confirm).";
+        return report.runs.size() == 1
+                   ? run.name + " did no better than random on " + drawsText(run.explored) + "; on the " + tail +
+                         " (nothing to confirm)."
+                   : "No strategy did better than random on " + drawsText(run.explored) + "; " + run.name +
+                         " on the " + tail + " (nothing to confirm).";
     if (report.confirmed)
         return "Confirmed: " + run.name + " on the " + tail + " — the held-out result is the one to trust.";
     return "Not confirmed: " + run.name + " on the " + tail +

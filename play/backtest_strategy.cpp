@@ -41,7 +41,7 @@ PastDraw pastDraw(const game::GameBlock& game, const PlayedNumbers& played, std:
     PastDraw draw;
     for (unsigned s = slots.begin; s < slots.end; ++s)
         if (numbers[s] >= played.low && numbers[s] <= played.high)
-            draw.slots[draw.count++] = numbers[s];
+            draw.held[draw.count++] = numbers[s];
     return draw;
 }
 
@@ -66,8 +66,8 @@ class RankTracker
         for (; m_seen < past.size(); ++m_seen) {
             const PastDraw& draw = past.draw(m_seen);
             for (std::size_t s = 0; s < draw.count; ++s) {
-                ++m_count[draw.slots[s]];
-                m_last[draw.slots[s]] = m_seen * game::kSlotCount + s + 1;
+                ++m_count[draw.held[s]];
+                m_last[draw.held[s]] = m_seen * game::kSlotCount + s + 1;
             }
             if (m_window != 0 && m_seen >= m_window) {
                 const PastDraw& leaving = past.draw(m_seen - m_window);

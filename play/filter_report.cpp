@@ -72,4 +72,24 @@ std::vector<FailingTicket> failingTickets(const TicketBlock& tickets, unsigned c
     return failing;
 }
 
+std::size_t removeFailingTickets(TicketBlock& tickets, const std::vector<FailingTicket>& failing)
+{
+    const std::size_t count = tickets.ticketCount();
+    std::size_t kept = 0;
+    auto next = failing.begin();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (next != failing.end() && next->index == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i)
+            tickets.setTicket(kept, tickets.ticket(i));
+        ++kept;
+    }
+    for (std::size_t i = kept; i < count; ++i)
+        tickets.setTicket(i, Ticket{});
+    storeTicketCount(tickets.bytes(), static_cast<std::uint16_t>(kept));
+    return kept;
+}
+
 } // namespace karvo::play

@@ -18,6 +18,10 @@ inline constexpr char kFilterTruth[] =
     "What they can do is keep you away from combinations many players choose, whose prizes are shared "
     "more often.";
 
+// Its first sentence, where room is short.
+inline constexpr char kFilterTruthShort[] =
+    "Filters choose which tickets you play, not your chance of winning: every ticket has the same odds.";
+
 // "12.34 %": a share with two decimals ("0.0012 %" below a hundredth of a per cent, so that no kept share
 // reads as nothing).
 std::string percentText(double share);
@@ -45,5 +49,8 @@ struct FailingTicket
 // The tickets of the set the filters turn away, in set order.
 std::vector<FailingTicket> failingTickets(const TicketBlock& tickets, unsigned cageCount,
                                           const TicketFilters& filters, const FilterHistory& history);
+
+// Removes those tickets in one pass; the others keep their order. Returns how many are left.
+std::size_t removeFailingTickets(TicketBlock& tickets, const std::vector<FailingTicket>& failing);
 
 } // namespace karvo::play

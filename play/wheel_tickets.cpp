@@ -25,8 +25,19 @@ unsigned otherCageShare(const game::GameHeader& game, unsigned cage)
     return std::max(1u, set ? unsigned{set->minPlay} : 1u);
 }
 
+Status checkCageCount(const game::GameHeader& game)
+{
+    const unsigned cages = game::cageCount(game);
+    if (cages <= kMaxCages)
+        return {};
+    return wheelFailure("The game file is damaged: a set names cage " + std::to_string(cages) +
+                        ", but a game has at most " + std::to_string(kMaxCages) + " cages.");
+}
+
 Status checkWheelRequest(const WheelRequest& request, const game::GameHeader& game)
 {
+    if (const Status cages = checkCageCount(game); !cages)
+        return cages;
     const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
     const game::SetRecord* first = setOfCage(game, 1);
     if (!first)

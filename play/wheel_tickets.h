@@ -40,6 +40,8 @@ unsigned otherCageShare(const game::GameHeader& game, unsigned cage);
 // The request fits the game: cage 1's numbers lie in its range, k within its set's minPlay ... maxPlay,
 // every other cage's pool offers its share, a ticket fits its record, the guarantee makes sense.
 Status checkWheelRequest(const WheelRequest& request, const game::GameHeader& game);
+// A game whose sets name more cages than a ticket holds is damaged: no wheel is asked of it.
+Status checkCageCount(const game::GameHeader& game);
 
 // Ticket records for the wheel's tickets, in the wheel's order (numbers sorted within each cage). Cage c
 // after the first plays its share: the pool's first numbers on every ticket, or (cycled) ticket n the

@@ -2,20 +2,26 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/evidence_text.h"
+#include "analysis/printed_lists.h"
 #include "analysis/text_format.h"
 #include "analysis_services.h"
 #include "evidence_chart.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
+#include "game/ui/list_printing.h"
 #include "platform/busy_guard.h"
 #include "platform/cursors.h"
+#include "platform/first_event.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -51,15 +57,16 @@ void setHeaders(QTableWidget& table, const QStringList& headers)
     table.verticalHeader()->hide();
     table.horizontalHeader()->setStretchLastSection(true);
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table.horizontalHeader()->setSectionResizeMode(static_cast<int>(headers.size()) - 1, QHeaderView::Stretch);
+    table.horizontalHeader()->setSectionResizeMode(static_cast<int>(headers.size()) - 1,
+                                                   QHeaderView::Stretch);
 }
 
 } // namespace
 
 EvidenceDialog::EvidenceDialog(AnalysisServices& services, QWidget* owner)
     : AnalysisDialog(services,
-                     {kTemplateId, QStringLiteral("Evidence"), platform::setting::kEvidencePlacement, kHelpPanel,
-                      HelpButton, false},
+                     {kTemplateId, QStringLiteral("Evidence"), platform::setting::kEvidencePlacement,
+                      kHelpPanel, HelpButton, false},
                      owner)
 {
     setObjectName(QStringLiteral("evidenceDialog"));
@@ -70,20 +77,22 @@ EvidenceDialog::EvidenceDialog(AnalysisServices& services, QWidget* owner)
         if (text(id) == nullptr)
             return;
     if (place == nullptr || place->parentWidget() == nullptr || place->parentWidget()->layout() == nullptr ||
-        save == nullptr || close == nullptr || table(TestsTable) == nullptr || table(NumbersTable) == nullptr ||
-        setSpin() == nullptr || !services.files.game || heldDraws(*services.files.game) == 0)
+        save == nullptr || close == nullptr || table(TestsTable) == nullptr ||
+        table(NumbersTable) == nullptr || setSpin() == nullptr || !services.files.game ||
+        heldDraws(*services.files.game) == 0)
         return;
     // The chart takes the placeholder's place.
     m_chart = new EvidenceChart(place->parentWidget());
     platform::setControlId(m_chart, ChartPlace);
     delete place->parentWidget()->layout()->replaceWidget(place, m_chart);
     delete place;
-    setHeaders(*table(TestsTable), {QStringLiteral("Test"), QStringLiteral("Statistic"), QStringLiteral("df"),
-                                    QStringLiteral("p"), QStringLiteral("Corrected p"),
-                                    QStringLiteral("What it means")});
-    setHeaders(*table(NumbersTable), {QStringLiteral("Number"), QStringLiteral("Count"), QStringLiteral("Expected"),
-                                      QStringLiteral("p"), QStringLiteral("Corrected p (its set)"),
-                                      QStringLiteral("Draws away"), QStringLiteral("p of the absence")});
+    setHeaders(*table(TestsTable),
+               {QStringLiteral("Test"), QStringLiteral("Statistic"), QStringLiteral("df"),
+                QStringLiteral("p"), QStringLiteral("Corrected p"), QStringLiteral("What it means")});
+    setHeaders(*table(NumbersTable),
+               {QStringLiteral("Number"), QStringLiteral("Count"), QStringLiteral("Expected"),
+                QStringLiteral("p"), QStringLiteral("Corrected p (its set)"), QStringLiteral("Draws away"),
+                QStringLiteral("p of the absence")});
     setLoaded();
     // The range button stands between the list of numbers and the push buttons, on the screen and for Tab.
     if (rangeButton() != nullptr) {
@@ -95,14 +104,35 @@ EvidenceDialog::EvidenceDialog(AnalysisServices& services, QWidget* owner)
         if (!refusingCommands())
             saveText();
     });
+    m_printing = std::make_unique<game::ListPrinting>(
+        services.printing, services.fileServices, [this] { return printJob(); },
+        [&services] { return game::pdfPathBeside(services.files.gameFileName, QStringLiteral("evidence")); });
+    game::addPrintActions(this, this, *m_printing);
     setSpin()->setKeyboardTracking(false);
     connect(setSpin(), &platform::SpinButton::changed, this, [this](int) {
         if (!m_filling)
             showSet();
     });
+    // Only the table with the focus shows its row in the strong colour, so that a glance finds the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int id : {TestsTable, NumbersTable}) {
+            QTableWidget* shown = table(id);
+            QPalette colours = shown->palette();
+            const bool focused = now == shown;
+            colours.setColor(QPalette::Highlight, focused ? palette().color(QPalette::Highlight) : QColor(0xd5, 0xde, 0xea));
+            colours.setColor(QPalette::HighlightedText,
+                             focused ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+            shown->setPalette(colours);
+        }
+    });
     recompute();
     table(TestsTable)->setFocus(Qt::OtherFocusReason);
+    // A form that scrolls on a small screen would take the focus as the window shows: the tests keep it.
+    platform::onFirstEvent(*this, [](const QEvent& event) { return event.type() == QEvent::Show; },
+                           [this] { table(TestsTable)->setFocus(Qt::OtherFocusReason); });
 }
+
+EvidenceDialog::~EvidenceDialog() = default;
 
 QLabel* EvidenceDialog::text(int controlId) const
 {
@@ -135,12 +165,11 @@ void EvidenceDialog::recompute()
     m_evidence = analysis::evidence(*m_services.files.game, m_services.state.range);
     platform::BusyGuard filling(m_filling);
     text(VerdictText)->setText(fromUtf8(m_evidence.verdict));
-    text(RangeText)->setText(m_evidence.draws
-                                 ? QStringLiteral("Draws %1 … %2 (%3 draws)")
-                                       .arg(m_evidence.span.first)
-                                       .arg(m_evidence.span.last)
-                                       .arg(m_evidence.draws)
-                                 : QStringLiteral("No draws in the range"));
+    text(RangeText)->setText(m_evidence.draws ? QStringLiteral("Draws %1 … %2 (%3 draws)")
+                                                    .arg(m_evidence.span.first)
+                                                    .arg(m_evidence.span.last)
+                                                    .arg(m_evidence.draws)
+                                              : QStringLiteral("No draws in the range"));
     QStringList power;
     for (const std::string& line : m_evidence.powerLines)
         power << fromUtf8(line);
@@ -190,14 +219,15 @@ void EvidenceDialog::showSet()
     if (set.perNumber.empty())
         text(BandText)->setText(QStringLiteral("Set %1: nothing to test.").arg(index + 1));
     else
-        text(BandText)->setText(QStringLiteral("Set %1, %2 of %3 … %4: a fair draw gives %5 … %6 hits to 95 % of "
-                                               "numbers, so about one number in 20 stands outside by chance.")
-                                    .arg(index + 1)
-                                    .arg(set.picks)
-                                    .arg(set.lowest)
-                                    .arg(set.lowest + set.numbers - 1)
-                                    .arg(set.bandLow)
-                                    .arg(set.bandHigh));
+        text(BandText)->setText(
+            QStringLiteral("Set %1, %2 of %3 … %4: a fair draw gives %5 … %6 hits to 95 % of "
+                           "numbers, so about one number in 20 stands outside by chance.")
+                .arg(index + 1)
+                .arg(set.picks)
+                .arg(set.lowest)
+                .arg(set.lowest + set.numbers - 1)
+                .arg(set.bandLow)
+                .arg(set.bandHigh));
     numbers.setRowCount(static_cast<int>(set.perNumber.size()));
     for (int row = 0; row < numbers.rowCount(); ++row) {
         const NumberEvidence& n = set.perNumber[static_cast<std::size_t>(row)];
@@ -211,6 +241,28 @@ void EvidenceDialog::showSet()
     }
     if (numbers.rowCount() > 0)
         numbers.setCurrentCell(0, 0);
+}
+
+std::optional<platform::PrintJob> EvidenceDialog::printJob()
+{
+    if (refusingCommands())
+        return std::nullopt;
+    const std::string gamePath = QFile::encodeName(m_services.files.gameFileName).toStdString();
+    platform::PrintJob job{printedEvidence(evidenceText(m_evidence, baseName(gamePath)),
+                                           game::printedGameName(m_services.files)),
+                           {}};
+    // The chart of the set shown, after the tables: as wide as on the screen, at most as tall as the page.
+    job.chart = [set = m_chart->shown()](QPainter& painter, const QRectF& area) {
+        EvidenceChart chart;
+        chart.show(set);
+        const int width = chart.sizeHint().width();
+        chart.resize(width, std::min(static_cast<int>(width * area.height() / area.width()), width * 2 / 3));
+        const qreal scale = area.width() / chart.width();
+        painter.translate(area.topLeft());
+        painter.scale(scale, scale);
+        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    };
+    return job;
 }
 
 void EvidenceDialog::saveText()
@@ -231,7 +283,8 @@ QString EvidenceDialog::hintFor(int controlId) const
 {
     switch (controlId) {
     case VerdictText:
-        return QStringLiteral("Whether Anything in the Range is More than Chance, after Correcting for Every Test");
+        return QStringLiteral(
+            "Whether Anything in the Range is More than Chance, after Correcting for Every Test");
     case TestsTable:
         return QStringLiteral("Each Test against Fair Draws, and What It Means");
     case PowerText:

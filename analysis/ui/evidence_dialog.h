@@ -2,9 +2,17 @@
 
 #include "analysis/evidence.h"
 #include "analysis_dialog.h"
+#include "platform/print_service.h"
+
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QTableWidget;
+
+namespace karvo::game {
+class ListPrinting;
+}
 
 namespace karvo::platform {
 class SpinButton;
@@ -17,7 +25,7 @@ class EvidenceChart;
 // Evidence: whether the figures of the range are more than chance. The verdict after correcting for every
 // test, the table of tests (each with what it means in one line), the power line, and for one set at a
 // time the chart of its counts against the expected count and its band, and its numbers. Follows the range;
-// exports its tables as text.
+// exports its tables as text, and prints them with the chart (Ctrl+Shift+P, or the window's context menu).
 class EvidenceDialog : public AnalysisDialog
 {
     Q_OBJECT
@@ -42,6 +50,7 @@ class EvidenceDialog : public AnalysisDialog
 
     // The game is the one in services.files; it must hold a draw.
     explicit EvidenceDialog(AnalysisServices& services, QWidget* owner = nullptr);
+    ~EvidenceDialog() override;
 
     // The range changed: everything is computed again.
     void recompute();
@@ -61,10 +70,13 @@ class EvidenceDialog : public AnalysisDialog
   private:
     void fillTests();
     void showSet();
+    // The tables' text, then the chart of the set shown on a page of its own.
+    std::optional<platform::PrintJob> printJob();
 
     Evidence m_evidence;
     EvidenceChart* m_chart = nullptr;
     bool m_filling = false;
+    std::unique_ptr<game::ListPrinting> m_printing;
 };
 
 } // namespace karvo::analysis::ui

@@ -222,13 +222,18 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     m_problemsTitle->setBuddy(m_problems);
     platform::setControlId(m_problems, kProblemsControl);
     top->addWidget(m_problems, 1);
-    m_skipBox = new QCheckBox(QStringLiteral("&Skip the refused lines and take the others"), content);
-    m_skipBox->setObjectName(QStringLiteral("skipBox"));
-    platform::setControlId(m_skipBox, kSkipControl);
-    top->addWidget(m_skipBox);
 
     page->setWidget(content);
     outer->addWidget(page);
+    // Below the page, always in view: why the button is greyed, and the choice that may ungrey it.
+    m_reason = new QLabel(this);
+    m_reason->setObjectName(QStringLiteral("reasonText"));
+    m_reason->setWordWrap(true);
+    outer->addWidget(m_reason);
+    m_skipBox = new QCheckBox(QStringLiteral("&Skip the refused lines and take the others"), this);
+    m_skipBox->setObjectName(QStringLiteral("skipBox"));
+    platform::setControlId(m_skipBox, kSkipControl);
+    outer->addWidget(m_skipBox);
     auto* buttons = new QDialogButtonBox(this);
     m_okButton = buttons->addButton(mode == CsvPreviewMode::import ? QStringLiteral("&Import")
                                                                    : QStringLiteral("&Update"),
@@ -250,8 +255,10 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     showMapping();
     recompute();
     // As large as its content needs, but never beyond the screen: then the page scrolls.
-    const QSize wanted = content->sizeHint() + QSize(page->verticalScrollBar()->sizeHint().width() + 24,
-                                                     buttons->sizeHint().height() + 36);
+    const int fixedParts =
+        buttons->sizeHint().height() + m_reason->sizeHint().height() + m_skipBox->sizeHint().height();
+    const QSize wanted =
+        content->sizeHint() + QSize(page->verticalScrollBar()->sizeHint().width() + 24, fixedParts + 48);
     QSize size(std::max(wanted.width(), 720), wanted.height());
     if (const QScreen* shown = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
@@ -487,6 +494,38 @@ void CsvPreviewDialog::showPlan()
     const bool something = m_mode == CsvPreviewMode::import ? m_importPlan.game.has_value() : !stored.empty();
     m_okButton->setEnabled(!blocked && something);
     m_okButton->setDefault(m_okButton->isEnabled());
+
+    const QString action =
+        m_mode == CsvPreviewMode::import ? QStringLiteral("Import") : QStringLiteral("Update");
+    QString reason;
+    if (failure)
+        reason =
+            QStringLiteral("%1 is not possible: the file cannot be read as draws of this game (see above).")
+                .arg(action);
+    else if (!disagreements.empty())
+        reason =
+            QStringLiteral("%1 is not possible: a draw of the file differs from the game's draw of its date "
+                           "(see Problems).")
+                .arg(action);
+    else if (refused > 0 && !skipRefused())
+        reason =
+            QStringLiteral("%1 waits: %2 line%3 of the file %4 refused (see Problems). Tick Skip below to "
+                           "take the other lines, or mend the file.")
+                .arg(action)
+                .arg(refused)
+                .arg(refused == 1 ? "" : "s")
+                .arg(refused == 1 ? "is" : "are");
+    else if (!something)
+        reason = m_mode == CsvPreviewMode::import
+                     ? QStringLiteral("Import is not possible: the file holds no draw this game can take.")
+                     : QStringLiteral("Nothing to update: the game holds every draw of the file already.");
+    else
+        reason = m_mode == CsvPreviewMode::import
+                     ? QStringLiteral("Ready: Import makes a game of these draws.")
+                     : QStringLiteral("Ready: Update adds %1 new draw%2 and saves the game.")
+                           .arg(stored.size())
+                           .arg(stored.size() == 1 ? "" : "s");
+    m_reason->setText(reason);
 }
 
 QString CsvPreviewDialog::hintFor(int controlId) const

@@ -55,6 +55,8 @@ class CsvPreviewDialog : public QDialog, public platform::ControlHints
     QComboBox* columnCombo(int column) const { return m_columnCombos.value(column); }
     QComboBox* orderCombo() const { return m_orderCombo; }
     QCheckBox* skipBox() const { return m_skipBox; }
+    // Beside the buttons: why the Import or Update button is greyed, or what it will do.
+    QLabel* reasonText() const { return m_reason; }
     QPushButton* okButton() const { return m_okButton; }
     QListWidget* problemList() const { return m_problems; }
     QPlainTextEdit* rowsView() const { return m_rows; }
@@ -89,6 +91,7 @@ class CsvPreviewDialog : public QDialog, public platform::ControlHints
     QLabel* m_problemsTitle = nullptr;
     QListWidget* m_problems = nullptr;
     QCheckBox* m_skipBox = nullptr;
+    QLabel* m_reason = nullptr;
     QPushButton* m_okButton = nullptr;
 };
 

@@ -42,14 +42,23 @@ bool FileServices::writeFileBuffer(QWidget* owner, const QByteArray& data, const
 {
     const std::string file = QFile::encodeName(path).toStdString();
     Result<FileLock> taken = held ? Result<FileLock>(FileLock()) : lockFile(file);
+    WriteNotes notes;
     const Status written =
-        taken ? writeFileAtomically(file, std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                                    static_cast<std::size_t>(data.size())))
+        taken ? writeFileAtomically(file,
+                                    std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                              static_cast<std::size_t>(data.size())),
+                                    {}, &notes)
               : Status(taken.failure());
     if (!written) {
         m_messages.error(owner, written.failure());
         return false;
     }
+    if (notes.ownerChanged)
+        m_messages.information(owner, QStringLiteral("File Saved"),
+                               QFileInfo(path).fileName() +
+                                   QStringLiteral(" was saved, but it now belongs to you: the system does not "
+                                                  "let its owner be kept. Its owner may no longer be able to "
+                                                  "change it."));
     m_files.firstFileDialog = false;
     return true;
 }

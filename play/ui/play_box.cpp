@@ -1,5 +1,7 @@
 #include "play_box.h"
 
+#include "filters_dialog.h"
+
 #include "bucket_window.h"
 #include "comment_field.h"
 #include "game/ui/file_context.h"
@@ -63,7 +65,7 @@ PlayBoxClient::Images clientImages()
 bool inEditMenu(int id)
 {
     return id == Alter || id == Remove || id == ManualEntry || id == ClearTickets || id == PasteToComment ||
-           id == VerifyWheel;
+           id == VerifyWheel || id == playbox::Filters;
 }
 
 QString totalText(std::size_t count)
@@ -93,6 +95,7 @@ QSet<int> PlayBox::builtCommands()
             ClearTickets,
             PasteToComment,
             VerifyWheel,
+            playbox::Filters,
             ViewMenu,
             Bucket,
             playbox::TicketBuilder,
@@ -297,6 +300,24 @@ void PlayBox::closeWinnersBox()
         circle->closeWinnersBox();
 }
 
+void PlayBox::openFilters()
+{
+    if (!m_app.files.game || !m_app.tickets.exists())
+        return;
+    const game::GameHeader& game = m_app.files.game->header();
+    const unsigned picks = game::setsInUse(game) > 0 ? game.sets[0].picks : 1u;
+    const FiltersSetup setup{.profile = m_app.profile,
+                             .messages = m_app.messages,
+                             .help = m_app.help,
+                             .game = *m_app.files.game,
+                             .ticketSize = std::max(1u, picks),
+                             .tickets = &m_app.tickets,
+                             .ticketsEdited = [this] { ticketsEdited(); }};
+    auto* dialog = new FiltersDialog(setup, this);
+    connect(dialog, &QDialog::finished, this, [this] { takeFocusBack(); });
+    dialog->show();
+}
+
 void PlayBox::ticketsEdited()
 {
     TicketSet& tickets = m_app.tickets;
@@ -387,6 +408,9 @@ void PlayBox::runCommand(int commandId)
         break;
     case VerifyWheel:
         openWheelVerify(m_app, this);
+        break;
+    case playbox::Filters:
+        openFilters();
         break;
     case Bucket:
         openBucket(m_app);

@@ -83,6 +83,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     // A window of the PlayBox's hands the focus back as it goes: the PlayBox is made the active window, with
     // the focus on its comment field.
     void takeFocusBack();
+    // The Filters window over the set: what the filters keep, and its tickets that fail removed on request.
+    void openFilters();
     // F1: the help panel of the control that has the focus.
     void showFocusHelp();
 

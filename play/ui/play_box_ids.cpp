@@ -61,6 +61,7 @@ const QList<platform::MenuEntry>& playBoxMenu()
         {E::Item, ClearTickets, "~Clear Tickets\tCtrl+Delete", "Ctrl+Del"},
         {E::Item, PasteToComment, "~Paste to Comment\tCtrl+P", "Ctrl+P"},
         {E::Item, VerifyWheel, "~Verify Wheel..."},
+        {E::Item, Filters, "~Filters...\tCtrl+F", "Ctrl+F"},
         {E::End},
 
         {E::Submenu, ViewMenu, "~View"},
@@ -116,7 +117,7 @@ int playBoxItemPanel(int itemId)
     static const QHash<int, int> panels = {
         {5002, 3004}, {5006, 3008}, {5004, 3006}, {5008, 3010}, {5010, 3012}, {5012, 3014}, {5014, 3016}, {5060, 2470}, {5062, 2470}, {5064, 2470},
         {5018, 3020}, {5020, 3022}, {5022, 3024}, {5021, 3027}, {5023, 3025}, {5024, 3026}, {5026, 3028},
-        {5028, 3029}, {3340, 3030}, {3342, 3032}, {3344, 3044}, {3346, 3045}, {3347, 3047}, {9000, 2910},
+        {5028, 3029}, {5030, 3150}, {3340, 3030}, {3342, 3032}, {3344, 3044}, {3346, 3045}, {3347, 3047}, {9000, 2910},
         {9008, 2950}, {9004, 2930}, {9006, 2940}, {9002, 2920}};
     return panels.value(itemId, 0);
 }

@@ -32,6 +32,7 @@ enum : int
     ClearTickets = 5024,
     PasteToComment = 5026,
     VerifyWheel = 5028,
+    Filters = 5030,
     ViewMenu = 3340,
     Bucket = 3344,
     TicketBuilder = 3342,

@@ -1,7 +1,13 @@
 # Windows of the play subsystem: the PlayBox with the ticket file commands, the Bucket, the Ticket Builder
 # with the gate through which new tickets enter the set, the wheel's progress, the proof of a guarantee,
-# the ticket editor, and the Winners Circle with its Winners Box.
+# the ticket editor, the Winners Circle with its Winners Box, and the Backtest of a rule.
 add_library(karvo_play_ui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_chart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_chart.h
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/backtest_window.h
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bucket_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.cpp
@@ -10,6 +16,14 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
   ${CMAKE_CURRENT_LIST_DIR}/game_prizes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_prizes.h
+  ${CMAKE_CURRENT_LIST_DIR}/filter_profile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filter_profile.h
+  ${CMAKE_CURRENT_LIST_DIR}/filter_shares.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filter_shares.h
+  ${CMAKE_CURRENT_LIST_DIR}/filtered_wheel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filtered_wheel.h
+  ${CMAKE_CURRENT_LIST_DIR}/filters_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filters_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/manual_editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manual_editor.h
   ${CMAKE_CURRENT_LIST_DIR}/manual_ids.cpp

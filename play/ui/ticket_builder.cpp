@@ -1,6 +1,8 @@
 #include "ticket_builder.h"
 
 #include "game/ui/file_context.h"
+#include "filter_profile.h"
+#include "filters_dialog.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "manual_editor.h"
@@ -19,6 +21,7 @@
 #include "play/add_tickets.h"
 #include "play/bucket.h"
 #include "play/ticket_set.h"
+#include "play/filter_report.h"
 #include "play_box.h"
 #include "play_box_windows.h"
 #include "play_services.h"
@@ -60,6 +63,9 @@ int focusPanel(int id)
     case WheelRadio:
     case CycleCheck:
         return 3119;
+    case FiltersButton:
+    case FilterStatus:
+        return FiltersDialog::kHelpPanel;
     case HitsSpin:
     case DrawnSpin:
         return 3121;
@@ -242,8 +248,22 @@ void TicketBuilder::buildControls(TicketSize size)
         m_cycle->installEventFilter(this);
         y += row + 6;
     }
+    m_filtersButton = new QPushButton(QStringLiteral("&Filters..."), client);
+    platform::tagControl(*m_filtersButton, FiltersButton, "filtersButton");
+    m_filtersButton->setGeometry(6, y, kWidth - 12, row + 4);
+    m_filtersButton->installEventFilter(this);
+    connect(m_filtersButton, &QPushButton::clicked, this, [this] { openFilters(); });
+    y += row + 8;
+    m_filterStatus = new QLabel(client);
+    platform::tagControl(*m_filterStatus, FilterStatus, "filterStatus");
+    m_filterStatus->setPalette(labels);
+    m_filterStatus->setWordWrap(true);
+    m_filterStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_filterStatus->setGeometry(8, y, kWidth - 16, 6 * fontMetrics().height());
+    y += 6 * fontMetrics().height() + 4;
     client->setFixedSize(kWidth, y + 4);
     chooseMode();
+    showFilterStatus();
 
     QWidget* previous = nullptr;
     for (QWidget* stop : focusStops()) {
@@ -258,7 +278,7 @@ QList<QWidget*> TicketBuilder::focusStops() const
     QList<QWidget*> stops = {m_spins[0], m_spins[1], m_spins[2], m_guarantee[0], m_guarantee[1]};
     if (m_cycle != nullptr)
         stops.append(m_cycle);
-    stops.append({m_random, m_manual, m_wheel, m_buttons[0], m_buttons[1], m_buttons[2]});
+    stops.append({m_random, m_manual, m_wheel, m_filtersButton, m_buttons[0], m_buttons[1], m_buttons[2]});
     return stops;
 }
 
@@ -318,7 +338,12 @@ void TicketBuilder::execute()
         request.numbers = static_cast<unsigned>(eachSpin()->value());
         request.runLimit = static_cast<unsigned>(sequentialSpin()->value());
         request.cageCount = std::max(1u, game::cageCount(m_app.files.game->header()));
-        addRandomTickets(m_app, m_playBox, centralWidget(), request);
+        const TicketFilters filters = storedFilters(m_app.profile, m_app.files.game->header());
+        const ScreenedAdd added = addScreenedTickets(m_app, m_playBox, centralWidget(), request, filters);
+        if (filters.any())
+            showFilterStatus(QStringLiteral("Last run: %1 added, %2 candidates turned away.")
+                                 .arg(added.appended)
+                                 .arg(added.rejected));
         activateWindow();
     } else if (m_manual->isChecked()) {
         // The editor keeps the focus, on its first position, so that the numbers can be typed at once.
@@ -357,7 +382,8 @@ void TicketBuilder::startWheel()
     // Searching on below the smallest size known is not worth the wait.
     if (sizes.lowerBound)
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
-    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options);
+    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options,
+                         storedFilters(m_app.profile, game));
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)
             m_run->deleteLater();
@@ -400,6 +426,58 @@ void TicketBuilder::correct(int spinId)
     }
 }
 
+unsigned TicketBuilder::cageOneSize() const
+{
+    const unsigned each = static_cast<unsigned>(eachSpin()->value());
+    if (!m_app.files.game)
+        return each;
+    const game::GameHeader& game = m_app.files.game->header();
+    const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
+    std::vector<unsigned> ranges(cages, 0);
+    for (unsigned cage = 1; cage <= cages; ++cage)
+        if (const game::SetRecord* set = setOfCage(game, cage))
+            ranges[cage - 1] = set->highNumber >= set->lowNumber ? set->highNumber - set->lowNumber + 1u : 0u;
+    return std::max(1u, cageShares(game, each, cages, ranges).front());
+}
+
+void TicketBuilder::openFilters()
+{
+    if (!m_app.files.game)
+        return;
+    correct(EachSpin);
+    const FiltersSetup setup{.profile = m_app.profile,
+                             .messages = m_app.messages,
+                             .help = m_app.help,
+                             .game = *m_app.files.game,
+                             .ticketSize = cageOneSize(),
+                             .tickets = nullptr,
+                             .ticketsEdited = {}};
+    auto* dialog = new FiltersDialog(setup, this);
+    connect(dialog, &QDialog::finished, this, [this] {
+        showFilterStatus();
+        activateWindow();
+        if (m_filtersButton != nullptr)
+            m_filtersButton->setFocus(Qt::OtherFocusReason);
+    });
+    dialog->show();
+}
+
+void TicketBuilder::showFilterStatus(const QString& outcome)
+{
+    if (m_filterStatus == nullptr)
+        return;
+    const TicketFilters filters =
+        m_app.files.game ? storedFilters(m_app.profile, m_app.files.game->header()) : TicketFilters{};
+    if (!filters.any()) {
+        m_filterStatus->setText(QStringLiteral("No filters."));
+        return;
+    }
+    QString text = QStringLiteral("Filters: %1.").arg(QString::fromStdString(formatFilters(filters)));
+    if (!outcome.isEmpty())
+        text += QLatin1Char(' ') + outcome;
+    m_filterStatus->setText(text + QLatin1Char(' ') + QString::fromLatin1(kFilterTruthShort));
+}
+
 void TicketBuilder::savePlacement()
 {
     platform::savePlacement(*this, m_app.profile, platform::setting::kTicketBuilderPlacement,
@@ -440,6 +518,10 @@ QString TicketBuilder::hintFor(int controlId) const
         return QStringLiteral("When this Many of the Drawn Numbers are in the Bucket");
     case CycleCheck:
         return QStringLiteral("The Other Cages Take their Pools' Numbers in Turn");
+    case FiltersButton:
+        return QStringLiteral("Set the Filters the Tickets Must Pass and See What They Keep");
+    case FilterStatus:
+        return QStringLiteral("The Filters Random Tickets and Wheels Must Pass");
     case ExecuteButton:
         if (m_manual->isChecked())
             return QStringLiteral("Execute Open of Manual Ticket Entry Object");

@@ -46,6 +46,8 @@ enum : int
     HitsLabel = 256,
     DrawnLabel = 257,
     CycleCheck = 258,
+    FiltersButton = 259,
+    FilterStatus = 260,
 };
 inline constexpr int kMaxTickets = 1500;
 inline constexpr int kExtendedPanel = 3070;
@@ -105,6 +107,10 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     platform::SpinButton* hitsSpin() const { return m_guarantee[0]; }
     platform::SpinButton* drawnSpin() const { return m_guarantee[1]; }
     QCheckBox* cycleBox() const { return m_cycle; }
+    QPushButton* filtersButton() const { return m_filtersButton; }
+    QLabel* filterStatus() const { return m_filterStatus; }
+    // Opens the Filters window for the game's tickets of the size Each Ticket asks.
+    void openFilters();
     // The wheel being searched, while its progress box is up.
     WheelRun* wheelRun() const;
     void setWheelSearchOptions(const WheelSearchOptions& options) { m_wheelOptions = options; }
@@ -126,6 +132,8 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     void stepFocus(int direction);
     QList<QWidget*> focusStops() const;
     void savePlacement();
+    void showFilterStatus(const QString& outcome = {});
+    unsigned cageOneSize() const;
 
     PlayServices& m_app;
     PlayBox& m_playBox;
@@ -137,6 +145,8 @@ class TicketBuilder : public QMainWindow, public platform::ControlHints
     QRadioButton* m_wheel = nullptr;
     std::array<platform::SpinButton*, 2> m_guarantee{};
     QCheckBox* m_cycle = nullptr;
+    QPushButton* m_filtersButton = nullptr;
+    QLabel* m_filterStatus = nullptr;
     QPointer<WheelRun> m_run;
     WheelSearchOptions m_wheelOptions;
     platform::ButtonFlash* m_flash;

@@ -6,6 +6,7 @@
 #include "play/add_tickets.h"
 #include "play/bucket.h"
 #include "play/ticket_set.h"
+#include "play/filter_report.h"
 #include "play/wheel_tickets.h"
 #include "play_box.h"
 #include "play_services.h"
@@ -70,6 +71,52 @@ bool addRandomTickets(PlayServices& app, PlayBox& playBox, QWidget* owner, const
 
     playBox.ticketsEdited();
     return true;
+}
+
+ScreenedAdd addScreenedTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
+                               const RandomRequest& request, const TicketFilters& filters)
+{
+    ScreenedAdd outcome;
+    if (!filters.any()) {
+        const std::size_t before = app.tickets.exists() ? app.tickets.block().ticketCount() : 0;
+        outcome.added = addRandomTickets(app, playBox, owner, request);
+        outcome.appended = app.tickets.exists() ? app.tickets.block().ticketCount() - before : 0;
+        return outcome;
+    }
+    if (!app.files.game || !app.tickets.exists())
+        return outcome;
+    TicketBlock& block = app.tickets.block();
+    const game::GameHeader& game = app.files.game->header();
+    if (refused(app, owner, checkBucket(app.bucket, game, request.numbers)) ||
+        !prepare(app, playBox, owner, checkTextSize(block, game, request.tickets, request.numbers),
+                 request.tickets))
+        return outcome;
+    const FilterHistory history = filterHistory(*app.files.game);
+    std::mt19937_64 random = seededRandom();
+    const RandomOutcome made =
+        appendScreenedTickets(block.bytes(), game, app.bucket.pools, request, filters, history, random);
+    outcome.appended = made.appended;
+    outcome.rejected = made.rejected;
+    outcome.added = made.appended > 0;
+    if (made.appended < request.tickets) {
+        const BucketTickets exist = ticketsFromBucket(game, app.bucket.pools, request, filters, history);
+        const QString count = QString::fromStdString(countText(static_cast<std::uint64_t>(exist.count)));
+        const QString text =
+            exist.exact ? QStringLiteral("The filters let only %1 different tickets through from the Bucket's "
+                                         "numbers. %2 were added, not the %3 asked for.")
+                              .arg(count)
+                              .arg(made.appended)
+                              .arg(request.tickets)
+                        : QStringLiteral("The filters let few tickets through from the Bucket's numbers (about "
+                                         "%1). %2 were added, not the %3 asked for.")
+                              .arg(count)
+                              .arg(made.appended)
+                              .arg(request.tickets);
+        app.messages.information(owner, QStringLiteral("Filters"), text);
+    }
+    if (outcome.added)
+        playBox.ticketsEdited();
+    return outcome;
 }
 
 ManualOutcome addManualTicket(PlayServices& app, PlayBox& playBox, QWidget* owner,

@@ -22,6 +22,19 @@ class PlayBox;
 // rebuilt. Messages are owned by `owner`, the growth failure by the PlayBox. True when tickets were added.
 bool addRandomTickets(PlayServices& app, PlayBox& playBox, QWidget* owner, const RandomRequest& request);
 
+// The same gate with filters: only tickets whose cage 1 numbers pass them are added (made here rather than by
+// the companion library, whose ticket function knows no filters). When fewer pass than were asked for, a
+// message owned by `owner` says how many the Bucket's numbers let through. Without filters it is
+// addRandomTickets.
+struct ScreenedAdd
+{
+    bool added = false;
+    std::size_t appended = 0;
+    std::uint64_t rejected = 0; // candidates the filters turned away
+};
+ScreenedAdd addScreenedTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
+                               const RandomRequest& request, const TicketFilters& filters);
+
 // The same gate for the tickets of a wheel already built: the text-size limit and the room are checked (the
 // refusal shown, owned by `owner`), tickets the set holds already are left out, then the comment, the list
 // and the fields as for random tickets. How many were appended; nothing when refused.

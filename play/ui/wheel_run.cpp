@@ -1,5 +1,7 @@
 #include "wheel_run.h"
 
+#include "filtered_wheel.h"
+
 #include "game/ui/file_context.h"
 #include "platform/controls.h"
 #include "platform/message_service.h"
@@ -30,9 +32,9 @@ QString guaranteeText(const WheelRequest& request)
 } // namespace
 
 WheelRun::WheelRun(PlayServices& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
-                   WheelSearchOptions options)
+                   WheelSearchOptions options, TicketFilters filters)
     : QObject(owner), m_app(app), m_playBox(playBox), m_owner(owner), m_request(std::move(request)),
-      m_options(options), m_task(std::make_unique<WheelTask>(m_request, m_options)),
+      m_options(options), m_filters(std::move(filters)), m_task(std::make_unique<WheelTask>(m_request, m_options)),
       m_progress(new QProgressDialog(owner->window())), m_timer(new QTimer(this))
 {
     m_clock.start();
@@ -117,23 +119,33 @@ void WheelRun::finish()
         return;
     }
     const WheelOutcome& wheel = outcome.value();
-    const std::optional<std::size_t> appended =
-        m_app.files.game ? addWheelTickets(m_app, m_playBox, owner,
-                                           wheelTickets(wheel.wheel, m_request, m_app.files.game->header()))
-                         : std::nullopt;
+    if (!m_app.files.game) {
+        emit finished();
+        return;
+    }
+    const auto screened =
+        screenWheel(m_app.messages, owner, wheelTickets(wheel.wheel, m_request, m_app.files.game->header()),
+                    wheel.wheel, m_request, *m_app.files.game, m_filters);
+    if (!screened) {
+        emit finished();
+        return;
+    }
+    const std::size_t made = screened->tickets.size();
+    const std::optional<std::size_t> appended = addWheelTickets(m_app, m_playBox, owner, screened->tickets);
     if (appended) {
-        QString text = QString::fromStdString(wheelReportText(wheel.wheel.size(), m_request.guarantee(),
-                                                              m_request.ticketSize, wheel.proof.holds()));
+        QString text = QString::fromStdString(wheelReportText(made, m_request.guarantee(), m_request.ticketSize,
+                                                              wheel.proof.holds() && screened->report.isEmpty()));
+        text += screened->report;
         if (wheel.cancelled)
             text += QStringLiteral("Stopped by Cancel: the best wheel found so far was kept.\n");
-        if (*appended == wheel.wheel.size())
+        if (*appended == made)
             text += QStringLiteral("%1 tickets added.").arg(*appended);
         else if (*appended == 0)
-            text += QStringLiteral("No tickets added: the set held all %1 already.").arg(wheel.wheel.size());
+            text += QStringLiteral("No tickets added: the set held all %1 already.").arg(made);
         else
             text += QStringLiteral("%1 tickets added; the set held the other %2 already.")
                         .arg(*appended)
-                        .arg(wheel.wheel.size() - *appended);
+                        .arg(made - *appended);
         m_app.messages.information(owner, QString::fromLatin1(kTitle), text);
     }
     emit finished();

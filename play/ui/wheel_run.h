@@ -4,6 +4,7 @@
 // shows the best size so far and offers Cancel (which stops the search and keeps its best wheel); once done
 // the wheel is appended through the ticket gate and the report is shown.
 
+#include "play/ticket_filter.h"
 #include "play/wheel_task.h"
 
 #include <QElapsedTimer>
@@ -33,8 +34,10 @@ class WheelRun : public QObject
     static constexpr int kPollMs = 100;
 
     // Starts the search at once. The request has passed checkWheelRequest. `owner` owns the boxes.
+    // With filters, the tickets they turn away may be left out once the user has been told what that does
+    // to the guarantee.
     WheelRun(PlayServices& app, PlayBox& playBox, QWidget* owner, WheelRequest request,
-             WheelSearchOptions options);
+             WheelSearchOptions options, TicketFilters filters = {});
     ~WheelRun() override;
 
     bool running() const { return m_task != nullptr; }
@@ -56,6 +59,7 @@ class WheelRun : public QObject
     QPointer<QWidget> m_owner;
     WheelRequest m_request;
     WheelSearchOptions m_options;
+    TicketFilters m_filters;
     std::unique_ptr<WheelTask> m_task;
     QPointer<QProgressDialog> m_progress;
     QTimer* m_timer = nullptr;

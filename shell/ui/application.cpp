@@ -12,10 +12,6 @@ ProgramPaths ProgramPaths::forFolder(const QString& programFolder)
     p.programFolder = programFolder;
     if (!p.programFolder.isEmpty() && !p.programFolder.endsWith(QLatin1Char('/')))
         p.programFolder += QLatin1Char('/');
-    p.gameIconPath = p.programFolder + QStringLiteral("GAME.ICO");
-    p.gameIconSetup = QStringLiteral("ICONFILE=") + p.gameIconPath;
-    p.ticketIconPath = p.programFolder + QStringLiteral("PLAY.ICO");
-    p.ticketIconSetup = QStringLiteral("ICONFILE=") + p.ticketIconPath;
     const QString play = p.programFolder + QStringLiteral("PLAY");
     if (QFileInfo(play).isDir())
         p.ticketFolder = play + QLatin1Char('/');

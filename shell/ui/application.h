@@ -32,12 +32,6 @@ namespace karvo::shell {
 struct ProgramPaths
 {
     QString programFolder;
-    // The desktop's icon setup of saved game and ticket files. Saved files get no desktop object on this
-    // desktop, so nothing reads these four; they are kept as the program's paths.
-    QString gameIconPath;
-    QString gameIconSetup;
-    QString ticketIconPath;
-    QString ticketIconSetup;
     // The PLAY folder beside the program with a trailing "/", or empty when there is none.
     QString ticketFolder;
 

@@ -28,6 +28,7 @@ enum : int
     CombinationsMenu = 3430,
     SelectCombinations = 3432,
     CalculateCombinations = 3434,
+    Backtest = 3470, // how a rule for picking numbers would have done on the past draws
     RangeSelector = 3136,
     Bucket = 3344,
     PlayBox = 5010,

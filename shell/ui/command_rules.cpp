@@ -35,6 +35,7 @@ bool stateAllows(int id, const CommandState& state)
     // These need a game of at least ten draws.
     case StatisticsMenu:
     case GeneralStatistics:
+    case Backtest:
     case RangeSelector:
     case StatisticsButton:
     case Evidence:
@@ -102,7 +103,8 @@ QSet<int> builtCommands()
             SelectCombinations,
             SelectCombinationsButton,
             CalculateCombinations,
-            CalculateCombinationsButton};
+            CalculateCombinationsButton,
+            Backtest};
 }
 
 int menuCommandOf(int buttonId)

@@ -243,6 +243,8 @@ void GameBox::closeGameOnly()
     setGameTitle(QStringLiteral(" "));
     list()->showGame(nullptr);
     // Nothing that reads the game outlives it.
+    if (QWidget* backtest = m_slots.find(command::Backtest))
+        backtest->close();
     m_statistics.closeAll();
     m_rangeSelector.destroy();
     m_app.analysis.gameClosed();

@@ -157,6 +157,7 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     void showProductInformation();
     // Opens the PlayBox, or gives it the focus when it is open.
     void openPlayBox();
+    void openBacktest();
     int runDialog(QDialog& dialog);
     bool commandEnabled(int commandId) const;
     void clampToScreen(bool beep);

@@ -8,6 +8,7 @@
 #include "game_box_keys.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
+#include "play/ui/backtest_window.h"
 #include "play/ui/bucket_window.h"
 #include "play/ui/play_box.h"
 #include "product_information.h"
@@ -51,7 +52,6 @@ void GameBox::runCommand(int commandId)
 {
     if (!commandEnabled(commandId))
         return;
-    m_app.state.currentCommand = commandId;
     // The keyboard stays on a quick button that was pressed.
     if (isQuickButton(commandId))
         m_keys->focusButton(commandId);
@@ -102,6 +102,9 @@ void GameBox::runCommand(int commandId)
     case command::RangeSelector:
         m_rangeSelector.open();
         break;
+    case command::Backtest:
+        openBacktest();
+        break;
     case command::GeneralStatistics:
         m_statistics.open();
         break;
@@ -151,6 +154,27 @@ void GameBox::runCommand(int commandId)
     default:
         break;
     }
+}
+
+void GameBox::openBacktest()
+{
+    if (QWidget* open = m_slots.find(command::Backtest)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* window = new play::ui::BacktestWindow(m_app.playServices, [this] {
+        const analysis::DrawRange& range = m_app.analysis.range;
+        return std::pair{static_cast<std::uint32_t>(std::max(range.firstDraw(), 1)),
+                         static_cast<std::uint32_t>(std::max(range.lastDraw, 1))};
+    }, this); // owned by the GameBox, so that it never outlives what it reads
+    if (!m_slots.put(command::Backtest, window)) {
+        delete window;
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void GameBox::openPlayBox()

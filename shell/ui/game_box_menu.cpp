@@ -35,6 +35,7 @@ const QList<MenuEntry>& gameBoxMenu()
         {E::Item, GeneralStatistics, "~General\tCtrl+G", "Ctrl+G"},
         {E::Item, TotalOddEven, "~Total/Odd/Even Stats\tCtrl+T", "Ctrl+T"},
         {E::Item, Evidence, "~Evidence: More than Chance?"},
+        {E::Item, Backtest, "Bac~ktest…"},
         {E::Separator},
         {E::Submenu, CombinationsMenu, "C~ombinations"},
         {E::Item, SelectCombinations, "~Select\tCtrl+S", "Ctrl+S"},

@@ -80,7 +80,6 @@ QWidget* InfoBlock::create()
                                     m_screen.height())) {
         // First time: the screen's top-right corner, clear of the GameBox and of the windows that open
         // in the middle.
-        window->adjustSize();
         const int x = std::max(0, m_screen.width() - window->width() - 2 * kDefaultMargin);
         platform::applyPlacement(
             *window, platform::topLeftPlacement(x, kDefaultMargin, window->size(), m_screen.height()),

@@ -108,8 +108,11 @@ TEST(AnalysisCommands, PairCountsThePairOrTriple)
     EXPECT_EQ(runKarvo({"pair", path, "7", "7"}).out, "total 3, last 0\n");
     EXPECT_EQ(runKarvo({"pair", path, "7", "7", "7"}).out, "total 1, last 2\n");
     EXPECT_EQ(runKarvo({"pair", path, "7", "3", "--last", "3"}).out, "total 1, last 2\n");
-    // A number above the first set's highest counts as the highest.
-    EXPECT_EQ(runKarvo({"pair", path, "7", "12"}).out, runKarvo({"pair", path, "7", "9"}).out);
+    // A number above the first set's highest counts as the highest, and the command says so.
+    const KarvoRun above = runKarvo({"pair", path, "7", "12"});
+    EXPECT_EQ(above.out, runKarvo({"pair", path, "7", "9"}).out);
+    EXPECT_EQ(above.err, "warning: 12 is above the game's highest number, 9: the count is for 9.\n");
+    EXPECT_EQ(runKarvo({"pair", path, "7", "9"}).err, "");
     EXPECT_EQ(runKarvo({"pair", path, "7"}).exitCode, 2);
 }
 

@@ -183,6 +183,9 @@ TEST(Evidence, EachCageOfADigitGameIsTestedOnItsOwn)
     EXPECT_GT(e.sets[2].frequency.p, 0.001);
     EXPECT_NE(e.verdict.find("Number 7 of set 2 is drawn more often"), std::string::npos) << e.verdict;
     EXPECT_FALSE(e.pairsRun);
+    // Cages alike can find the same bias: one power line speaks for them.
+    ASSERT_EQ(e.powerLines.size(), 1u);
+    EXPECT_NE(e.powerLines[0].find("one number of sets 1, 2 and 3 4 times in 5"), std::string::npos) << e.powerLines[0];
 }
 
 TEST(Evidence, ShortEmptyAndDamagedRangesTestOnlyWhatTheyCan)

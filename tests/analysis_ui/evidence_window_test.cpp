@@ -155,6 +155,10 @@ class EvidenceWindowTest : public QObject
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), window->table(D::TestsTable));
+        // The table with the focus shows its row in the strong colour, the other in a pale one.
+        QCOMPARE(window->table(D::TestsTable)->palette().color(QPalette::Highlight), window->palette().color(QPalette::Highlight));
+        QVERIFY(window->table(D::NumbersTable)->palette().color(QPalette::Highlight) !=
+                window->palette().color(QPalette::Highlight));
         QStringList order;
         while (order.size() < 6) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -178,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"damaged_missing_column.csv", {"Line 4, column 8 (Bonus): the column is missing."}, 5},
         DamageCase{"damaged_out_of_range.csv", {"Line 6, column 3 (Ball 2): 123 is more than 99."}, 5},
+        DamageCase{"damaged_negative.csv", {"Line 6, column 3 (Ball 2): \"-6\" is not a list of numbers."}, 5},
         DamageCase{"damaged_duplicate.csv", {"Line 3, column 6 (Ball 5): 19 is drawn twice in set 1."}, 5},
         DamageCase{"damaged_future_date.csv",
                    {"Line 8, column 1 (Draw Date): 2031/1/4 is after today (2026/12/22)."},

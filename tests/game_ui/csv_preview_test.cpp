@@ -168,6 +168,35 @@ class CsvPreviewTest : public QObject
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    void whyTheButtonIsGreyAndTheSkipChoiceStayInViewOnASmallScreen()
+    {
+        test::DialogFixture f;
+        const game::CsvFile file = understood("damaged_duplicate.csv");
+        CsvPreviewDialog dialog(f.services, file, CsvPreviewMode::import, "damaged_duplicate.csv",
+                                std::nullopt);
+        // A screen that holds little of the page (a small one, or a large scale): the page scrolls.
+        dialog.resize(720, 320);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto* page = dialog.findChild<QWidget*>(QStringLiteral("previewPage"));
+        QVERIFY(page != nullptr);
+        for (QWidget* fixed :
+             {static_cast<QWidget*>(dialog.reasonText()), static_cast<QWidget*>(dialog.skipBox())}) {
+            QVERIFY(!page->isAncestorOf(fixed)); // never scrolled away
+            QVERIFY(fixed->isVisible());
+            QVERIFY(dialog.rect().contains(QRect(fixed->mapTo(&dialog, QPoint(0, 0)), fixed->size())));
+        }
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QCOMPARE(
+            dialog.reasonText()->text(),
+            QStringLiteral("Import waits: 1 line of the file is refused (see Problems). Tick Skip below to "
+                           "take the other lines, or mend the file."));
+        QTest::keyClick(dialog.skipBox(), Qt::Key_Space);
+        QVERIFY(dialog.skipRefused());
+        QCOMPARE(dialog.reasonText()->text(), QStringLiteral("Ready: Import makes a game of these draws."));
+        QVERIFY(dialog.okButton()->isEnabled());
+    }
+
     void importCsvGoesOnAsEveryImport()
     {
         Commands c;
@@ -296,6 +325,8 @@ class CsvPreviewTest : public QObject
                                   "the file has 7 9 32 36 41 48, 33."}));
             QVERIFY(!dialog.skipBox()->isEnabled());
             QVERIFY(!dialog.okButton()->isEnabled());
+            QVERIFY(dialog.reasonText()->text().startsWith(
+                QStringLiteral("Update is not possible: a draw of the file differs from the game's draw")));
             d.reject();
         });
         QVERIFY(!c.csv.updateFromCsv());

@@ -32,7 +32,7 @@ const int requestedPanels[] = {
 // Panels of the other windows: their help subtables, F1 by control and their extended help.
 const int otherWindowPanels[] = {
     // analysis windows
-    2421, 2444, 2423, 2350, 2432, 2433,
+    2421, 2444, 2423, 2350, 2432, 2433, 3600,
     // Number Cycle
     3180, 3182, 3183, 3184, 3185, 3186, 3188, 3190, 2425, 2426, 3044, 3192, 2429, 2428, 20110,
     // PlayBox
@@ -41,7 +41,7 @@ const int otherWindowPanels[] = {
     // Bucket
     3072, 3042, 3046, 3048, 3050, 3051, 3052, 3054, 3056, 3102, 3103, 3104, 3105, 3108, 3110,
     // Ticket Builder
-    3070, 3013, 3034, 3040, 3114, 3116, 3117, 3118, 3119, 3120, 3121,
+    3070, 3013, 3034, 3040, 3114, 3116, 3117, 3118, 3119, 3120, 3121, 3150,
     // ticket editors
     3074, 3130, 3131, 3132, 3133, 3138, 3140, 3141, 3142, 3143, 3146,
     // Winners Circle and Winners Box

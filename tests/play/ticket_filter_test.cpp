@@ -331,3 +331,25 @@ TEST(FilterTexts, SharesReadAsPlayersReadThem)
     EXPECT_EQ(drawsPassingText(DrawsPassing{}), "The game has no recorded draws to try the filters on.");
     EXPECT_EQ(failuresText(bitOf(FilterKind::odd) | bitOf(FilterKind::pastDraw)), "odd, not-drawn");
 }
+
+TEST(FailingTickets, FoundAndRemovedInOnePassKeepingTheOrder)
+{
+    const game::GameBlock game = lotto();
+    TicketBlock tickets = ticketsFor(game);
+    tickets.append(ticketOf({{1, 3, 5, 7, 9, 11}}));
+    tickets.append(ticketOf({{2, 9, 16, 23, 30, 37}}));
+    tickets.append(ticketOf({{1, 3, 5, 7, 9, 12}}));
+    tickets.append(ticketOf({{4, 9, 16, 23, 30, 38}}));
+    tickets.append(ticketOf({{11, 13, 15, 17, 19, 21}}));
+    const auto failing = failingTickets(tickets, 1, parseFilters("odd=2-4").value(), filterHistory(game));
+    ASSERT_EQ(failing.size(), 3u);
+    EXPECT_EQ(failing[0].index, 0u);
+    EXPECT_EQ(failing[1].index, 2u);
+    EXPECT_EQ(failing[2].index, 4u);
+    EXPECT_EQ(failing[2].failed, bitOf(FilterKind::odd));
+    EXPECT_EQ(removeFailingTickets(tickets, failing), 2u);
+    EXPECT_EQ(tickets.ticketCount(), 2u);
+    EXPECT_EQ(tickets.ticket(0), ticketOf({{2, 9, 16, 23, 30, 37}}));
+    EXPECT_EQ(tickets.ticket(1), ticketOf({{4, 9, 16, 23, 30, 38}}));
+    EXPECT_EQ(tickets.ticket(2), Ticket{});
+}

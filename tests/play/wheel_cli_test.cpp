@@ -131,3 +131,15 @@ TEST_F(WheelCommands, AWheelThatCannotFitATicketFileIsRefusedBeforeTheSearch)
     EXPECT_EQ(refused.err, "Too many tickets for this game file.: Reduce the number of tickets and try again.\n");
     EXPECT_EQ(m_folder.entries(), (std::vector<std::string>{"LOTTO.KRV", "POWER.KRV"}));
 }
+
+TEST_F(WheelCommands, AGameOfADamagedCageNumberIsCalledDamaged)
+{
+    GameBlock damaged =
+        makeGame("DAMAGED.KRV", {SetRecord{1, 5, 1, 49, 5, 5}, SetRecord{255, 1, 1, 26, 1, 1}}, 1);
+    setDraw(damaged, 0, {1, 2, 3, 4, 5, 6});
+    const std::string path = m_folder.file("DAMAGED.KRV");
+    writeFile(path, std::string(damaged.image().begin(), damaged.image().end()));
+    const KarvoRun run = runKarvo({"wheel", path, "--numbers", "1-8", "--k", "5", "--t", "3", "-o", m_ticketPath});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Wheel: The game file is damaged: a set names cage 255, but a game has at most 6 cages.\n");
+}

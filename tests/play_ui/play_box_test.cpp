@@ -147,8 +147,7 @@ class PlayBoxTest : public QObject
         QCOMPARE(f.hints.texts.last(), hint);
         QVERIFY(f.playBox()->windowTitle().endsWith("/MINE.PLA"));
         QCOMPARE(test::readBytes(f.path("MINE.PLA")).size(), 576 + 18 + 16);
-        QTest::qWait(600);
-        QVERIFY(QApplication::overrideCursor() == nullptr); // the wait pointer is gone again
+        QTRY_VERIFY(QApplication::overrideCursor() == nullptr); // the wait pointer is gone again
     }
 
     void theListKeepsItsPlaceAfterAddingAndStartsAtTheTopAfterOpen()

@@ -3,8 +3,10 @@
 
 #include "analysis/combinations.h"
 #include "analysis/combinations_text.h"
+#include "analysis/evidence_text.h"
 #include "analysis/ui/calculate_combinations_dialog.h"
 #include "analysis/ui/cycle_graph_view.h"
+#include "analysis/ui/evidence_dialog.h"
 #include "analysis/ui/general_statistics_dialog.h"
 #include "analysis/ui/number_cycle_window.h"
 #include "analysis/ui/statistics_list_window.h"
@@ -24,6 +26,7 @@
 
 using namespace karvo;
 using analysis::ui::CalculateCombinationsDialog;
+using analysis::ui::EvidenceDialog;
 using analysis::ui::GeneralStatisticsDialog;
 using analysis::ui::NumberCycleWindow;
 using analysis::ui::StatisticsListWindow;
@@ -177,6 +180,35 @@ class PrintWindowsTest : public QObject
         QVERIFY(text.ok());
         QCOMPARE(f.shell.printing.printed.front().list.lines, textLines(text.value()));
         QCOMPARE(f.shell.printing.printed.front().list.title, std::string("Calculate Combinations"));
+    }
+
+    void theEvidencePrintsItsTablesThenItsChart()
+    {
+        test::AnalysisWindowFixture f;
+        f.load(test::randomGame(test::Shape::lotto, 150, 12));
+        f.windows.openEvidence();
+        EvidenceDialog* window = f.windows.evidence();
+        QVERIFY(window != nullptr);
+        QCOMPARE(actionTexts(window), (QStringList{"&Print…", "Print Pre&view…", "Export P&DF…"}));
+        window->actions().at(1)->trigger(); // Print Preview…
+        QCOMPARE(f.shell.printing.previewed.size(), std::size_t{1});
+        const platform::PrintJob& job = f.shell.printing.previewed.front();
+        QCOMPARE(job.list.title, std::string("Evidence"));
+        QCOMPARE(job.list.lines, textLines(analysis::evidenceText(window->evidence(), "LOTTO.KRV")));
+        QVERIFY(job.chart);
+
+        // The whole of it in a PDF: the tables' lines, then the chart's page.
+        const std::string pdf = f.shell.path(QStringLiteral("evidence.pdf")).toStdString();
+        const auto pages = platform::writeListPdf(pdf, job.list, {}, job.chart);
+        QVERIFY(pages.ok());
+        QCOMPARE(test::readPdfText(pdf).pages, pages.value());
+        QImage page(600, 800, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        {
+            QPainter painter(&page);
+            job.chart(painter, QRectF(0, 0, 600, 800));
+        }
+        QVERIFY(page.pixel(300, 10) != QColor(Qt::black).rgb()); // the chart drew at the top of its area
     }
 
     void theCycleGraphPrintsScaledToThePage()

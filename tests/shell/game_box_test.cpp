@@ -295,7 +295,6 @@ class GameBoxTest : public QObject
         QVERIFY(QDir(dir.path()).mkdir("PLAY"));
         const shell::ProgramPaths paths = shell::ProgramPaths::forFolder(dir.path());
         QCOMPARE(paths.ticketFolder, dir.path() + "/PLAY/");
-        QCOMPARE(paths.gameIconSetup, "ICONFILE=" + dir.path() + "/GAME.ICO");
     }
 
     void aNewerProfileVersionRefusesToStart()
@@ -451,7 +450,7 @@ class GameBoxTest : public QObject
         int items = 0;
         for (const shell::MenuEntry& e : shell::gameBoxMenu())
             items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
-        QCOMPARE(items, 38); // the menu of the table, Import CSV, Update from CSV, List Font and Evidence
+        QCOMPARE(items, 39); // the menu of the table, Import CSV, Update from CSV, List Font, Evidence, Backtest
 
         // Ctrl+O in either case opens.
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));

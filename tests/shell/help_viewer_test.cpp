@@ -199,7 +199,8 @@ class HelpViewerTest : public QObject
         QCOMPARE(subtablePanel(9036), 3096);
         QCOMPARE(subtablePanel(402), 0);
         QCOMPARE(subtablePanel(3459), 1101); // List Font: the draw list's page
-        QCOMPARE(gameBoxSubtable().size(), 65);
+        QCOMPARE(subtablePanel(3470), 3600); // Backtest
+        QCOMPARE(gameBoxSubtable().size(), 66);
     }
 
     void productInformation()

@@ -62,7 +62,8 @@ class SaveSafetyTest : public QObject
         box->runCommand(shell::command::SaveAs);
         QCOMPARE(f.messages.shown.last().title(), QString("BufferWrite"));
         QCOMPARE(f.messages.shown.last().text(),
-                 QString("DosSetFileSize, Failed. Change file name and retry"));
+                 QString("The disk is full: there is no room for the file. Nothing was changed; make room on "
+                         "the disk or save the file elsewhere."));
         QCOMPARE(test::readBytes(target), old);
         QCOMPARE(QDir(disk.path).entryList(QDir::Files), QStringList({"LOTTO.KRV"}));
     }

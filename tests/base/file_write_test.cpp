@@ -3,12 +3,12 @@
 #include "base/file_read.h"
 #include "base/file_write.h"
 #include "game/game_file.h"
-#include "karvo_runner.h"
+#include "support/temp_folder.h"
 #include "testing/game_builder.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -315,9 +315,8 @@ TEST(FileWrite, TemporaryNamesOfThisAndEarlierVersionsAreKnownAndNothingElse)
 {
     for (const char* name : {".karvo012345.tmp", ".karvo999999.tmp", ".GAME.KRV.tmp7", ".G.tmp123456"})
         EXPECT_TRUE(isWriterTemporary(name)) << name;
-    for (const char* name :
-         {".karvo01234.tmp", ".karvo0123456.tmp", ".karvo01234x.tmp", "karvo012345.tmp", ".GAME.KRV.tmp",
-          ".GAME.KRV.tmp1234567", "GAME.KRV.tmp1", ".notes.tmpx"})
+    for (const char* name : {".karvo01234.tmp", ".karvo0123456.tmp", ".karvo01234x.tmp", "karvo012345.tmp",
+                             ".GAME.KRV.tmp", ".GAME.KRV.tmp1234567", "GAME.KRV.tmp1", ".notes.tmpx"})
         EXPECT_FALSE(isWriterTemporary(name)) << name;
 }
 
@@ -325,13 +324,14 @@ TEST(FileRead, SpaceSetAsidePastTheEndCountsOnlyUpToTheLimit)
 {
     TempFolder folder;
     const std::string path = folder.file("GAME.KRV");
-    const game::GameBlock game = GameBuilder()
-                                    .set(game::SetRecord{1, 6, 1, 49, 6, 6})
-                                    .draws(10, [](std::size_t i) {
-                                        return game::DrawRecord{2024, 1, static_cast<std::uint8_t>(1 + i),
-                                                                {1, 2, 3, 4, 5, 6}};
-                                    })
-                                    .build();
+    const game::GameBlock game =
+        GameBuilder()
+            .set(game::SetRecord{1, 6, 1, 49, 6, 6})
+            .draws(10,
+                   [](std::size_t i) {
+                       return game::DrawRecord{2024, 1, static_cast<std::uint8_t>(1 + i), {1, 2, 3, 4, 5, 6}};
+                   })
+            .build();
     ASSERT_TRUE(writeFileAtomically(path, game.image()).ok());
     // 16 MB set aside past the end, as a download tool or a copy program may leave a file.
     const int fd = ::open(path.c_str(), O_WRONLY);
@@ -353,4 +353,36 @@ TEST(FileRead, SpaceSetAsidePastTheEndCountsOnlyUpToTheLimit)
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.value().drawCount(), 10u);
     EXPECT_LE(loaded.value().capacity(), game::imageSize(game::kMaxDraws));
+}
+
+TEST(FileWrite, AnotherUsersFileInASharedFolderIsRefusedOrSavedSayingWhoseItIsNow)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    for (const bool sticky : {true, false}) {
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), sticky ? 01777 : 0777); // shared: anyone may create files here
+        const std::string game = folder.file("FAMILY.KRV");
+        writeFile(game, "the family's game");
+        ::chmod(game.c_str(), 0666); // and anyone may change this one
+        // 0: refused with the reason, 1: saved with the owner's change told, else a wrong outcome.
+        const int status = inChild(
+            [&] {
+                WriteNotes notes;
+                const Status written = writeFileAtomically(
+                    game, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("mine"), 4), {},
+                    &notes);
+                if (!written.ok())
+                    return written.failure().text.starts_with("The file belongs to another user, and its "
+                                                              "shared folder lets only a file's owner replace it.")
+                               ? 0
+                               : 2;
+                return notes.ownerChanged ? 1 : 3;
+            },
+            true);
+        ASSERT_TRUE(WIFEXITED(status)) << sticky;
+        EXPECT_EQ(WEXITSTATUS(status), sticky ? 0 : 1) << sticky;
+        EXPECT_EQ(readFile(game), sticky ? "the family's game" : "mine");
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"FAMILY.KRV"});
+    }
 }

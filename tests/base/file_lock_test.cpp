@@ -2,7 +2,7 @@
 
 #include "base/file_lock.h"
 #include "base/file_write.h"
-#include "karvo_runner.h"
+#include "support/temp_folder.h"
 
 #include <fcntl.h>
 #include <future>
@@ -24,7 +24,7 @@ Status write(const std::string& path, const std::string& text)
 
 std::string holderText()
 {
-    return "cli_tests (process " + std::to_string(::getpid()) + ")";
+    return "base_tests (process " + std::to_string(::getpid()) + ")";
 }
 
 } // namespace

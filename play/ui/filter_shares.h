@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/game_block.h"
+#include "play/filter_share.h"
+#include "play/ticket_filter.h"
+
+#include <QObject>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QThread;
+
+namespace karvo::play::ui {
+
+// What the filters keep, counted on a thread of its own so that the window stays drawn while the limits
+// change: the share of all tickets of one size, each filter's share alone, and the recorded draws that
+// pass. The newest request wins: one asked while a count runs is counted after it, those between are
+// dropped. Shares of single filters already counted are kept.
+class FilterShares : public QObject
+{
+    Q_OBJECT
+
+  public:
+    struct Figures
+    {
+        TicketFilters filters;
+        KeptShare together;
+        std::map<FilterKind, KeptShare> alone;
+        DrawsPassing draws;
+    };
+
+    // Copies the game's history once; the tickets counted have `size` numbers.
+    FilterShares(const game::GameBlock& game, unsigned size, QObject* parent = nullptr);
+    ~FilterShares() override; // waits for a count still running
+
+    void request(const TicketFilters& filters);
+    bool counting() const { return m_thread != nullptr; }
+    const std::optional<Figures>& latest() const { return m_latest; }
+
+  signals:
+    void counted();
+
+  private:
+    void start(const TicketFilters& filters);
+    void done();
+
+    struct Work;
+    std::shared_ptr<Work> m_work;
+    QThread* m_thread = nullptr;
+    std::optional<TicketFilters> m_pending;
+    std::optional<Figures> m_latest;
+    std::map<std::string, KeptShare> m_alone; // by the text of the one filter
+};
+
+} // namespace karvo::play::ui
