@@ -38,6 +38,8 @@ enum : int
     TicketBuilder = 3342,
     WinnersCircle = 3346,
     CheckLatestDraw = 3348,
+    PrizeTable = 3349,
+    TicketSetWorth = 3350,
     GameBox = 3347,
     HelpMenu = 9000,
     HelpIndex = 9008,

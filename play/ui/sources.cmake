@@ -40,6 +40,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.h
+  ${CMAKE_CURRENT_LIST_DIR}/prize_table_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prize_table_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_worth_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_worth_window.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_builder.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
