@@ -41,13 +41,13 @@ Choice byCold(const HotTable& hot, const ColdTable& cold, const SetNumbers& set,
 } // namespace
 
 Choice choose(const HotTable& hot, const ColdTable& cold, const SetNumbers& set, ChosenBy by,
-              GraphShown graph, ChoiceSpins spins)
+              std::optional<CycleGraph> graph, ChoiceSpins spins)
 {
     if (!set.inUse())
         return Choice{};
     if (by == ChosenBy::setOrRange)
-        by = graph == GraphShown::hotRank    ? ChosenBy::hotPosition
-             : graph == GraphShown::coldRank ? ChosenBy::coldPosition
+        by = graph == CycleGraph::hotRank    ? ChosenBy::hotPosition
+             : graph == CycleGraph::coldRank ? ChosenBy::coldPosition
                                              : ChosenBy::number;
     switch (by) {
     case ChosenBy::hotPosition:

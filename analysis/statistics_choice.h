@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cycle_bars.h"
 #include "hot_cold.h"
 #include "set_numbers.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace karvo::analysis {
 
@@ -15,15 +17,6 @@ enum class ChosenBy
     hotPosition,  // the hot position spin
     coldPosition, // the cold position spin
     setOrRange,   // the set or the range changed: what the cycle graph shows is kept
-};
-
-// What the cycle graph shows, by the control ids of its three graphs (0: no graph open).
-enum class GraphShown
-{
-    none = 0,
-    drawNumber = 211,
-    hotRank = 212,
-    coldRank = 213,
 };
 
 struct Choice
@@ -43,9 +36,10 @@ struct ChoiceSpins
 
 // Resolves a choice against the set's tables. A number outside the set is set back to its nearest bound,
 // a position outside 1 ... N likewise. After a set or range change the hot (cold) position is kept while
-// the hot (cold) rank graph shows, else the number.
+// the hot (cold) rank graph shows, else the number; `graph` is what the cycle graph shows (none while it is
+// closed).
 Choice choose(const HotTable& hot, const ColdTable& cold, const SetNumbers& set, ChosenBy by,
-              GraphShown graph, ChoiceSpins spins);
+              std::optional<CycleGraph> graph, ChoiceSpins spins);
 
 // The six figures shown beside the choice.
 struct ChoiceFigures

@@ -279,9 +279,8 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         return cannotWrite();
     }
     if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
-        const int failed = errno;
         ::unlink(temporary.path.c_str());
-        return failed == EPERM ? ownedInSharedFolder() : cannotWrite();
+        return cannotWrite();
     }
     syncFolder(folderOf(target), seams);
     return {};

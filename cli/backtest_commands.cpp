@@ -5,6 +5,7 @@
 
 #include "game/game_header.h"
 #include "play/backtest_report.h"
+#include "play/prize_payer.h"
 #include "play/ticket_block.h"
 
 #include <memory>
@@ -70,6 +71,12 @@ int backtestCommand(const Arguments& given, Console& console)
     const game::GameBlock& game = loaded.value();
     request.firstDraw = static_cast<std::uint32_t>(parsed.integer("from", 1, 65535, 1));
     request.lastDraw = static_cast<std::uint32_t>(parsed.integer("to", 1, 65535, game.drawCount()));
+    // Money too when the game has a priced prize table beside it.
+    auto prizes = play::gamePrizes(parsed.positional(0), game.header());
+    if (prizes && prizes.value().refused)
+        warn(console, prizes.value().refused->title + ": " + prizes.value().refused->text);
+    if (prizes && prizes.value().payer.table().priced)
+        request.prizes = &prizes.value().payer;
 
     std::vector<play::StrategyRun> runs;
     for (const play::StrategySpec& spec : specs) {

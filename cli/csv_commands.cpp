@@ -6,6 +6,7 @@
 #include "game/csv_import.h"
 #include "game/file_names.h"
 #include "game/game_file.h"
+#include "web_source.h"
 
 namespace karvo::cli {
 namespace {
@@ -19,8 +20,15 @@ Failure csvFailure(const char* text)
     return Failure{game::kCsvTitle, text};
 }
 
+// A CSV file, or the one at a web address.
 Result<game::CsvFile> readCsvFile(const std::string& path)
 {
+    if (isWebAddress(path)) {
+        auto downloaded = downloadForCommand(path);
+        if (!downloaded)
+            return downloaded.failure();
+        return game::understandCsv(downloaded.value());
+    }
     auto bytes =
         readWholeFile(path, kImportTextLimit,
                       {csvFailure("Cannot open input file."), csvFailure("Cannot get file information."),
@@ -234,6 +242,19 @@ int updateGame(const ParsedArguments& parsed, Console& console)
     return printText(console, summary + ".\n");
 }
 
+// karvo csv fetch URL FILE: the download alone, written safely.
+int fetch(const ParsedArguments& parsed, Console& console)
+{
+    if (!isWebAddress(parsed.positional(1)))
+        throw UsageError("expected an http:// or https:// address, not \"" + parsed.positional(1) + "\"");
+    auto downloaded = downloadForCommand(parsed.positional(1));
+    if (!downloaded)
+        return reportFailure(console, downloaded.failure());
+    if (const Status written = writeOutputFile(parsed.positional(2), downloaded.value()); !written)
+        return reportFailure(console, written.failure());
+    return printText(console, "Downloaded " + count(downloaded.value().size(), "byte", "bytes") + ".\n");
+}
+
 } // namespace
 
 int csvCommand(const Arguments& arguments, Console& console)
@@ -246,10 +267,12 @@ int csvCommand(const Arguments& arguments, Console& console)
             ParsedArguments(arguments, {kMappingOption, kSkipOption, {"description", true}}, 3, 3), console);
     if (action == "update")
         return updateGame(ParsedArguments(arguments, {kMappingOption, kSkipOption}, 3, 3), console);
+    if (action == "fetch")
+        return fetch(ParsedArguments(arguments, {}, 3, 3), console);
     if (action == "--help")
         throw HelpRequested();
-    throw UsageError(action.empty() ? "expected inspect, import or update"
-                                    : "expected inspect, import or update, not \"" + action + "\"");
+    throw UsageError(action.empty() ? "expected inspect, import, update or fetch"
+                                    : "expected inspect, import, update or fetch, not \"" + action + "\"");
 }
 
 } // namespace karvo::cli

@@ -36,10 +36,11 @@ constexpr Command kCommands[] = {
      "import, export, list or print tickets", ticketsCommand},
     {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE | --prizes]",
      "print the winning tickets", checkCommand},
-    {"prizes", "KRV [--json]", "print the game's prize tiers, their exact odds and one ticket's expected return",
-     prizesCommand},
+    {"prizes", "KRV [--json]",
+     "print the game's prize tiers, their exact odds and one ticket's expected return", prizesCommand},
     {"worth", "PLA KRV [--json] [--samples N] [--threads N]",
-     "print what a ticket set is worth in one draw: the chance of a prize and of each tier, the best match, the "
+     "print what a ticket set is worth in one draw: the chance of a prize and of each tier, the best match, "
+     "the "
      "expected return and the cost",
      worthCommand},
     {"filter", "[PLA] KRV [--k K] [--json] [--threads N] " KARVO_FILTER_SYNOPSIS,
@@ -48,7 +49,7 @@ constexpr Command kCommands[] = {
      filterCommand},
     {"wheel",
      "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
-     "[--cycle] -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
+     "[--cycle] " KARVO_FILTER_SYNOPSIS " -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
      "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
     {"backtest",
      "KRV --strategy S [--strategy S ...] [--tickets N] [--random R] [--seed S] [--from A] [--to B] "
@@ -58,8 +59,9 @@ constexpr Command kCommands[] = {
      backtestCommand},
     {"csv",
      "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
-     "update KRV CSV [--mapping M] [--skip-bad]",
-     "read a draw history published as CSV: show what it holds, make a game of it, or add its new draws",
+     "update KRV CSV [--mapping M] [--skip-bad] | fetch URL FILE (CSV may be an http:// or https:// address)",
+     "read a draw history published as CSV: show what it holds, make a game of it, add its new draws, or "
+     "download it",
      csvCommand},
 };
 

@@ -2,6 +2,8 @@
 // proving the guarantee of any ticket file.
 
 #include "commands.h"
+#include "filter_options.h"
+#include "play/wheel_filtered_proof.h"
 #include "ticket_loading.h"
 #include "play/ticket_block.h"
 #include "play/wheel_report.h"
@@ -79,19 +81,12 @@ play::WheelRequest wheelRequest(const ParsedArguments& parsed, bool withTickets)
 
 int buildWheelFile(const Arguments& arguments, Console& console)
 {
-    const ParsedArguments parsed(withLongOutput(arguments),
-                                 {{"numbers"},
-                                  {"k"},
-                                  {"t"},
-                                  {"m"},
-                                  {"seconds"},
-                                  {"seed"},
-                                  {"threads"},
-                                  {"other"},
-                                  {"cycle", false},
-                                  {"output"}},
-                                 1, 1);
+    const std::vector<OptionSpec> specs =
+        withFilterOptions({{"numbers"}, {"k"}, {"t"}, {"m"}, {"seconds"}, {"seed"}, {"threads"}, {"other"},
+                           {"cycle", false}, {"output"}});
+    const ParsedArguments parsed(withLongOutput(arguments), specs, 1, 1);
     const play::WheelRequest request = wheelRequest(parsed, true);
+    const play::TicketFilters filters = filtersFromOptions(parsed);
     const auto output = parsed.value("output");
     if (!output)
         throw UsageError("option -o (the ticket file to write) is required");
@@ -125,13 +120,36 @@ int buildWheelFile(const Arguments& arguments, Console& console)
     auto built = play::buildWheel(request, options);
     if (!built)
         return reportFailure(console, built.failure());
-    const auto tickets = play::wheelTickets(built.value().wheel, request, header);
+    auto tickets = play::wheelTickets(built.value().wheel, request, header);
+    // Filters leave out the tickets they turn away; the plain guarantee is then gone, and the wheel is written
+    // only when its guarantee holds over the draws that pass.
+    std::string filtered;
+    if (filters.any()) {
+        const play::FilterHistory history = play::filterHistory(game.value());
+        play::PassingWheel passing =
+            play::passingWheel(tickets, built.value().wheel, std::max(1u, cages), filters, history);
+        if (passing.tickets.size() < tickets.size()) {
+            const unsigned drawSize = header.sets[0].picks;
+            auto proof = play::proveOverPassingDraws(passing.masks, request.guarantee(), request.numbers, drawSize,
+                                                     filters, history);
+            if (!proof)
+                return reportFailure(console, proof.failure());
+            filtered = play::filteredProofText(proof.value(), request.guarantee()) + "\n";
+            if (!proof.value().holds())
+                return reportFailure(console, Failure{"Wheel", "The filters turn away " +
+                                                                   std::to_string(tickets.size() - passing.tickets.size()) +
+                                                                   " of the wheel's tickets. " + filtered +
+                                                                   "Nothing was written."});
+            tickets = std::move(passing.tickets);
+        }
+    }
     if (auto appended = play::appendWheel(block, header, tickets); !appended)
         return reportFailure(console, appended.failure());
     if (const Status written = writeOutputFile(*output, block.image()); !written)
         return reportFailure(console, written.failure());
-    return printText(console,
-                     play::wheelReportText(tickets.size(), request.guarantee(), request.ticketSize, true));
+    return printText(console, play::wheelReportText(tickets.size(), request.guarantee(), request.ticketSize,
+                                                    filtered.empty()) +
+                                  filtered);
 }
 
 int verifyWheelFile(const Arguments& arguments, Console& console)

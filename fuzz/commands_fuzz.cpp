@@ -1,4 +1,4 @@
-// Runs karvo's analysis and check commands (stats, combos, toe, cycles, pair, check, wheel verify) on a
+// Runs karvo's analysis and check commands (stats, combos, toe, cycles, pair, evidence, check, wheel verify) on a
 // damaged game and ticket file, as the command line runs them: the files are written where the commands
 // read them, and every outcome but a crash, a sanitizer report or a hang is fine (a failure, a usage
 // error). The input: five bytes of options, the game's length (two bytes, little-endian), the game file,
@@ -81,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run(toeCommand, {game, "--draw", value, "--last", last});
     run(cyclesCommand, {game, "--graph", graphs[options[0] / 4 % 3], "--value", value, "--set", set});
     run(pairCommand, {game, value, std::to_string(options[2]), "--size", rangeSize});
+    // Three simulated runs of the pair test keep every run short.
+    run(evidenceCommand, {game, "--last", last, "--size", rangeSize, "--pair-runs", "3", "--json"});
     run(checkCommand, {tickets, game, "--min", small, "--start", last});
     // A guarantee of at most C(24, 4) subsets, so that every run stays short.
     const std::string numbers = "1-" + std::to_string(4 + options[3] % 21);

@@ -32,4 +32,20 @@ std::string withExtension(std::string_view path, std::string_view extension)
     return name;
 }
 
+std::string extensionOf(std::string_view path)
+{
+    const std::size_t mark = path.find_last_of("./");
+    if (mark == std::string_view::npos || path[mark] != '.')
+        return {};
+    return std::string(path.substr(mark + 1));
+}
+
+std::string withExtensionAdded(std::string_view path, std::string_view extension)
+{
+    const std::string name = baseName(path);
+    if (extension.empty() || name.empty() || name.find('.') != std::string::npos)
+        return std::string(path);
+    return std::string(path) + '.' + std::string(extension);
+}
+
 } // namespace karvo::game

@@ -20,4 +20,11 @@ std::string gameNameFor(std::string_view path);
 // extension.
 std::string withExtension(std::string_view path, std::string_view extension);
 
+// The extension of the path's file name (the text after its last "."), empty when it has none; "*.KRV"
+// gives "KRV".
+std::string extensionOf(std::string_view path);
+// The path as it is when its file name has an extension (or when `extension` is empty), else with "." and
+// the extension appended: a name typed without one still names a file of its kind.
+std::string withExtensionAdded(std::string_view path, std::string_view extension);
+
 } // namespace karvo::game

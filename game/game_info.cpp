@@ -73,7 +73,8 @@ SetFields fieldsOf(const SetRecord& set)
     return SetFields{set.cageNumber, set.picks, set.lowNumber, set.highNumber, set.minPlay, set.maxPlay};
 }
 
-GameInfoEditor::GameInfoEditor(GameBlock& game, InfoMode mode) : m_game(game), m_mode(mode)
+GameInfoEditor::GameInfoEditor(GameBlock& game, InfoMode mode, std::optional<Date> today)
+    : m_game(game), m_mode(mode)
 {
     std::copy_n(game.bytes().begin(), kRestoredHeaderBytes, m_savedHeader.begin());
     const GameHeader header = game.header();
@@ -82,7 +83,7 @@ GameInfoEditor::GameInfoEditor(GameBlock& game, InfoMode mode) : m_game(game), m
     const bool creating = mode == InfoMode::create;
     m_form.description = creating ? std::string(kNewGameDescription) : fieldText(header.description);
     m_form.drawDays = static_cast<std::uint16_t>(header.drawDays & 0xFEu);
-    m_form.startDate = kNewGameStartDate;
+    m_form.startDate = creating && today ? *today : kNewGameStartDate;
     if (!creating && game.drawCount() > 0)
         m_form.startDate = drawDate(game.draw(0));
     m_form.setCount = setCountOf(header);

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace karvo::game {
@@ -37,7 +38,8 @@ enum class InfoMode
     view = 3450
 };
 
-// A new game: its starting date and the description the form proposes.
+// A new game: its starting date when no clock can be read (else today's), and the description the form
+// proposes.
 inline constexpr Date kNewGameStartDate{1960, 1, 9};
 inline constexpr char kNewGameDescription[] = "your game description";
 // The part of the header a cancelled dialog puts back.
@@ -105,8 +107,8 @@ class GameInfoEditor
 {
   public:
     // Takes the copy of the header that cancel() puts back. The game must stay in place while the editor
-    // lives.
-    GameInfoEditor(GameBlock& game, InfoMode mode);
+    // lives. A new game starts on `today` when it is known: a player enters the draws to come.
+    GameInfoEditor(GameBlock& game, InfoMode mode, std::optional<Date> today = std::nullopt);
 
     InfoMode mode() const { return m_mode; }
     const InfoForm& form() const { return m_form; }

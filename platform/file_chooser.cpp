@@ -1,13 +1,14 @@
 #include "file_chooser.h"
 
+#include "focus_steps.h"
 #include "help_service.h"
+#include "placement.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
-#include <QShortcut>
 #include <QTreeView>
 #include <algorithm>
 
@@ -50,9 +51,7 @@ QStringList maskFilters(const QString& mask)
 void giveReadableSize(QFileDialog& dialog, QWidget* owner)
 {
     const QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
-    QSize size(kReadableChooserWidth, kReadableChooserHeight);
-    if (screen != nullptr)
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    const QSize size = withinScreen(QSize(kReadableChooserWidth, kReadableChooserHeight), screen);
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
     for (QTreeView* details : dialog.findChildren<QTreeView*>()) {
         QHeaderView* header = details->header();
@@ -81,10 +80,13 @@ std::optional<QString> QtFileChooser::choose(QWidget* owner, const FileDialogReq
         dialog.setNameFilters(filters);
     if (!initial.fileName.isEmpty())
         dialog.selectFile(initial.fileName);
+    if (!open && !request.addedExtension.isEmpty()) {
+        dialog.setDefaultSuffix(request.addedExtension);
+        dialog.setLabelText(QFileDialog::FileName,
+                            QStringLiteral("File name (.%1 is added when it has none):").arg(request.addedExtension));
+    }
     giveReadableSize(dialog, owner);
-    auto* help = new QShortcut(QKeySequence::HelpContents, &dialog);
-    QObject::connect(help, &QShortcut::activated, &dialog,
-                     [this, &dialog, panel = request.helpPanel] { m_help.showPanel(panel, &dialog); });
+    addHelpKey(dialog, [this, &dialog, panel = request.helpPanel] { m_help.showPanel(panel, &dialog); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

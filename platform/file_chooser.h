@@ -25,6 +25,8 @@ struct FileDialogRequest
     QString okText;
     QString initialPath;
     int helpPanel = 0;
+    // Save-as mode: the extension ("PLA") a name typed without one is given; the dialog says so.
+    QString addedExtension;
 };
 
 // Asks the user for a file. The chosen full path, or nothing when the dialog was cancelled.

@@ -11,16 +11,27 @@
 
 namespace karvo::platform {
 
+namespace {
+
+void addWindowKey(QWidget& window, Qt::Key key, std::function<void()> slot)
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(slot));
+}
+
+} // namespace
+
+void addHelpKey(QWidget& window, std::function<void()> showHelp)
+{
+    addWindowKey(window, Qt::Key_F1, std::move(showHelp));
+}
+
 void addStepKeys(QWidget& window, std::function<void()> help, std::function<void(int direction)> step)
 {
-    const auto add = [&window](Qt::Key key, std::function<void()> slot) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &window);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &window, std::move(slot));
-    };
-    add(Qt::Key_F1, std::move(help));
-    add(Qt::Key_F8, [step] { step(1); });
-    add(Qt::Key_F7, [step] { step(-1); });
+    addHelpKey(window, std::move(help));
+    addWindowKey(window, Qt::Key_F8, [step] { step(1); });
+    addWindowKey(window, Qt::Key_F7, [step] { step(-1); });
 }
 
 int focusedControlId(const QWidget& window)

@@ -12,6 +12,8 @@ namespace karvo::platform {
 
 class ButtonFlash;
 
+// F1 anywhere in the window (its controls included) shows its help: the one F1 of every window and dialog.
+void addHelpKey(QWidget& window, std::function<void()> showHelp);
 // F1, F8 and F7 of a window that steps the focus through its controls: help for the focused control, the
 // next and the previous control (direction 1 and -1).
 void addStepKeys(QWidget& window, std::function<void()> help, std::function<void(int direction)> step);

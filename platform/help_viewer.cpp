@@ -1,5 +1,7 @@
 #include "help_viewer.h"
 
+#include "placement.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,10 +64,7 @@ HelpViewer::HelpViewer(QString windowTitle, QString root, QWidget* parent)
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     // Its usual size, but within the screen it opens on: at a large scale 600 lines may be taller than it.
-    QSize size(680, 600);
-    if (const QScreen* shown = screen())
-        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
-    resize(size);
+    resize(withinScreen(QSize(680, 600), screen()));
 }
 
 QString HelpViewer::panelPage(int panelId)

@@ -1,5 +1,7 @@
 #include "message_service.h"
 
+#include "title_room.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -92,9 +94,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 // made wide enough for its title, its icon and the title bar's buttons.
 void makeRoomForTitle(QMessageBox& box)
 {
-    const QFontMetrics metrics(box.font());
-    const int titleBarButtons = 4 * metrics.height() + 2 * metrics.averageCharWidth();
-    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    const int wanted = titleRoom(box);
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr)
         return;

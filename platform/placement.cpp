@@ -5,6 +5,7 @@
 #include "profile_store.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -209,6 +210,11 @@ void savePlacement(const QWidget& window, ProfileStore& profile, const ProfilePl
     if (window.isMinimized() || window.isMaximized())
         return;
     profile.write(setting, placementOf(window, screenHeight));
+}
+
+QSize withinScreen(QSize wanted, const QScreen* screen)
+{
+    return screen ? wanted.boundedTo(screen->availableGeometry().size() * 9 / 10) : wanted;
 }
 
 } // namespace karvo::platform

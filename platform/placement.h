@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace karvo::platform {
@@ -48,6 +50,10 @@ void applyPlacement(QWidget& window, const Placement& placement, int screenHeigh
 
 // Shows a window that exists (restoring it when minimized), raises it and gives it the focus.
 void bringForward(QWidget& window);
+
+// A window's wanted size, at most 9/10 of the screen it shows on (none known: as wanted), so that its frame
+// and the desktop's bars stay in sight.
+QSize withinScreen(QSize wanted, const QScreen* screen);
 
 // Moves a shown window as far as needed for its frame (title bar included) to lie within a screen of this
 // size: a place near the bottom, recorded without the frame, would hide the window's foot, and one taken

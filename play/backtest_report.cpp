@@ -101,6 +101,19 @@ std::string verdictLine(const BacktestReport& report, std::size_t index)
     return line + " — " + judged(corrected);
 }
 
+std::string moneyLine(const BacktestReport& report, std::size_t index)
+{
+    const StrategyRun& run = report.runs[index];
+    if (!run.priced)
+        return {};
+    const PartScore& part = run.explored;
+    return "Net money per ticket per draw: " + format("%.2f", part.perTicket(part.money)) + "; random " +
+           format("%.2f", part.perTicket(part.randomMoneyMean)) + " (band " +
+           format("%.2f", part.perTicket(part.randomMoneyBand[0])) + " to " +
+           format("%.2f", part.perTicket(part.randomMoneyBand[1])) + "); p = " + pText(part.moneyP) + " — " +
+           judged(part.moneyP);
+}
+
 std::string confirmationLine(const BacktestReport& report)
 {
     if (!report.chosen)
@@ -161,8 +174,11 @@ std::string reportText(const BacktestReport& report, const std::string& gameName
         }
     }
     text += "\n";
-    for (std::size_t i = 0; i < report.runs.size(); ++i)
+    for (std::size_t i = 0; i < report.runs.size(); ++i) {
         text += verdictLine(report, i) + "\n";
+        if (const std::string money = moneyLine(report, i); !money.empty())
+            text += "  " + money + "\n";
+    }
     text += confirmationLine(report) + "\n";
     return text;
 }
@@ -190,7 +206,14 @@ std::string reportJson(const BacktestReport& report)
                 "], \"p\": " + number(part.p) + ", \"p_margin\": " + number(pMargin(part.p, run.portfolios)) +
                 ", \"p_corrected\": " + number(report.corrected[i]) +
                 ", \"confirmed_p\": " + (run.tail.draws ? number(run.tail.p) : std::string("null")) +
-                ", \"hits\": " + std::to_string(part.hits) + ", \"tiers\": [";
+                ", \"hits\": " + std::to_string(part.hits);
+        if (run.priced)
+            json += ", \"net_money_per_ticket\": " + number(part.perTicket(part.money)) +
+                    ", \"random_money_per_ticket\": " + number(part.perTicket(part.randomMoneyMean)) +
+                    ", \"random_money_band\": [" + number(part.perTicket(part.randomMoneyBand[0])) + ", " +
+                    number(part.perTicket(part.randomMoneyBand[1])) + "], \"money_p\": " + number(part.moneyP) +
+                    ", \"confirmed_money_p\": " + (run.tail.draws ? number(run.tail.moneyP) : std::string("null"));
+        json += ", \"tiers\": [";
         for (std::size_t h = 0; h < run.tiers.size(); ++h)
             json += std::string(h ? ", " : "") + std::to_string(run.tiers[h]);
         json += "], \"random_tiers\": [";

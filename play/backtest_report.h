@@ -32,6 +32,9 @@ BacktestReport makeReport(std::vector<StrategyRun> runs);
 // "Hottest 6 of the last 50: 0.74 hits per ticket per draw; random 0.73 (band 0.70–0.76); p = 0.38 — no
 // better than random", over the part before the tail; with several runs the corrected p decides the words.
 std::string verdictLine(const BacktestReport& report, std::size_t run);
+// With a priced prize table: "Net money per ticket per draw: -1.23; random -1.25 (band -1.40–-1.10); p =
+// 0.41", over the same part; empty without one.
+std::string moneyLine(const BacktestReport& report, std::size_t run);
 // What the held-out tail says of the chosen run, and which result is the confirmed one.
 std::string confirmationLine(const BacktestReport& report);
 // The table as text: one block per run with its parts and tiers, then the verdicts.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace karvo::play {
 namespace {
@@ -57,7 +58,29 @@ struct LaneBlock
     std::array<std::uint64_t, kLaneBlock> tail{};
     std::vector<std::uint64_t> curve; // lanes * points, cumulative hits
     std::vector<std::uint64_t> tiers; // summed over the block's lanes
+    std::array<double, kLaneBlock> moneyExplored{};
+    std::array<double, kLaneBlock> moneyTail{};
 };
+
+// What a ticket of `size` numbers is paid for h hits (prize[size][h]), and what it costs.
+struct PrizeGrid
+{
+    std::vector<std::vector<double>> prize;
+    double price = 0;
+    double paid(unsigned size, unsigned hits) const { return prize[std::min(size, 20u)][std::min(hits, 20u)]; }
+};
+
+PrizeGrid prizeGrid(const PrizePayer& payer)
+{
+    PrizeGrid grid;
+    grid.price = payer.table().ticketPrice;
+    grid.prize.assign(21, std::vector<double>(21, 0.0));
+    for (unsigned size = 0; size <= 20; ++size)
+        for (unsigned hits = 0; hits <= size; ++hits)
+            if (const int tier = payer.tierFor(size, hits, 0); tier != PrizePayer::kNone)
+                grid.prize[size][hits] = payer.value(static_cast<std::size_t>(tier));
+    return grid;
+}
 
 struct WalkShape
 {
@@ -66,6 +89,7 @@ struct WalkShape
     std::size_t words = 0;        // 64 tickets a word
     std::size_t exploredDraws = 0; // walk indexes below this are explored, the rest held out
     std::vector<std::size_t> checkpoints; // walk index after which a curve point is taken
+    const PrizeGrid* prizes = nullptr;     // money scored too
 };
 
 // The hits of every ticket of one word against one relabelled draw, counted in P bit planes.
@@ -86,6 +110,17 @@ void scoreLanes(const WalkShape& shape, const Chunk& chunk, LaneBlock& block, st
                     const unsigned n = half * 64 + static_cast<unsigned>(std::countr_zero(rest));
                     masks[(n - shape.played.low) * words + j / 64] |= std::uint64_t{1} << (j % 64);
                 }
+        // With prizes: the tickets of each size, by word (sizes differ only in a ticket file).
+        std::vector<std::pair<unsigned, std::vector<std::uint64_t>>> sizes;
+        if (shape.prizes)
+            for (std::size_t j = 0; j < shape.tickets; ++j) {
+                const unsigned size = setSize(tickets[j]);
+                auto group = std::find_if(sizes.begin(), sizes.end(), [&](const auto& g) { return g.first == size; });
+                if (group == sizes.end())
+                    group = sizes.insert(sizes.end(), {size, std::vector<std::uint64_t>(words, 0)});
+                group->second[j / 64] |= std::uint64_t{1} << (j % 64);
+            }
+        const double cost = shape.prizes ? shape.prizes->price * static_cast<double>(shape.tickets) : 0;
         const unsigned drawn = chunk.drawn[d];
         const std::size_t walkIndex = chunk.begin + d;
         const bool heldOut = walkIndex >= shape.exploredDraws;
@@ -100,6 +135,7 @@ void scoreLanes(const WalkShape& shape, const Chunk& chunk, LaneBlock& block, st
                 }
             }
             std::uint64_t hits = 0;
+            double money = -cost;
             for (std::size_t w = 0; w < words; ++w) {
                 std::array<std::uint64_t, P> planes{};
                 for (unsigned i = 0; i < drawn; ++i)
@@ -111,8 +147,14 @@ void scoreLanes(const WalkShape& shape, const Chunk& chunk, LaneBlock& block, st
                 for (std::size_t h = 1; h < block.tiers.size(); ++h)
                     block.tiers[h] += static_cast<unsigned>(
                         std::popcount(lanesEqual(planes, static_cast<unsigned>(h), valid)));
+                for (const auto& [size, masks] : sizes)
+                    if (masks[w] != 0)
+                        for (unsigned h = 0; h <= std::min<unsigned>(size, drawn); ++h)
+                            if (const double paid = shape.prizes->paid(size, h); paid != 0)
+                                money += paid * std::popcount(lanesEqual(planes, h, masks[w]));
             }
             (heldOut ? block.tail : block.explored)[lane] += hits;
+            (heldOut ? block.moneyTail : block.moneyExplored)[lane] += money;
         }
         if (nextPoint < shape.checkpoints.size() && shape.checkpoints[nextPoint] == walkIndex) {
             for (std::size_t lane = 0; lane < block.lanes; ++lane)
@@ -151,6 +193,21 @@ void scorePart(PartScore& part, std::uint64_t hits, const std::vector<double>& r
     part.p = static_cast<double>(part.randomAtLeast + 1) / static_cast<double>(random.size() + 1);
 }
 
+void scoreMoney(PartScore& part, double money, std::vector<double> random)
+{
+    part.money = money;
+    std::size_t atLeast = 0;
+    double sum = 0;
+    for (double value : random) {
+        sum += value;
+        atLeast += value >= money - 1e-9 * std::max(1.0, std::abs(money));
+    }
+    part.randomMoneyMean = random.empty() ? 0 : sum / static_cast<double>(random.size());
+    std::sort(random.begin(), random.end());
+    part.randomMoneyBand = {quantile(random, 0.025), quantile(random, 0.975)};
+    part.moneyP = static_cast<double>(atLeast + 1) / static_cast<double>(random.size() + 1);
+}
+
 } // namespace
 
 Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game, const BacktestRequest& request,
@@ -182,7 +239,14 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
     const std::size_t maxHits = std::min<std::size_t>(shape.played.picks, 20);
     const std::size_t planes = std::clamp<std::size_t>(std::bit_width(std::max<std::size_t>(maxHits, 1)), 1, 5);
 
+    std::optional<PrizeGrid> grid;
+    if (request.prizes && request.prizes->table().priced) {
+        grid = prizeGrid(*request.prizes);
+        shape.prizes = &*grid;
+    }
+
     StrategyRun run;
+    run.priced = grid.has_value();
     run.name = strategy.name();
     run.tickets = shape.tickets;
     run.portfolios = request.portfolios;
@@ -212,6 +276,8 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
     }
     std::uint64_t explored = 0;
     std::uint64_t tail = 0;
+    double moneyExplored = 0;
+    double moneyTail = 0;
     std::vector<std::uint64_t> ownCurve(points, 0);
     std::size_t ownPoint = 0;
     const std::size_t chunkDraws = std::clamp<std::size_t>(kChunkTickets / shape.tickets, 1, 4096);
@@ -246,12 +312,16 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
             const PastDraw draw = pastDraw(game, shape.played, firstIndex + walkIndex);
             const NumberSet drawn = draw.set();
             std::uint64_t hits = 0;
+            double money = 0;
             for (const NumberSet& ticket : picked) {
                 const unsigned h = commonNumbers(ticket, drawn);
                 hits += h;
                 ++run.tiers[std::min<std::size_t>(h, maxHits)];
+                if (grid)
+                    money += grid->paid(setSize(ticket), h) - grid->price;
             }
             (walkIndex < shape.exploredDraws ? explored : tail) += hits;
+            (walkIndex < shape.exploredDraws ? moneyExplored : moneyTail) += money;
             if (ownPoint < points && shape.checkpoints[ownPoint] == walkIndex)
                 ownCurve[ownPoint++] = explored + tail;
             chunk.tickets.insert(chunk.tickets.end(), picked.begin(), picked.end());
@@ -298,6 +368,19 @@ Result<StrategyRun> runBacktest(Strategy& strategy, const game::GameBlock& game,
     scorePart(run.explored, explored, randomExplored);
     if (run.tail.draws != 0)
         scorePart(run.tail, tail, randomTail);
+    if (grid) {
+        std::vector<double> moneyExploredLanes, moneyTailLanes, moneyWholeLanes;
+        for (const LaneBlock& block : blocks)
+            for (std::size_t lane = 0; lane < block.lanes; ++lane) {
+                moneyExploredLanes.push_back(block.moneyExplored[lane]);
+                moneyTailLanes.push_back(block.moneyTail[lane]);
+                moneyWholeLanes.push_back(block.moneyExplored[lane] + block.moneyTail[lane]);
+            }
+        scoreMoney(run.whole, moneyExplored + moneyTail, moneyWholeLanes);
+        scoreMoney(run.explored, moneyExplored, moneyExploredLanes);
+        if (run.tail.draws != 0)
+            scoreMoney(run.tail, moneyTail, moneyTailLanes);
+    }
 
     for (const LaneBlock& block : blocks)
         for (std::size_t h = 1; h <= maxHits; ++h)

@@ -6,6 +6,7 @@
 #include "backtest_strategy.h"
 #include "base/failure.h"
 #include "game/game_block.h"
+#include "prize_payer.h"
 
 #include <array>
 #include <atomic>
@@ -24,6 +25,9 @@ struct BacktestRequest
     double tailShare = 0.2;      // the last part held out to confirm what the first part finds
     unsigned threads = 0;        // 0: every core
     std::size_t points = 200;    // points of the cumulative curve
+    // A priced prize table: the net money (prizes less the tickets' price) is scored too, each ticket paid
+    // the tier its main numbers reach. Null, or a table without amounts: hits and tiers only.
+    const PrizePayer* prizes = nullptr;
 };
 
 // Shared with whoever watches a running walk from another thread.
@@ -46,6 +50,11 @@ struct PartScore
     std::array<double, 2> randomBand{}; // the middle 95 % of their hits
     std::uint64_t randomAtLeast = 0;    // random portfolios with at least the strategy's hits
     double p = 1;                       // (1 + randomAtLeast) / (R + 1): as good by chance
+    // With a priced table: the net money won, the random portfolios' mean and band, and the same p of it.
+    double money = 0;
+    double randomMoneyMean = 0;
+    std::array<double, 2> randomMoneyBand{};
+    double moneyP = 1;
 
     double hitsPerTicket() const { return ticketsPlayed ? static_cast<double>(hits) / ticketsPlayed : 0; }
     double perTicket(double value) const { return ticketsPlayed ? value / ticketsPlayed : 0; }
@@ -72,6 +81,7 @@ struct StrategyRun
     std::vector<std::uint64_t> tiers;  // tickets with h hits over the walk, h = 0 ... the most possible
     std::vector<double> randomTiers;   // the same, the random portfolios' mean
     std::vector<CurvePoint> curve;
+    bool priced = false; // the money figures count
     bool cancelled = false;
 };
 

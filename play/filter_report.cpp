@@ -1,6 +1,7 @@
 #include "filter_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace karvo::play {
@@ -9,8 +10,11 @@ std::string percentText(double share)
 {
     char text[32];
     const double percent = share * 100;
+    const double gap = 100 - percent;
     if (percent > 0 && percent < 0.01)
         std::snprintf(text, sizeof text, "%.2g %%", percent);
+    else if (gap > 0 && gap < 0.005) // all but a few: never rounded up to all
+        std::snprintf(text, sizeof text, "%.*f %%", static_cast<int>(std::ceil(-std::log10(gap))) + 1, percent);
     else
         std::snprintf(text, sizeof text, "%.2f %%", percent);
     return text;

@@ -106,6 +106,18 @@ Result<FilteredProof> proveOverPassingDraws(std::span<const NumberMask> tickets,
     return proof;
 }
 
+PassingWheel passingWheel(const std::vector<Ticket>& tickets, const std::vector<NumberMask>& masks,
+                          unsigned cageCount, const TicketFilters& filters, const FilterHistory& history)
+{
+    PassingWheel kept;
+    for (std::size_t i = 0; i < tickets.size() && i < masks.size(); ++i)
+        if (passesFilters(filters, history, judgedNumbers(tickets[i], cageCount))) {
+            kept.tickets.push_back(tickets[i]);
+            kept.masks.push_back(masks[i]);
+        }
+    return kept;
+}
+
 std::string filteredProofText(const FilteredProof& proof, const Guarantee& g)
 {
     const std::string guarantee = std::to_string(g.hits) + " if " + std::to_string(g.drawn);

@@ -6,6 +6,7 @@
 // t of them.
 
 #include "base/failure.h"
+#include "ticket.h"
 #include "ticket_filter.h"
 #include "wheel_verify.h"
 
@@ -32,6 +33,15 @@ Result<FilteredProof> proveOverPassingDraws(std::span<const NumberMask> tickets,
                                             const std::vector<std::uint8_t>& numbers, unsigned drawSize,
                                             const TicketFilters& filters, const FilterHistory& history,
                                             std::size_t exampleLimit = 10, unsigned threads = 0);
+
+// The tickets of a wheel (records and masks, in the same order) that pass the filters.
+struct PassingWheel
+{
+    std::vector<Ticket> tickets;
+    std::vector<NumberMask> masks;
+};
+PassingWheel passingWheel(const std::vector<Ticket>& tickets, const std::vector<NumberMask>& masks,
+                          unsigned cageCount, const TicketFilters& filters, const FilterHistory& history);
 
 // "4 if 4 over the draws that pass: guarantee verified", or what fails.
 std::string filteredProofText(const FilteredProof& proof, const Guarantee& guarantee);

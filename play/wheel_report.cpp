@@ -81,4 +81,16 @@ Result<WheelProof> proveTicketSet(const TicketBlock& tickets, unsigned cageCount
     return proveWheel(wheelMasks(tickets, cageCount, numbers), g, holeLimit);
 }
 
+std::string wheelPlacementQuestion(std::size_t held, std::size_t wheel, std::size_t fresh)
+{
+    const auto tickets = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " ticket" : " tickets"); };
+    std::string text = "The ticket set holds " + tickets(held) + "; the wheel has " + std::to_string(wheel) + ".\n\n";
+    text += "Select [Yes] to add the wheel to them: the set will then hold " + tickets(held + fresh);
+    if (fresh < wheel)
+        text += " (" + std::to_string(wheel - fresh) + " of the wheel's are in the set already)";
+    text += ".\n\nSelect [No] to replace them with the wheel: the set will then hold " + tickets(wheel) + ".\n\n";
+    text += "Select [Cancel] to leave the set as it is.";
+    return text;
+}
+
 } // namespace karvo::play

@@ -14,6 +14,10 @@ namespace karvo::play {
 std::string wheelReportText(std::size_t tickets, const Guarantee& guarantee, unsigned ticketSize,
                             bool verified);
 
+// The question before a wheel goes into a set that holds tickets already: add the wheel to them (Yes), replace
+// them with it (No) or leave the set as it is (Cancel), each with what the set will then hold.
+std::string wheelPlacementQuestion(std::size_t held, std::size_t wheel, std::size_t fresh);
+
 // The numbers of a subset of the wheeled numbers, ascending, separated by blanks.
 std::string subsetText(NumberMask subset, const std::vector<std::uint8_t>& numbers);
 

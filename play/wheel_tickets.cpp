@@ -128,25 +128,53 @@ Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOp
                         searched.value().greedySize, searched.value().cancelled};
 }
 
-Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
-                                const std::vector<Ticket>& tickets)
+namespace {
+
+// A wheel's ticket count follows from its numbers and its guarantee, not from a count the player typed.
+Status wheelFits(const TicketBlock& block, const game::GameHeader& game, unsigned count, unsigned numbers)
+{
+    if (checkTextSize(block, game, count, numbers))
+        return {};
+    return Failure{"Too many tickets for this game file.",
+                   "The wheel needs more tickets than a ticket file holds: wheel fewer numbers, or ask for a "
+                   "weaker guarantee (fewer hits)."};
+}
+
+// The wheel's tickets the set does not hold yet, each once.
+std::vector<Ticket> freshTickets(const TicketBlock& block, const game::GameHeader& game,
+                                 const std::vector<Ticket>& tickets)
 {
     const unsigned cages = std::clamp(game::cageCount(game), 1u, kMaxCages);
     std::set<TicketKey> held;
     for (std::size_t i = 0; i < block.ticketCount(); ++i)
         held.insert(ticketKey(block.ticket(i), cages));
     std::vector<Ticket> fresh;
-    std::uint64_t numbers = 0;
     for (const Ticket& ticket : tickets)
-        if (held.insert(ticketKey(ticket, cages)).second) {
+        if (held.insert(ticketKey(ticket, cages)).second)
             fresh.push_back(ticket);
-            numbers += ticket.numberCount;
-        }
+    return fresh;
+}
+
+} // namespace
+
+std::size_t freshWheelTickets(const TicketBlock& block, const game::GameHeader& game,
+                              const std::vector<Ticket>& tickets)
+{
+    return freshTickets(block, game, tickets).size();
+}
+
+Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
+                                const std::vector<Ticket>& tickets)
+{
+    const std::vector<Ticket> fresh = freshTickets(block, game, tickets);
+    std::uint64_t numbers = 0;
+    for (const Ticket& ticket : fresh)
+        numbers += ticket.numberCount;
     if (fresh.empty())
         return std::size_t{0};
     // Every wheel ticket plays the same count of numbers.
     const auto count = static_cast<unsigned>(fresh.size());
-    if (const Status fits = checkTextSize(block, game, count, static_cast<unsigned>(numbers / count)); !fits)
+    if (const Status fits = wheelFits(block, game, count, static_cast<unsigned>(numbers / count)); !fits)
         return fits.failure();
     if (const Status room = makeRoom(block, count); !room)
         return room.failure();
@@ -161,8 +189,8 @@ Status checkWheelFits(const TicketBlock& block, const game::GameHeader& game, co
     if (!sizes.lowerBound)
         return {};
     const std::uint64_t most = std::numeric_limits<unsigned>::max();
-    return checkTextSize(block, game, static_cast<unsigned>(std::min(*sizes.lowerBound, most)),
-                         request.ticketSize);
+    return wheelFits(block, game, static_cast<unsigned>(std::min(*sizes.lowerBound, most)),
+                     request.ticketSize);
 }
 
 WheelSizes wheelSizes(const Guarantee& g, unsigned k)

@@ -69,6 +69,9 @@ Result<WheelOutcome> buildWheel(const WheelRequest& request, const WheelSearchOp
 // set already holds are not appended twice. Returns how many were appended.
 Result<std::size_t> appendWheel(TicketBlock& block, const game::GameHeader& game,
                                 const std::vector<Ticket>& tickets);
+// How many of the wheel's tickets the set does not hold yet (what appendWheel would append).
+std::size_t freshWheelTickets(const TicketBlock& block, const game::GameHeader& game,
+                              const std::vector<Ticket>& tickets);
 
 // The lower bound for the guarantee with tickets of k (Schoenheim's for m = t, the counting bound for m > t)
 // and, for m = t, the best-known size.

@@ -22,6 +22,10 @@ targets=("${1:-}")
 if [ -z "${targets[0]}" ]; then
   mapfile -t targets < <(find build-fuzz/bin -maxdepth 1 -name 'fuzz_*' -type f -printf '%f\n' | sort)
 fi
+# A long run keeps no allocation stacks: with them the sanitizer's records grow with every run (the profile
+# target went past 1 GB in 20 minutes; without them it stays at the quarantine's size, and the store itself
+# holds nothing between runs). A crash is replayed with the stacks: build-fuzz/bin/<target> <crash file>.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 for target in "${targets[@]}"; do
   seeds=${target#fuzz_}
   work=build-fuzz/fuzz/work/$seeds

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 #include <algorithm>
 #include <new>
 
@@ -76,6 +75,7 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
             save();
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_search, &platform::BackgroundJob::finished, this, &CalculateCombinationsDialog::searchEnded);
     m_printing = std::make_unique<game::ListPrinting>(
         services.printing, services.fileServices,
         [this]() -> std::optional<platform::PrintJob> {
@@ -103,11 +103,9 @@ CalculateCombinationsDialog::CalculateCombinationsDialog(AnalysisServices& servi
 
 CalculateCombinationsDialog::~CalculateCombinationsDialog()
 {
-    // A search still running is let finish; its results go with the window.
-    if (m_worker != nullptr) {
-        m_worker->wait();
-        delete m_worker;
-    }
+    // A search still running is let finish (it watches no cancel flag); its results go with the window.
+    disconnect(&m_search, nullptr, this, nullptr);
+    m_search.wait();
 }
 
 QLabel* CalculateCombinationsDialog::text(int controlId) const
@@ -147,27 +145,17 @@ void CalculateCombinationsDialog::start()
     auto found = std::make_shared<CombinationSearch>();
     m_found = found;
     // The worker reads its own copy of the game and the range, so nothing it reads changes under it.
-    m_worker = QThread::create([found, game = *m_services.files.game, range = m_services.state.range,
-                                minimum] { *found = findCombinations(game, range, minimum); });
-    connect(m_worker, &QThread::finished, this, &CalculateCombinationsDialog::searchEnded);
-    m_worker->start();
+    m_search.start([found, game = *m_services.files.game, range = m_services.state.range,
+                    minimum](const std::atomic<bool>&) { *found = findCombinations(game, range, minimum); });
 }
 
 void CalculateCombinationsDialog::waitForSearch()
 {
-    if (m_worker == nullptr)
-        return;
-    m_worker->wait();
-    searchEnded();
+    m_search.wait();
 }
 
 void CalculateCombinationsDialog::searchEnded()
 {
-    if (m_worker == nullptr)
-        return; // already taken by waitForSearch
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
     m_wait.reset();
     m_results = std::move(m_found->results);
     const bool complete = m_found->complete;
@@ -219,7 +207,7 @@ void CalculateCombinationsDialog::resultTyped()
 
 void CalculateCombinationsDialog::showFound(int count, bool complete)
 {
-    text(FoundText)->setText(count == 0  ? QStringLiteral("none found")
+    text(FoundText)->setText(count == 0 ? QStringLiteral("none found")
                              : complete ? QStringLiteral("of %1 found").arg(count)
                                         : QStringLiteral("of %1 (the most kept)").arg(count));
 }
@@ -278,9 +266,10 @@ bool CalculateCombinationsDialog::save()
     const std::optional<std::string> listing = listingText();
     if (!listing)
         return false;
-    // The game's own file name stays as it is: the list is proposed beside it as an .EXP file.
-    QString path = QFile::decodeName(QByteArray::fromStdString(
-        game::withExtension(QFile::encodeName(m_services.files.gameFileName).toStdString(), "EXP")));
+    // The game's own file name stays as it is: the list is proposed beside it with an extension of its own,
+    // never the .EXP the game's export proposes, so that neither save offers to write over the other.
+    QString path = QFile::decodeName(QByteArray::fromStdString(game::withExtension(
+        QFile::encodeName(m_services.files.gameFileName).toStdString(), analysis::kCombinationListExtension)));
     game::SaveRequest request;
     request.owner = this;
     request.title = QStringLiteral("SaveAs");

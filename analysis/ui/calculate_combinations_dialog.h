@@ -2,6 +2,7 @@
 
 #include "analysis/combinations.h"
 #include "analysis_dialog.h"
+#include "platform/background_job.h"
 
 #include <QPointer>
 #include <memory>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class QLabel;
-class QThread;
 
 namespace karvo::game {
 class ListPrinting;
@@ -74,7 +74,7 @@ class CalculateCombinationsDialog : public AnalysisDialog
     // results no longer fit.
     void invalidate();
 
-    bool searching() const { return m_worker != nullptr; }
+    bool searching() const { return m_search.running(); }
     // Blocks until a running search has ended and its results are shown.
     void waitForSearch();
     const std::vector<CombinationRecord>& results() const { return m_results; }
@@ -113,7 +113,7 @@ class CalculateCombinationsDialog : public AnalysisDialog
     bool m_resultStepping = false;
 
     // The running search: its thread, what it fills, and the wait pointer shown meanwhile.
-    QThread* m_worker = nullptr;
+    platform::BackgroundJob m_search;
     std::shared_ptr<CombinationSearch> m_found;
     std::unique_ptr<platform::WaitPointer> m_wait;
     bool m_staleAfterSearch = false; // the range changed while the search ran

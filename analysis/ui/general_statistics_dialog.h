@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/evidence.h"
 #include "analysis/statistics_choice.h"
 #include "template_dialog.h"
 
@@ -75,7 +76,7 @@ class GeneralStatisticsDialog : public TemplateDialog
     void closeList();
 
     // What the cycle graph shows now; General Statistics keeps that when the set or the range changes.
-    void setGraphShown(GraphShown graph) { m_graph = graph; }
+    void setGraphShown(std::optional<CycleGraph> graph) { m_graph = graph; }
 
     platform::SpinButton* spin(int controlId) const;
     QLabel* text(int controlId) const;
@@ -111,8 +112,9 @@ class GeneralStatisticsDialog : public TemplateDialog
     void refreshList();
 
     QPointer<StatisticsListWindow> m_list;
+    std::vector<NumberEvidence> m_numberEvidence; // of the set and range the rankings were made for
     std::unique_ptr<game::ListPrinting> m_printing; // this window's and its list's
-    GraphShown m_graph = GraphShown::none;
+    std::optional<CycleGraph> m_graph = std::nullopt;
     bool m_initializing = false;
     bool m_busy = false;
 };

@@ -10,6 +10,7 @@
 #include "karvo/library.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/hint_service.h"
 #include "platform/key_rules.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 namespace karvo::analysis::ui {
@@ -54,15 +54,14 @@ struct GraphLook
     int spin; // the General Statistics spin that holds the value
 };
 
-GraphLook lookOf(GraphShown graph)
+GraphLook lookOf(std::optional<CycleGraph> graph)
 {
-    switch (graph) {
-    case GraphShown::hotRank:
+    switch (graph.value_or(CycleGraph::drawNumber)) {
+    case CycleGraph::hotRank:
         return {"Hot Ranking Cycle", QColor(255, 0, 0), 470, GeneralStatisticsDialog::HotSpin};
-    case GraphShown::coldRank:
+    case CycleGraph::coldRank:
         return {"Cold Ranking Cycle", QColor(255, 255, 255), 472, GeneralStatisticsDialog::ColdSpin};
-    case GraphShown::drawNumber:
-    case GraphShown::none:
+    case CycleGraph::drawNumber:
         break;
     }
     return {"Draw Number Cycle", QColor(0, 255, 0), 468, GeneralStatisticsDialog::NumberSpin};
@@ -117,9 +116,7 @@ NumberCycleWindow::NumberCycleWindow(AnalysisServices& services, GeneralStatisti
     makeMenu();
     makeButtons();
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &NumberCycleWindow::showHelp);
+    platform::addHelpKey(*this, [this] { showHelp(); });
 
     platform::restorePlacementOr(
         *this, services.profile, platform::setting::kNumberCyclePlacement, services.screenHeight,
@@ -141,7 +138,7 @@ CyclePicture NumberCycleWindow::picture()
     picture.colour = look.colour;
     picture.modeBitmap = look.bitmap;
     picture.bars = cycleBars(*m_services.files.game, m_services.state.statistics.history(),
-                             static_cast<CycleGraph>(m_graph), m_statistics->setIndex(),
+                             m_graph.value_or(CycleGraph::drawNumber), m_statistics->setIndex(),
                              static_cast<unsigned>(std::max(value, 0)), m_services.state.range);
     return picture;
 }
@@ -283,13 +280,13 @@ void NumberCycleWindow::runCommand(int commandId)
         step(-1);
         break;
     case NumberGraph:
-        chooseGraph(GraphShown::drawNumber);
+        chooseGraph(CycleGraph::drawNumber);
         break;
     case HotGraph:
-        chooseGraph(GraphShown::hotRank);
+        chooseGraph(CycleGraph::hotRank);
         break;
     case ColdGraph:
-        chooseGraph(GraphShown::coldRank);
+        chooseGraph(CycleGraph::coldRank);
         break;
     case OpenRangeSelector:
         emit rangeSelectorRequested();
@@ -329,7 +326,7 @@ void NumberCycleWindow::step(int direction)
     m_statistics->spin(lookOf(m_graph).spin)->stepBy(direction);
 }
 
-void NumberCycleWindow::chooseGraph(GraphShown graph)
+void NumberCycleWindow::chooseGraph(std::optional<CycleGraph> graph)
 {
     m_graph = graph;
     setWindowTitle(QString::fromLatin1(lookOf(m_graph).title));
@@ -343,7 +340,7 @@ void NumberCycleWindow::controlNotice(int controlId)
         return;
     m_handling = true;
     if (controlId == 211 || controlId == 212 || controlId == 213)
-        chooseGraph(static_cast<GraphShown>(controlId));
+        chooseGraph(static_cast<CycleGraph>(controlId));
     else
         redraw();
     m_handling = false;
@@ -399,7 +396,7 @@ int NumberCycleWindow::helpPanelFor(int controlId) const
 
 QString NumberCycleWindow::hintFor(int controlId) const
 {
-    const int mode = m_graph == GraphShown::hotRank ? 1 : m_graph == GraphShown::coldRank ? 2 : 0;
+    const int mode = m_graph == CycleGraph::hotRank ? 1 : m_graph == CycleGraph::coldRank ? 2 : 0;
     auto byMode = [mode](const char* number, const char* hot, const char* cold) {
         return QString::fromLatin1(mode == 1 ? hot : mode == 2 ? cold : number);
     };
@@ -509,7 +506,7 @@ void NumberCycleWindow::closeEvent(QCloseEvent* event)
 {
     platform::savePlacement(*this, m_services.profile, platform::setting::kNumberCyclePlacement,
                             m_services.screenHeight);
-    m_graph = GraphShown::none;
+    m_graph = std::nullopt;
     emit graphChanged(m_graph);
     event->accept();
     emit closed();

@@ -79,7 +79,7 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
     NumberCycleWindow(AnalysisServices& services, GeneralStatisticsDialog& statistics, int& focusIndex);
     ~NumberCycleWindow() override;
 
-    GraphShown graph() const { return m_graph; }
+    std::optional<CycleGraph> graph() const { return m_graph; }
     bool fastGraphs() const { return m_fast; }
     // General Statistics changed what the graph shows (its control id): the graph draws again. The ids of
     // the three graphs (211, 212, 213) first choose that graph.
@@ -99,7 +99,7 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
 
   signals:
     // The graph shown changed (General Statistics keeps the matching position on set and range changes).
-    void graphChanged(GraphShown graph);
+    void graphChanged(std::optional<CycleGraph> graph);
     void rangeSelectorRequested();
     // The window closed (its place is stored).
     void closed();
@@ -111,7 +111,7 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
   private:
     void makeMenu();
     void makeButtons();
-    void chooseGraph(GraphShown graph);
+    void chooseGraph(std::optional<CycleGraph> graph);
     void step(int direction);
     void askFastGraphs();
     void showHelp();
@@ -132,7 +132,7 @@ class NumberCycleWindow : public QMainWindow, public platform::HintProvider
     QHash<int, QAction*> m_actions;
     std::unique_ptr<game::ListPrinting> m_printing;
     platform::ButtonFlash* m_flash = nullptr;
-    GraphShown m_graph = GraphShown::drawNumber;
+    std::optional<CycleGraph> m_graph = CycleGraph::drawNumber;
     bool m_fast = false;
     bool m_handling = false;
     int m_hintCount = 0;

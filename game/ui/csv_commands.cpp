@@ -41,7 +41,7 @@ CsvCommands::CsvCommands(GameDialogServices services, platform::ProfileStore& pr
 
 int CsvCommands::run(QDialog& dialog)
 {
-    return m_runModal ? m_runModal(dialog) : dialog.exec();
+    return platform::runDialog(m_runModal, dialog);
 }
 
 bool CsvCommands::chooseFile(const QString& title, QString& path)

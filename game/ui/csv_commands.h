@@ -2,6 +2,7 @@
 
 #include "game/csv_import.h"
 #include "game_dialog_services.h"
+#include "platform/dialog_runner.h"
 
 #include <QString>
 #include <functional>
@@ -25,7 +26,7 @@ class GameEntryCommands;
 class CsvCommands
 {
   public:
-    using DialogRunner = std::function<int(QDialog&)>;
+    using DialogRunner = platform::DialogRunner;
 
     CsvCommands(GameDialogServices services, platform::ProfileStore& profile, GameEntryCommands& entry,
                 DialogRunner runModal = {});

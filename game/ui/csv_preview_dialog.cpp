@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/cursors.h"
 #include "platform/help_service.h"
+#include "platform/placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -259,10 +260,8 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
         buttons->sizeHint().height() + m_reason->sizeHint().height() + m_skipBox->sizeHint().height();
     const QSize wanted =
         content->sizeHint() + QSize(page->verticalScrollBar()->sizeHint().width() + 24, fixedParts + 48);
-    QSize size(std::max(wanted.width(), 720), wanted.height());
-    if (const QScreen* shown = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
-    resize(size);
+    resize(platform::withinScreen(QSize(std::max(wanted.width(), 720), wanted.height()),
+                                  parent ? parent->screen() : QGuiApplication::primaryScreen()));
 }
 
 void CsvPreviewDialog::buildMappingRows(QWidget* area)

@@ -3,13 +3,13 @@
 #include "draw_panel.h"
 #include "karvo/library.h"
 #include "platform/first_event.h"
+#include "platform/focus_steps.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -79,9 +79,7 @@ void connectHelp(QDialog& dialog, QPushButton& helpButton, std::function<void()>
 
 void connectHelp(QDialog& dialog, std::function<void()> showHelp)
 {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-    f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, &dialog, std::move(showHelp));
+    platform::addHelpKey(dialog, std::move(showHelp));
 }
 
 } // namespace karvo::game

@@ -2,6 +2,7 @@
 
 #include "base/file_write.h"
 #include "file_context.h"
+#include "game/file_names.h"
 #include "platform/message_service.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ FileServices::FileServices(FileContext& files, platform::MessageService& message
 {}
 
 bool FileServices::showFileDialog(QWidget* owner, const QString& title, const QString& okText, QString& path,
-                                  FileDialogMode mode)
+                                  FileDialogMode mode, const QString& addedExtension)
 {
     platform::FileDialogRequest request;
     request.mode = mode;
@@ -29,11 +30,16 @@ bool FileServices::showFileDialog(QWidget* owner, const QString& title, const QS
     request.okText = okText;
     request.initialPath = path;
     request.helpPanel = mode == FileDialogMode::Open ? kOpenDialogHelpPanel : kSaveAsDialogHelpPanel;
+    if (mode == FileDialogMode::SaveAs)
+        request.addedExtension = addedExtension;
     const auto chosen = m_chooser.choose(owner, request);
     m_files.fileDialogCancelled = !chosen;
     if (!chosen)
         return false;
     path = *chosen;
+    if (mode == FileDialogMode::SaveAs && !addedExtension.isEmpty())
+        path = QFile::decodeName(QByteArray::fromStdString(
+            withExtensionAdded(QFile::encodeName(path).toStdString(), QFile::encodeName(addedExtension).toStdString())));
     return true;
 }
 
@@ -121,9 +127,14 @@ bool canWrite(const QString& path)
 
 bool FileServices::saveWithDialog(const SaveRequest& request)
 {
+    // A file of the kind is found again by the Open dialog's mask only with its extension.
+    const QString extension = !request.extension.isEmpty()
+                                  ? request.extension
+                                  : QFile::decodeName(QByteArray::fromStdString(
+                                        extensionOf(QFile::encodeName(*request.path).toStdString())));
     for (;;) {
         if (!showFileDialog(request.owner, request.title, QStringLiteral("Save"), *request.path,
-                            FileDialogMode::SaveAs))
+                            FileDialogMode::SaveAs, extension))
             return false;
         const bool existed = QFileInfo::exists(*request.path);
         if (!canWrite(*request.path)) {

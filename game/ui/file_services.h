@@ -33,6 +33,8 @@ struct SaveRequest
     std::function<QByteArray()> data;
     // Called with the chosen path before writing when the data is the game (it takes the file's name).
     std::function<void(const QString&)> nameGame;
+    // The extension a name chosen without one is given; empty: the initial path's.
+    QString extension;
 };
 
 // What the user chose when the file a save would replace was changed by another program since it was
@@ -59,9 +61,10 @@ class FileServices
   public:
     FileServices(FileContext& files, platform::MessageService& messages, platform::FileChooser& chooser);
 
-    // Runs the file dialog on the path; true (and the chosen path in it) when a file was chosen.
+    // Runs the file dialog on the path; true (and the chosen path in it) when a file was chosen. In save-as
+    // mode a name chosen without an extension is given `addedExtension`.
     bool showFileDialog(QWidget* owner, const QString& title, const QString& okText, QString& path,
-                        platform::FileDialogMode mode);
+                        platform::FileDialogMode mode, const QString& addedExtension = {});
     // Writes the data as the whole file; an existing file is replaced only once the new one is complete.
     // The file's lock is held meanwhile: the caller's (held), or one taken here.
     bool writeFileBuffer(QWidget* owner, const QByteArray& data, const QString& path,
@@ -70,7 +73,8 @@ class FileServices
     // still as it was read; `read` then describes what was written. A file changed by another program
     // meanwhile is not written: the user is told and chooses.
     ReplaceOutcome replaceReadFile(QWidget* owner, const QByteArray& data, const QString& path, FileStamp& read);
-    // Asks for a name (and before overwriting a file), then writes.
+    // Asks for a name (and before overwriting a file), then writes. A name chosen without an extension gets
+    // the request's, or else that of the initial path ("*.KRV": KRV), as the dialog says.
     bool saveWithDialog(const SaveRequest& request);
 
   private:

@@ -35,7 +35,7 @@ GameEntryCommands::GameEntryCommands(GameDialogServices services, DialogRunner r
 
 int GameEntryCommands::run(QDialog& dialog)
 {
-    return m_runModal ? m_runModal(dialog) : dialog.exec();
+    return platform::runDialog(m_runModal, dialog);
 }
 
 bool GameEntryCommands::runInformation(int mode)

@@ -2,6 +2,7 @@
 
 #include "game/draw_entry.h"
 #include "game_dialog_services.h"
+#include "platform/dialog_runner.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +17,7 @@ class GameEntryCommands
 {
   public:
     // Runs a modal dialog and returns its result (exec() unless tests drive the dialog themselves).
-    using DialogRunner = std::function<int(QDialog&)>;
+    using DialogRunner = platform::DialogRunner;
 
     GameEntryCommands(GameDialogServices services, DialogRunner runModal = {});
 

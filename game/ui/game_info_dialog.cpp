@@ -3,6 +3,7 @@
 #include "dialog_loader.h"
 #include "field_strings.h"
 #include "file_context.h"
+#include "game/clock.h"
 #include "game_dialog_services.h"
 #include "game_saving.h"
 #include "karvo/image_ids.h"
@@ -65,7 +66,7 @@ GameInfoDialog::GameInfoDialog(GameDialogServices& services, InfoMode mode, QWid
     if (form == nullptr || !services.files.game || !findControls(form))
         return;
 
-    m_editor = std::make_unique<GameInfoEditor>(*services.files.game, mode);
+    m_editor = std::make_unique<GameInfoEditor>(*services.files.game, mode, services.clock.today());
     connectControls();
     prepareMode();
     showForm();
@@ -140,7 +141,8 @@ QString GameInfoDialog::hintFor(int controlId) const
     case SaveButton:
         return QStringLiteral("Save the Game Information");
     case CancelButton:
-        return QStringLiteral("Cancel the Game Information");
+        return m_editor && m_editor->mode() == InfoMode::view ? QStringLiteral("Close the Game Information")
+                                                              : QStringLiteral("Cancel the Game Information");
     case EraseSetButton:
         return QStringLiteral("Erase the Current Set from the Game Information");
     case HelpButton:
@@ -236,6 +238,7 @@ void GameInfoDialog::prepareMode()
         m_erase->hide();
         setModal(false);
         setAttribute(Qt::WA_QuitOnClose, false);
+        m_cancel->setText(QStringLiteral("&Close")); // there is nothing to cancel
         m_cancel->setFocus();
         break;
     }

@@ -10,6 +10,7 @@ struct BacktestRun::Work
     game::GameBlock game;
     std::optional<TicketBlock> tickets;
     BacktestRequest request;
+    std::optional<PrizePayer> prizes;
     BacktestControl control;
     std::optional<Outcome> outcome; // written by the run's thread before it ends, read after
 };
@@ -26,7 +27,7 @@ BacktestRun::~BacktestRun()
 }
 
 bool BacktestRun::start(const StrategySpec& spec, const game::GameBlock& game, std::optional<TicketBlock> tickets,
-                        const BacktestRequest& request)
+                        const BacktestRequest& request, std::optional<PrizePayer> prizes)
 {
     if (running())
         return false;
@@ -35,6 +36,8 @@ bool BacktestRun::start(const StrategySpec& spec, const game::GameBlock& game, s
     work->game = game;
     work->tickets = std::move(tickets);
     work->request = request;
+    work->prizes = std::move(prizes);
+    work->request.prizes = work->prizes ? &*work->prizes : nullptr;
     m_work = work;
     m_thread = QThread::create([work] {
         try {

@@ -27,8 +27,9 @@ class BacktestRun : public QObject
     ~BacktestRun() override; // stops a run still going and waits for its thread
 
     // False (and nothing started) while another run goes.
+    // With a priced prize table the money is scored too (the request's own table is not used).
     bool start(const StrategySpec& spec, const game::GameBlock& game, std::optional<TicketBlock> tickets,
-               const BacktestRequest& request);
+               const BacktestRequest& request, std::optional<PrizePayer> prizes = std::nullopt);
     bool running() const { return m_thread != nullptr; }
     // The share of the draws walked, 0 ... 1.
     double progress() const;

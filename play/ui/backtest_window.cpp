@@ -10,6 +10,7 @@
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
 #include "play/bucket.h"
+#include "play/prize_payer.h"
 #include "play/ticket_make.h"
 #include "play/ticket_set.h"
 #include "play_services.h"
@@ -283,7 +284,12 @@ void BacktestWindow::runBacktest()
     m_verdict->setText(QStringLiteral("Walking the draws…"));
     m_confirmation->clear();
     m_progress->setValue(0);
-    m_running.start(wanted, *m_app.files.game, std::move(tickets), request);
+    // Money too when a priced prize table stands beside the game.
+    std::optional<PrizePayer> prizes;
+    auto read = gamePrizes(QFile::encodeName(m_app.files.gameFileName).toStdString(), m_app.files.game->header());
+    if (read && read.value().payer.table().priced)
+        prizes = std::move(read.value().payer);
+    m_running.start(wanted, *m_app.files.game, std::move(tickets), request, std::move(prizes));
     setRunning(true);
 }
 
@@ -337,7 +343,9 @@ void BacktestWindow::showReport()
     const BacktestReport& report = *m_report;
     const StrategyRun& run = report.runs.front();
     m_verdict->setText(text(verdictLine(report, 0)));
-    m_confirmation->setText(text(confirmationLine(report)) +
+    const std::string money = moneyLine(report, 0);
+    m_confirmation->setText((money.empty() ? QString() : text(money) + QLatin1Char('\n')) +
+                            text(confirmationLine(report)) +
                             QStringLiteral(" (p from %1 random portfolios, ± %2)")
                                 .arg(run.portfolios)
                                 .arg(pMargin(run.explored.p, run.portfolios), 0, 'f', 3));

@@ -22,13 +22,9 @@ std::optional<ScreenedWheel> screenWheel(platform::MessageService& messages, QWi
         return screened;
     const FilterHistory history = filterHistory(game);
     const unsigned cages = std::max(1u, game::cageCount(game.header()));
-    std::vector<Ticket> kept;
-    std::vector<NumberMask> keptMasks;
-    for (std::size_t i = 0; i < tickets.size() && i < wheel.size(); ++i)
-        if (passesFilters(filters, history, judgedNumbers(tickets[i], cages))) {
-            kept.push_back(tickets[i]);
-            keptMasks.push_back(wheel[i]);
-        }
+    PassingWheel passing = passingWheel(tickets, wheel, cages, filters, history);
+    std::vector<Ticket>& kept = passing.tickets;
+    const std::vector<NumberMask>& keptMasks = passing.masks;
     if (kept.size() == tickets.size())
         return screened;
 

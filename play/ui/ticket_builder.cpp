@@ -1,8 +1,8 @@
 #include "ticket_builder.h"
 
-#include "game/ui/file_context.h"
 #include "filter_profile.h"
 #include "filters_dialog.h"
+#include "game/ui/file_context.h"
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "manual_editor.h"
@@ -18,10 +18,11 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "platform/title_room.h"
 #include "play/add_tickets.h"
 #include "play/bucket.h"
-#include "play/ticket_set.h"
 #include "play/filter_report.h"
+#include "play/ticket_set.h"
 #include "play_box.h"
 #include "play_box_windows.h"
 #include "play_services.h"
@@ -41,6 +42,12 @@ namespace karvo::play::ui {
 using namespace builder;
 
 namespace {
+
+// The client's width: the controls' own, or wider for the desktop to show the whole title.
+int clientWidth(const QWidget& window)
+{
+    return std::max(TicketBuilder::kWidth, platform::titleRoom(window));
+}
 
 constexpr std::array<int, 3> kButtonIds = {ExecuteButton, QuitButton, HelpButton};
 constexpr std::array<const char*, 3> kButtonNames = {"executeButton", "quitButton", "helpButton"};
@@ -259,9 +266,8 @@ void TicketBuilder::buildControls(TicketSize size)
     m_filterStatus->setPalette(labels);
     m_filterStatus->setWordWrap(true);
     m_filterStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_filterStatus->setGeometry(8, y, kWidth - 16, 6 * fontMetrics().height());
-    y += 6 * fontMetrics().height() + 4;
-    client->setFixedSize(kWidth, y + 4);
+    m_filterStatus->setGeometry(8, y, kWidth - 16, fontMetrics().height());
+    client->setFixedSize(clientWidth(*this), y + fontMetrics().height() + 8);
     chooseMode();
     showFilterStatus();
 
@@ -382,8 +388,8 @@ void TicketBuilder::startWheel()
     // Searching on below the smallest size known is not worth the wait.
     if (sizes.lowerBound)
         options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
-    m_run = new WheelRun(m_app, m_playBox, centralWidget(), request, options,
-                         storedFilters(m_app.profile, game));
+    m_run =
+        new WheelRun(m_app, m_playBox, centralWidget(), request, options, storedFilters(m_app.profile, game));
     connect(m_run, &WheelRun::finished, this, [this] {
         if (m_run)
             m_run->deleteLater();
@@ -470,12 +476,26 @@ void TicketBuilder::showFilterStatus(const QString& outcome)
         m_app.files.game ? storedFilters(m_app.profile, m_app.files.game->header()) : TicketFilters{};
     if (!filters.any()) {
         m_filterStatus->setText(QStringLiteral("No filters."));
-        return;
+    } else {
+        QStringList named;
+        for (const FilterKind kind : activeFilters(filters))
+            named << QString::fromStdString(describeFilter(filters, kind));
+        QString text = QStringLiteral("Filters: %1.").arg(named.join(QStringLiteral(", ")));
+        if (!outcome.isEmpty())
+            text += QLatin1Char(' ') + outcome;
+        m_filterStatus->setText(text + QLatin1Char(' ') + QString::fromLatin1(kFilterTruthShort));
     }
-    QString text = QStringLiteral("Filters: %1.").arg(QString::fromStdString(formatFilters(filters)));
-    if (!outcome.isEmpty())
-        text += QLatin1Char(' ') + outcome;
-    m_filterStatus->setText(text + QLatin1Char(' ') + QString::fromLatin1(kFilterTruthShort));
+    // The line grows with what it says, and the window with it: the truth about filters is never cut off.
+    m_filterStatus->resize(m_filterStatus->width(), m_filterStatus->heightForWidth(m_filterStatus->width()));
+    if (QWidget* client = m_filterStatus->parentWidget()) {
+        client->setFixedSize(clientWidth(*this), m_filterStatus->geometry().bottom() + 8);
+        if (centralWidget() == client) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            adjustSize();
+            setFixedSize(sizeHint());
+        }
+    }
 }
 
 void TicketBuilder::savePlacement()

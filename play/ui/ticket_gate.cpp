@@ -151,18 +151,25 @@ ManualOutcome addManualTicket(PlayServices& app, PlayBox& playBox, QWidget* owne
 }
 
 std::optional<std::size_t> addWheelTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
-                                           const std::vector<Ticket>& tickets)
+                                           const std::vector<Ticket>& tickets, bool replace)
 {
     if (!app.files.game || !app.tickets.exists())
         return std::nullopt;
     TicketBlock& block = app.tickets.block();
     const std::string comment = TicketFileCommands::storedComment(playBox.commentText());
+    std::optional<TicketBlock> before;
+    if (replace && block.ticketCount() > 0) {
+        before = block;
+        block.clearTickets();
+    }
     const auto appended = appendWheel(block, app.files.game->header(), tickets);
     if (!appended) {
+        if (before)
+            block = std::move(*before);
         refused(app, owner, appended.failure());
         return std::nullopt;
     }
-    if (appended.value() > 0) {
+    if (appended.value() > 0 || before) {
         block.setComment(comment);
         playBox.ticketsEdited();
     }

@@ -38,8 +38,9 @@ ScreenedAdd addScreenedTickets(PlayServices& app, PlayBox& playBox, QWidget* own
 // The same gate for the tickets of a wheel already built: the text-size limit and the room are checked (the
 // refusal shown, owned by `owner`), tickets the set holds already are left out, then the comment, the list
 // and the fields as for random tickets. How many were appended; nothing when refused.
+// With `replace` the set's tickets give way to the wheel (kept when the wheel is refused).
 std::optional<std::size_t> addWheelTickets(PlayServices& app, PlayBox& playBox, QWidget* owner,
-                                           const std::vector<Ticket>& tickets);
+                                           const std::vector<Ticket>& tickets, bool replace = false);
 
 // The same gate for one ticket typed into the ticket editor: the size check, the room, the comment field
 // into the header, then the companion library checks and appends it. `alters` is the ticket (1-based) the

@@ -5,6 +5,7 @@
 #include "game/ui/file_context.h"
 #include "platform/controls.h"
 #include "platform/message_service.h"
+#include "play/ticket_set.h"
 #include "play/wheel_report.h"
 #include "play_box.h"
 #include "play_services.h"
@@ -119,7 +120,7 @@ void WheelRun::finish()
         return;
     }
     const WheelOutcome& wheel = outcome.value();
-    if (!m_app.files.game) {
+    if (!m_app.files.game || !m_app.tickets.exists()) {
         emit finished();
         return;
     }
@@ -131,14 +132,36 @@ void WheelRun::finish()
         return;
     }
     const std::size_t made = screened->tickets.size();
-    const std::optional<std::size_t> appended = addWheelTickets(m_app, m_playBox, owner, screened->tickets);
+    // A set that holds tickets already is never added to without a word: the user says whether the wheel
+    // joins them or takes their place, knowing what the set will then hold.
+    const std::size_t held = m_app.tickets.block().ticketCount();
+    bool replace = false;
+    if (held > 0) {
+        const std::size_t fresh =
+            freshWheelTickets(m_app.tickets.block(), m_app.files.game->header(), screened->tickets);
+        const platform::Message question{
+            QString::fromStdString(wheelPlacementQuestion(held, made, fresh)), QString::fromLatin1(kTitle),
+            platform::MessageIcon::Warning, platform::MessageButtons::YesNoCancel};
+        const platform::Answer answer = m_app.messages.show(owner, question);
+        if (answer == platform::Answer::Cancel) {
+            emit finished();
+            return;
+        }
+        replace = answer == platform::Answer::No;
+    }
+    const std::optional<std::size_t> appended =
+        addWheelTickets(m_app, m_playBox, owner, screened->tickets, replace);
     if (appended) {
         QString text = QString::fromStdString(wheelReportText(made, m_request.guarantee(), m_request.ticketSize,
                                                               wheel.proof.holds() && screened->report.isEmpty()));
         text += screened->report;
         if (wheel.cancelled)
             text += QStringLiteral("Stopped by Cancel: the best wheel found so far was kept.\n");
-        if (*appended == made)
+        if (replace)
+            text += QStringLiteral("The %1 tickets the set held were replaced by the wheel's %2.")
+                        .arg(held)
+                        .arg(*appended);
+        else if (*appended == made)
             text += QStringLiteral("%1 tickets added.").arg(*appended);
         else if (*appended == 0)
             text += QStringLiteral("No tickets added: the set held all %1 already.").arg(made);

@@ -13,7 +13,7 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
-#include "play/printed_lists.h"
+#include "platform/title_room.h"
 #include "play/printed_lists.h"
 #include "play/block_views.h"
 #include "play/ticket_set.h"
@@ -114,7 +114,7 @@ WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     layout()->addWidget(m_listButton);
     connect(m_listButton, &QPushButton::clicked, this, &WinnersBox::listAllWins);
     // Wide enough for the title bar to show the whole title with the frame's buttons beside it.
-    form->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 140);
+    form->setMinimumWidth(platform::titleRoom(*this));
     connect(m_spin, &platform::SpinButton::changed, this, [this](int value) {
         if (!m_busy)
             showWin(value);

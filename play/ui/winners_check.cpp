@@ -3,7 +3,6 @@
 #include "play/block_views.h"
 #include "play/winners.h"
 
-#include <QThread>
 #include <optional>
 
 namespace karvo::play::ui {
@@ -15,19 +14,29 @@ struct WinnersCheck::Work
     CheckRequest request;
     std::shared_ptr<const PrizePayer> payer;
     PrizeCheck money;
-    std::atomic<bool> cancel{false};
     std::optional<Wins> wins; // written by the check's thread before it ends, read after
+
+    void run(const std::atomic<bool>& cancel);
 };
 
-WinnersCheck::WinnersCheck(QObject* parent) : QObject(parent) {}
-
-WinnersCheck::~WinnersCheck()
+void WinnersCheck::Work::run(const std::atomic<bool>& cancel)
 {
-    if (m_thread == nullptr)
-        return;
-    m_work->cancel = true;
-    m_thread->wait();
-    delete m_thread;
+    try {
+        CheckOptions options;
+        options.cancel = &cancel;
+        wins.emplace(checkResults(TicketsView::of(tickets), GameView::of(game), request, options));
+        if (payer && wins->ok() && !cancel)
+            money = checkPrizes(TicketsView::of(tickets), GameView::of(game), request.startDraw, request.endDraw,
+                                *payer);
+    } catch (const std::exception&) {
+        // The check's own memory failure is reported by it; anything else thrown is the same shortage.
+        wins.emplace(Failure{"Check Tickets", "Cannot allocate memory"});
+    }
+}
+
+WinnersCheck::WinnersCheck(QObject* parent) : QObject(parent)
+{
+    connect(&m_job, &platform::BackgroundJob::finished, this, &WinnersCheck::done);
 }
 
 bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request,
@@ -41,42 +50,26 @@ bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game
     work->request = request;
     work->payer = std::move(payer);
     m_work = work;
-    m_thread = QThread::create([work] {
-        try {
-            CheckOptions options;
-            options.cancel = &work->cancel;
-            work->wins.emplace(checkResults(TicketsView::of(work->tickets), GameView::of(work->game),
-                                            work->request, options));
-            if (work->payer && work->wins->ok() && !work->cancel)
-                work->money = checkPrizes(TicketsView::of(work->tickets), GameView::of(work->game),
-                                          work->request.startDraw, work->request.endDraw, *work->payer);
-        } catch (const std::exception&) {
-            // The check's own memory failure is reported by it; anything else thrown is the same shortage.
-            work->wins.emplace(Failure{"Check Tickets", "Cannot allocate memory"});
-        }
-    });
-    connect(m_thread, &QThread::finished, this, &WinnersCheck::done, Qt::QueuedConnection);
-    m_thread->start();
+    m_job.start([work](const std::atomic<bool>& cancel) { work->run(cancel); });
     return true;
 }
 
 void WinnersCheck::cancel()
 {
-    if (m_work)
-        m_work->cancel = true;
+    m_job.cancel();
 }
 
 void WinnersCheck::done()
 {
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
     const std::shared_ptr<Work> work = std::move(m_work);
     // Stopped after its last comparison but before this was told: its wins no longer answer anything.
-    const bool stopped = work->cancel || !work->wins;
     m_money = std::move(work->money);
     m_payer = work->payer;
-    emit finished(stopped ? Wins(Failure{"Check Tickets", "The check was stopped."}) : *work->wins);
+    if (m_job.cancelled() || !work->wins) {
+        emit finished(Wins(Failure{"Check Tickets", "The check was stopped."}));
+        return;
+    }
+    emit finished(*work->wins);
 }
 
 } // namespace karvo::play::ui

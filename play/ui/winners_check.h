@@ -2,17 +2,15 @@
 
 #include "base/failure.h"
 #include "game/game_block.h"
+#include "platform/background_job.h"
 #include "play/check_request.h"
 #include "play/prize_payer.h"
 #include "play/prize_wins.h"
 #include "play/ticket_block.h"
 
 #include <QObject>
-#include <atomic>
 #include <memory>
 #include <vector>
-
-class QThread;
 
 namespace karvo::play::ui {
 
@@ -27,7 +25,7 @@ class WinnersCheck : public QObject
     using Wins = Result<std::vector<WinnerRecord>>;
 
     explicit WinnersCheck(QObject* parent = nullptr);
-    ~WinnersCheck() override; // stops a check still running and waits for its thread
+    // A check still running is stopped and its thread waited for (its job goes with this).
 
     // Starts the check; false (and nothing started) while another one runs. With a payer it also checks
     // every ticket in every draw of the span for its prize (money()).
@@ -36,7 +34,7 @@ class WinnersCheck : public QObject
     // The prizes of the last check that finished, and the payer it used (none without one).
     const PrizeCheck& money() const { return m_money; }
     std::shared_ptr<const PrizePayer> payer() const { return m_payer; }
-    bool running() const { return m_thread != nullptr; }
+    bool running() const { return m_job.running(); }
     // Asks the running check to stop: it then ends with "The check was stopped.".
     void cancel();
 
@@ -50,7 +48,7 @@ class WinnersCheck : public QObject
     std::shared_ptr<Work> m_work;
     PrizeCheck m_money;
     std::shared_ptr<const PrizePayer> m_payer;
-    QThread* m_thread = nullptr;
+    platform::BackgroundJob m_job;
 };
 
 } // namespace karvo::play::ui

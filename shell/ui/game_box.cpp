@@ -10,6 +10,7 @@
 #include "karvo/image_ids.h"
 #include "karvo/library.h"
 #include "list_font.h"
+#include "platform/focus_steps.h"
 #include "platform/help_service.h"
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace karvo::shell {
@@ -155,9 +155,7 @@ GameBox::GameBox(Application& app, Options options)
     connect(&m_infoBlock, &InfoBlock::closedByUser, this,
             [this] { runCommand(command::RemoveInformationBlock); });
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &GameBox::showFocusHelp);
+    platform::addHelpKey(*this, [this] { showFocusHelp(); });
 
     list()->setFocus();
     updateCommands();

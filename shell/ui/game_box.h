@@ -16,6 +16,7 @@
 #include "game_box_hints.h"
 #include "info_block.h"
 #include "platform/cursors.h"
+#include "platform/dialog_runner.h"
 #include "platform/hint_provider.h"
 #include "play/bucket.h"
 #include "play/ui/play_box.h"
@@ -49,7 +50,7 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
 
   public:
     using FontChooser = std::function<std::optional<QFont>(QWidget* owner, const QFont& current)>;
-    using DialogRunner = std::function<int(QDialog& dialog)>;
+    using DialogRunner = platform::DialogRunner;
     // The game information dialog in the mode of the command; true when it ended with OK.
     using GameInformationDialog = std::function<bool(int commandId)>;
     struct Options

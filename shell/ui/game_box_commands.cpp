@@ -242,7 +242,7 @@ void GameBox::showProductInformation()
 
 int GameBox::runDialog(QDialog& dialog)
 {
-    return m_options.runDialog ? m_options.runDialog(dialog) : dialog.exec();
+    return platform::runDialog(m_options.runDialog, dialog);
 }
 
 } // namespace karvo::shell

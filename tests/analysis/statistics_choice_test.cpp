@@ -20,7 +20,7 @@ struct SmallSet : ::testing::Test
     GeneralStatistics statistics;
     SetNumbers set = setNumbers(game.header(), 0);
     void SetUp() override { ASSERT_TRUE(statistics.recompute(game, 0, DrawRange{3, 3, 3}).ok()); }
-    Choice pick(ChosenBy by, ChoiceSpins spins, GraphShown graph = GraphShown::none)
+    Choice pick(ChosenBy by, ChoiceSpins spins, std::optional<CycleGraph> graph = std::nullopt)
     {
         return choose(statistics.hot(), statistics.cold(), set, by, graph, spins);
     }
@@ -34,22 +34,22 @@ TEST_F(SmallSet, EachSpinLeadsTheOtherTwo)
     {
         ChosenBy by;
         ChoiceSpins spins;
-        GraphShown graph;
+        std::optional<CycleGraph> graph;
         unsigned number, hot, cold;
     };
     const Case cases[] = {
-        {ChosenBy::number, {1, 9, 9}, GraphShown::none, 1, 3, 1},
-        {ChosenBy::hotPosition, {1, 1, 9}, GraphShown::none, 3, 1, 10}, // the hottest number
-        {ChosenBy::coldPosition, {1, 1, 9}, GraphShown::none, 5, 2, 9},
-        {ChosenBy::number, {42, 1, 1}, GraphShown::none, 10, 10, 8},      // above the set: its highest
-        {ChosenBy::number, {0, 1, 1}, GraphShown::none, 1, 3, 1},         // below: its lowest
-        {ChosenBy::hotPosition, {1, 11, 1}, GraphShown::none, 10, 10, 8}, // a position above N is N
-        {ChosenBy::coldPosition, {1, 1, 0}, GraphShown::none, 1, 3, 1},
+        {ChosenBy::number, {1, 9, 9}, std::nullopt, 1, 3, 1},
+        {ChosenBy::hotPosition, {1, 1, 9}, std::nullopt, 3, 1, 10}, // the hottest number
+        {ChosenBy::coldPosition, {1, 1, 9}, std::nullopt, 5, 2, 9},
+        {ChosenBy::number, {42, 1, 1}, std::nullopt, 10, 10, 8},      // above the set: its highest
+        {ChosenBy::number, {0, 1, 1}, std::nullopt, 1, 3, 1},         // below: its lowest
+        {ChosenBy::hotPosition, {1, 11, 1}, std::nullopt, 10, 10, 8}, // a position above N is N
+        {ChosenBy::coldPosition, {1, 1, 0}, std::nullopt, 1, 3, 1},
         // A set or range change keeps what the cycle graph shows.
-        {ChosenBy::setOrRange, {7, 1, 4}, GraphShown::hotRank, 3, 1, 10},
-        {ChosenBy::setOrRange, {7, 1, 4}, GraphShown::coldRank, 6, 6, 4},
-        {ChosenBy::setOrRange, {7, 1, 4}, GraphShown::drawNumber, 7, 7, 5},
-        {ChosenBy::setOrRange, {7, 1, 4}, GraphShown::none, 7, 7, 5},
+        {ChosenBy::setOrRange, {7, 1, 4}, CycleGraph::hotRank, 3, 1, 10},
+        {ChosenBy::setOrRange, {7, 1, 4}, CycleGraph::coldRank, 6, 6, 4},
+        {ChosenBy::setOrRange, {7, 1, 4}, CycleGraph::drawNumber, 7, 7, 5},
+        {ChosenBy::setOrRange, {7, 1, 4}, std::nullopt, 7, 7, 5},
     };
     for (const Case& c : cases) {
         const Choice got = pick(c.by, c.spins, c.graph);
@@ -96,7 +96,7 @@ TEST(StatisticsChoice, ASetWithoutNumbersChoosesNothing)
 {
     GeneralStatistics statistics;
     const Choice c = choose(statistics.hot(), statistics.cold(), SetNumbers{}, ChosenBy::hotPosition,
-                            GraphShown::none, {5, 5, 5});
+                            std::nullopt, {5, 5, 5});
     EXPECT_EQ(c.number, 0u);
     EXPECT_EQ(c.hotPosition, 0u);
     EXPECT_EQ(figuresOf(statistics.hot(), statistics.cold(), c), ChoiceFigures{});

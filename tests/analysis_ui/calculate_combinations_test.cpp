@@ -3,6 +3,7 @@
 #include "analysis/combinations.h"
 #include "analysis/combinations_text.h"
 #include "analysis/ui/calculate_combinations_dialog.h"
+#include "game/game_text.h"
 #include "analysis_window_fixture.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
@@ -173,11 +174,16 @@ class CalculateCombinationsTest : public QObject
         QVERIFY(window->startButton()->isEnabled());
         QVERIFY(window->saveButton()->isEnabled());
 
-        const QString saved = f.shell.path(QStringLiteral("LIST.EXP"));
+        const QString saved = f.shell.path(QStringLiteral("LIST.CMB"));
         f.shell.chooser.choose(saved);
         QVERIFY(window->save());
         QCOMPARE(f.shell.chooser.requests.size(), 1);
-        QCOMPARE(f.shell.chooser.requests[0].initialPath, f.shell.path(QStringLiteral("LOTTO.EXP")));
+        // Its own extension: the game's export proposes LOTTO.EXP.
+        QCOMPARE(f.shell.chooser.requests[0].initialPath, f.shell.path(QStringLiteral("LOTTO.CMB")));
+        QCOMPARE(f.shell.chooser.requests[0].addedExtension, QStringLiteral("CMB"));
+        QCOMPARE(QString::fromStdString(game::proposedExportName(
+                     QFile::encodeName(f.shell.app.files.gameFileName).toStdString())),
+                 f.shell.path(QStringLiteral("LOTTO.EXP")));
         QCOMPARE(f.shell.chooser.requests[0].title, QStringLiteral("SaveAs"));
         const auto expected =
             analysis::combinationsText(f.shell.app.files.game->header(), f.range(), 4, found);

@@ -161,7 +161,7 @@ class GeneralStatisticsTest : public QObject
         QCOMPARE(figure(d, D::DrawTotalText), QString::number(hot[h - 1].drawTotal));
         // While the hot-rank graph shows, the hot position stays and the number standing there shows.
         d->spin(D::HotSpin)->setValue(3);
-        d->setGraphShown(analysis::GraphShown::hotRank);
+        d->setGraphShown(analysis::CycleGraph::hotRank);
         range->spin(314)->setValue(200);
         QCOMPARE(value(d, D::HotSpin), 3);
         QCOMPARE(value(d, D::NumberSpin), int(hot[2].number));

@@ -19,7 +19,7 @@
 #include <QtTest>
 
 using namespace karvo;
-using analysis::GraphShown;
+using analysis::CycleGraph;
 using analysis::ui::GeneralStatisticsDialog;
 using analysis::ui::NumberCycleWindow;
 using D = GeneralStatisticsDialog;
@@ -72,7 +72,7 @@ class NumberCycleTest : public QObject
         test::AnalysisFixture f(250);
         Opened o = openCycles(f);
         QVERIFY(o.cycles != nullptr && o.cycles->isVisible());
-        QCOMPARE(o.cycles->graph(), GraphShown::drawNumber);
+        QCOMPARE(o.cycles->graph(), std::optional(CycleGraph::drawNumber));
         QCOMPARE(o.cycles->windowTitle(), QStringLiteral("Draw Number Cycle"));
         // Set 2 holds 1 ... 42 in turn: over draws 151 ... 250, number 1 comes in draws 169 and 211.
         o.statistics->spin(D::SetSpin)->setValue(2);
@@ -118,15 +118,15 @@ class NumberCycleTest : public QObject
         Opened o = openCycles(f);
         QVERIFY(activate(o.cycles));
         QTest::keyClick(o.cycles, Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(o.cycles->graph(), GraphShown::hotRank);
+        QCOMPARE(o.cycles->graph(), std::optional(CycleGraph::hotRank));
         QCOMPARE(o.cycles->windowTitle(), QStringLiteral("Hot Ranking Cycle"));
         QTest::keyClick(o.cycles, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(o.cycles->graph(), GraphShown::coldRank);
+        QCOMPARE(o.cycles->graph(), std::optional(CycleGraph::coldRank));
         QCOMPARE(o.cycles->windowTitle(), QStringLiteral("Cold Ranking Cycle"));
         drawnBars(o.cycles);
         QCOMPARE(o.cycles->view()->lastPicture().colour, QColor(255, 255, 255));
         QTest::keyClick(o.cycles, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(o.cycles->graph(), GraphShown::drawNumber);
+        QCOMPARE(o.cycles->graph(), std::optional(CycleGraph::drawNumber));
     }
 
     void aRangeChangeKeepsTheHotPositionWhileTheHotGraphShows()
@@ -152,7 +152,7 @@ class NumberCycleTest : public QObject
         o.cycles->button(W::StepDownButton)->setFocus();
         QTest::keyClick(o.cycles->button(W::StepDownButton), Qt::Key_Right);
         QCOMPARE(o.cycles->focusWidget(), o.cycles->button(W::NumberGraphButton));
-        QCOMPARE(o.cycles->graph(), GraphShown::drawNumber);
+        QCOMPARE(o.cycles->graph(), std::optional(CycleGraph::drawNumber));
         // Up and Down step the value.
         o.statistics->spin(D::NumberSpin)->setValue(10);
         QTest::keyClick(o.cycles->button(W::NumberGraphButton), Qt::Key_Up);
@@ -175,7 +175,7 @@ class NumberCycleTest : public QObject
         o.cycles->runCommand(W::HotGraph);
         o.cycles->button(W::StepDownButton)->setFocus();
         QTest::keyClick(o.cycles->button(W::StepDownButton), Qt::Key_Right);
-        QCOMPARE(o.cycles->graph(), GraphShown::hotRank);
+        QCOMPARE(o.cycles->graph(), std::optional(CycleGraph::hotRank));
         const int number = o.statistics->spin(D::NumberSpin)->value();
         QTest::keyClick(o.cycles->button(W::NumberGraphButton), Qt::Key_Up);
         QCOMPARE(o.statistics->spin(D::NumberSpin)->value(), number);

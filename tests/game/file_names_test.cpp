@@ -31,3 +31,14 @@ TEST(FileNames, AGameIsNamedAfterItsFileCutTo32BytesWithoutSplittingACharacter)
     for (const auto& c : cases)
         EXPECT_EQ(gameNameFor(c.path), c.name) << c.path;
 }
+
+TEST(FileNames, AnExtensionIsAddedOnlyToANameWithoutOne)
+{
+    EXPECT_EQ(extensionOf("/games/v1.2/*.KRV"), "KRV");
+    EXPECT_EQ(extensionOf("/games/v1.2/LOTTO"), "");
+    EXPECT_EQ(extensionOf("LOTTO.PLA"), "PLA");
+    EXPECT_EQ(withExtensionAdded("/home/me/v1.2/mytickets", "PLA"), "/home/me/v1.2/mytickets.PLA");
+    EXPECT_EQ(withExtensionAdded("/home/me/mytickets.old", "PLA"), "/home/me/mytickets.old");
+    EXPECT_EQ(withExtensionAdded("/home/me/mygame", ""), "/home/me/mygame");
+    EXPECT_EQ(withExtensionAdded("/home/me/", "KRV"), "/home/me/"); // a folder is no file name
+}

@@ -61,8 +61,10 @@ TEST(NewGame, StartsWithOneSmallSetAndNoDay)
     const InfoForm& form = editor.form();
     EXPECT_EQ(form.description, "your game description");
     EXPECT_EQ(form.startDate, (Date{1960, 1, 9}));
-    EXPECT_EQ(form.startWeekday(), 6); // a Saturday
+    EXPECT_EQ(form.startWeekday(), 6); // a Saturday: the date when no clock can be read
     EXPECT_EQ(form.drawDays, 0);
+    // With a clock, a new game starts today; the other modes keep draw 1's date.
+    EXPECT_EQ(GameInfoEditor(game, InfoMode::create, Date{2027, 1, 4}).form().startDate, (Date{2027, 1, 4}));
     EXPECT_EQ(form.set, (SetFields{1, 1, 0, 9, 1, 1}));
     EXPECT_EQ(editor.fieldLimits(SetField::maxPlay), (Limits{1, 20}));
     EXPECT_FALSE(editor.storeEnabled());

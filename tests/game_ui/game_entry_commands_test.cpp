@@ -99,7 +99,8 @@ class GameEntryCommandsTest : public QObject
         QCOMPARE(header.drawCount, 1);
         QCOMPARE(game::fieldText(header.description), std::string("Pick 3"));
         const game::DrawRecord first = c.f.game().draw(0);
-        QCOMPARE((game::Date{first.year, first.month, first.day}), (game::Date{1960, 1, 9}));
+        QCOMPARE((game::Date{first.year, first.month, first.day}),
+                 (game::Date{2030, 1, 1})); // the clock's today
         QCOMPARE(first.numbers[0], 4);
         QCOMPARE(first.numbers[1], 7);
         QCOMPARE(first.numbers[2], 7); // followed, and accepted from another cage

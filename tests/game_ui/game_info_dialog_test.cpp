@@ -97,7 +97,7 @@ class GameInfoDialogTest : public QObject
         QCOMPARE(dialog.descriptionEdit()->text(), QString("your game description"));
     }
 
-    void aNewGameStartsAsADigitFromJanuaryNinth1960AndNeedsADay()
+    void aNewGameStartsAsADigitFromTodayAndNeedsADay()
     {
         test::DialogFixture f;
         loadNewGame(f);
@@ -109,10 +109,11 @@ class GameInfoDialogTest : public QObject
         QCOMPARE(dialog.descriptionEdit()->selectedText(), QString("your game description"));
         QCOMPARE(dialog.setCountSpin()->value(), 1);
         QCOMPARE(shownFields(dialog), QList<int>({1, 1, 0, 9, 1, 1}));
+        // Today's date (the fixture's clock), not a date from long ago: the player enters the draws to come.
         QCOMPARE(dialog.dateSpin(DateField::month)->value(), 1);
-        QCOMPARE(dialog.dateSpin(DateField::day)->value(), 9);
-        QCOMPARE(dialog.dateSpin(DateField::year)->value(), 1960);
-        QCOMPARE(dialog.weekdayText()->text(), QString("Saturday"));
+        QCOMPARE(dialog.dateSpin(DateField::day)->value(), 1);
+        QCOMPARE(dialog.dateSpin(DateField::year)->value(), 2030);
+        QCOMPARE(dialog.weekdayText()->text(), QString("Tuesday"));
         for (int day = 0; day < 7; ++day)
             QVERIFY(!dialog.dayBox(day)->isChecked());
         QVERIFY(!dialog.saveButton()->isEnabled());
@@ -132,6 +133,7 @@ class GameInfoDialogTest : public QObject
         QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
         // The starting date keeps its day within the month.
+        test::typeInto(dialog.dateSpin(DateField::year), "1960");
         test::typeInto(dialog.dateSpin(DateField::day), "31"); // January has 31 days
         QCOMPARE(dialog.dateSpin(DateField::day)->value(), 31);
         QCOMPARE(dialog.weekdayText()->text(), QString("Sunday"));
@@ -389,6 +391,7 @@ class GameInfoDialogTest : public QObject
         QVERIFY(!view.isModal());
         QVERIFY(view.descriptionEdit()->isReadOnly());
         QVERIFY(view.saveButton()->isHidden() && view.eraseSetButton()->isHidden());
+        QCOMPARE(view.cancelButton()->text(), QString("&Close")); // a view has nothing to cancel
         const QList<int> set1 = shownFields(view);
 
         QTest::keyClicks(view.descriptionEdit(), "typed");

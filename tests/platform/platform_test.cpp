@@ -1,3 +1,4 @@
+#include "platform/background_job.h"
 #include "platform/button_flash.h"
 #include "platform/controls.h"
 #include "platform/file_chooser.h"
@@ -28,9 +29,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <QWidget>
@@ -240,6 +243,67 @@ class PlatformTest : public QObject
         }
     }
 
+    void aBackgroundJobTellsItsEndOnceOnTheStartingThread()
+    {
+        platform::BackgroundJob job;
+        int told = 0;
+        QThread* toldOn = nullptr;
+        QObject::connect(&job, &platform::BackgroundJob::finished, [&] {
+            ++told;
+            toldOn = QThread::currentThread();
+        });
+        std::atomic<bool> release{false};
+        QVERIFY(job.start([&](const std::atomic<bool>&) {
+            while (!release)
+                QThread::yieldCurrentThread();
+        }));
+        QVERIFY(job.running());
+        QVERIFY(!job.start([](const std::atomic<bool>&) {})); // one job at a time
+        release = true;
+        QTRY_COMPARE(told, 1);
+        QCOMPARE(toldOn, QThread::currentThread());
+        QVERIFY(!job.running());
+        QVERIFY(!job.cancelled());
+
+        // Waited for: told at once, and not again when the thread's end comes through the event loop.
+        QVERIFY(job.start([](const std::atomic<bool>& cancel) {
+            while (!cancel)
+                QThread::yieldCurrentThread();
+        }));
+        job.cancel();
+        job.wait();
+        QCOMPARE(told, 2);
+        QVERIFY(job.cancelled());
+        QCoreApplication::processEvents();
+        QCOMPARE(told, 2);
+    }
+
+    void aBackgroundJobStillRunningIsStoppedWithItsOwner()
+    {
+        std::atomic<bool> stopped{false};
+        {
+            platform::BackgroundJob job;
+            job.start([&](const std::atomic<bool>& cancel) {
+                while (!cancel)
+                    QThread::yieldCurrentThread();
+                stopped = true;
+            });
+        }
+        QVERIFY(stopped);
+    }
+
+    void aWindowIsAtMostNineTenthsOfItsScreen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen != nullptr);
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        QCOMPARE(platform::withinScreen(QSize(100, 80), screen), QSize(100, 80));
+        QCOMPARE(platform::withinScreen(room, screen), room);
+        QCOMPARE(platform::withinScreen(QSize(100, 100000), screen), QSize(100, room.height()));
+        QCOMPARE(platform::withinScreen(QSize(100000, 80), screen), QSize(room.width(), 80));
+        QCOMPARE(platform::withinScreen(QSize(100000, 100000), nullptr), QSize(100000, 100000));
+    }
+
     void spinButtonWrapsWithinItsLimitsAndTakesAnyTypedNumber()
     {
         SpinButton spin;
@@ -419,6 +483,24 @@ class PlatformTest : public QObject
         QCOMPARE(run, QList<int>{11});
     }
 
+    // The save dialog says which extension a name typed without one is given, and gives it.
+    void theSaveChooserSaysItAddsTheExtension()
+    {
+        test::FakeHelp help;
+        QtFileChooser chooser(help);
+        QWidget owner;
+        owner.show();
+        QTemporaryDir dir;
+        QString label, suffix;
+        lookAtModal<QFileDialog>([&](QFileDialog& d) {
+            label = d.labelText(QFileDialog::FileName);
+            suffix = d.defaultSuffix();
+        });
+        chooser.choose(&owner, {FileDialogMode::SaveAs, "SaveAs", "Save", dir.filePath("*.PLA"), 3099, "PLA"});
+        QCOMPARE(label, QString("File name (.PLA is added when it has none):"));
+        QCOMPARE(suffix, QString("PLA"));
+    }
+
     void theFileChooserOpensReadableWithAllFilesOffered()
     {
         test::FakeHelp help;
@@ -438,7 +520,7 @@ class PlatformTest : public QObject
                     modes << details->header()->sectionResizeMode(column);
         });
         const auto chosen =
-            chooser.choose(&owner, {FileDialogMode::Open, "Open", "~Open", dir.filePath("*.KRV"), 2356});
+            chooser.choose(&owner, {FileDialogMode::Open, "Open", "~Open", dir.filePath("*.KRV"), 2356, {}});
         QVERIFY(!chosen);
         const QSize screen = owner.screen()->availableGeometry().size();
         QCOMPARE(size, QSize(860, 520).boundedTo(screen * 9 / 10));

@@ -86,6 +86,21 @@ TEST_F(BacktestCommand, TicketsRangeAndHeldOutShapeTheWalk)
     EXPECT_NE(run.out.find("\"confirmed_p\": null"), std::string::npos);
 }
 
+TEST_F(BacktestCommand, APrizeTableBesideTheGameAddsTheMoney)
+{
+    const KarvoRun plain = runKarvo({"backtest", m_gamePath, "--strategy", "hot:6:50", "--random", "50", "--json"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("net_money_per_ticket"), std::string::npos);
+    writeFile(m_folder.file("SIMULATED.PRZ"), "price = 2\n3 = 10\n4 = 100\n5 = 5000\n6 = 1000000\n");
+    const KarvoRun priced = runKarvo({"backtest", m_gamePath, "--strategy", "hot:6:50", "--random", "50", "--json"});
+    ASSERT_EQ(priced.exitCode, 0) << priced.err;
+    for (const char* field : {"net_money_per_ticket", "random_money_per_ticket", "random_money_band", "money_p",
+                              "confirmed_money_p"})
+        EXPECT_NE(priced.out.find(field), std::string::npos) << field;
+    // Near the exact expected value of a ticket, -1.56: the random portfolios lose what the table keeps.
+    EXPECT_NEAR(numberAfter(priced.out, "random_money_per_ticket"), -1.56, 0.5);
+}
+
 TEST_F(BacktestCommand, WrongArgumentsAndFiles)
 {
     struct Case

@@ -4,6 +4,8 @@
 #include "analysis/hot_cold.h"
 #include "play/backtest_report.h"
 #include "play/backtest_walk.h"
+#include "play/prize_odds.h"
+#include "play/prize_payer.h"
 #include "play_games.h"
 #include "testing/simulated_draws.h"
 
@@ -254,6 +256,58 @@ TEST(BacktestWalk, RandomPortfoliosMatchTheExactDistributionOfAFairDraw)
         const double expected = 300 * boost::math::pdf(one, h);
         EXPECT_NEAR(r.randomTiers[h], expected, 4 * std::sqrt(expected / 4000) + 1e-3) << h << " hits";
     }
+}
+
+PrizePayer payerFor(const game::GameHeader& header, const char* table)
+{
+    const PrizeShape shape = prizeShapeOf(header).value();
+    return PrizePayer(parsePrizeTable(table, shape).value(), shape);
+}
+
+TEST(BacktestWalk, NetMoneyCountedByHandAndTheRandomMeanIsTheExactExpectedValue)
+{
+    // 3 of 1 ... 10 at 2.00 a ticket: 2 hits pay 5, 3 hits pay 50. The tickets {1, 2, 3} and {4, 5}.
+    const game::GameBlock small = gameOfDraws(1, 10, 3, {{1, 2, 9}, {4, 5, 6}, {1, 2, 3}, {8, 9, 10}});
+    const PrizePayer smallPayer = payerFor(small.header(), "price = 2\n2 = 5\n3 = 50\n");
+    PlantedStrategy file(2, [](const History&, Portfolio& out) { out = {setOf({1, 2, 3}), setOf({4, 5})}; });
+    BacktestRequest request = wholeGame(small);
+    request.prizes = &smallPayer;
+    request.tailShare = 0;
+    const auto run = runBacktest(file, small, request);
+    ASSERT_TRUE(run.ok()) << run.failure().text;
+    ASSERT_TRUE(run.value().priced);
+    // Paid: 5 (draw 1), 5 (draw 2), 50 (draw 3), nothing (draw 4); 8 tickets at 2.00.
+    EXPECT_DOUBLE_EQ(run.value().whole.money, 5 + 5 + 50 - 16.0);
+
+    // 6 of 49 with a table: the random portfolios' mean is the exact expected value of a ticket of 6.
+    const game::GameBlock game = simulatedHistory(400, 23);
+    const PrizePayer payer = payerFor(game.header(), "price = 2\n3 = 10\n4 = 100\n5 = 5000\n6 = 1000000\n");
+    auto hot = makeStrategy(parseStrategy("hot:6:40").value(), game.header());
+    BacktestRequest priced = wholeGame(game, 4000);
+    priced.prizes = &payer;
+    const auto walked = runBacktest(*hot.value(), game, priced);
+    ASSERT_TRUE(walked.ok());
+    const double expected = payer.expectedValue(standardPlayedCounts(payer.shape(), 6)) - 2.0;
+    const PartScore& whole = walked.value().whole;
+    // The spread of one random portfolio's money over 400 draws is dominated by the rare 5 and 6 hits;
+    // its mean over 4000 portfolios stays within a few standard errors of the exact value.
+    boost::math::hypergeometric_distribution<double> one(6, 6, 49);
+    double second = 0;
+    for (unsigned h = 3; h <= 6; ++h) {
+        const double paid = h == 3 ? 10 : h == 4 ? 100 : h == 5 ? 5000 : 1000000;
+        second += boost::math::pdf(one, h) * paid * paid;
+    }
+    const double sd = std::sqrt(400 * second / 4000);
+    EXPECT_NEAR(whole.randomMoneyMean / 400, expected, 4 * sd / 400 + 1e-9);
+    // The exact value by hand: P(3) * 10 + P(4) * 100 + P(5) * 5000 + P(6) * 1,000,000 - 2 = -1.5629.
+    double byHand = -2;
+    for (unsigned h = 3; h <= 6; ++h)
+        byHand += boost::math::pdf(one, h) * (h == 3 ? 10 : h == 4 ? 100 : h == 5 ? 5000 : 1000000);
+    EXPECT_NEAR(expected, byHand, 1e-9);
+    EXPECT_NEAR(byHand, -1.5629, 1e-4);
+    // Without a table nothing of money is counted.
+    BacktestRequest plain = wholeGame(game, 10);
+    EXPECT_FALSE(runBacktest(*hot.value(), game, plain).value().priced);
 }
 
 TEST(BacktestWalk, TheSameSeedGivesTheSameFiguresOnAnyNumberOfThreads)

@@ -3,6 +3,7 @@
 #include "cli/karvo_runner.h"
 #include "play_games.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -83,4 +84,28 @@ TEST_F(FilterCommand, WrongOptionsAreUsageErrors)
     }
     const KarvoRun missing = runKarvo({"filter", m_folder.file("NONE.PLA"), m_gamePath, "--odd", "3"});
     EXPECT_EQ(missing.exitCode, 1);
+}
+
+TEST_F(FilterCommand, AWheelTakesTheFiltersAndIsWrittenOnlyWithAGuaranteeThatHolds)
+{
+    const std::string wheelPath = m_folder.file("WHEEL.PLA");
+    // Every ticket passes: the wheel and its plain guarantee are as without filters.
+    const KarvoRun whole = runKarvo({"wheel", m_gamePath, "--numbers", "1-10", "--k", "6", "--t", "3", "--seconds",
+                                     "0", "--total", "1-300", "-o", wheelPath});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_NE(whole.out.find("3 if 3: guarantee verified\n"), std::string::npos) << whole.out;
+
+    // The greedy wheel of 1 ... 10 starts with 1 2 3 4 5 6: a run of six turned away leaves holes, and draws
+    // that pass fall into them. Nothing is written and the reason is said.
+    const std::string holedPath = m_folder.file("HOLED.PLA");
+    const KarvoRun holed = runKarvo({"wheel", m_gamePath, "--numbers", "1-10", "--k", "6", "--t", "3", "--seconds",
+                                     "0", "--run", "5", "-o", holedPath});
+    EXPECT_EQ(holed.exitCode, 1);
+    EXPECT_NE(holed.err.find("Wheel: The filters turn away 1 of the wheel's tickets. The plain guarantee 3 if 3 no "
+                             "longer holds: "),
+              std::string::npos)
+        << holed.err;
+    EXPECT_NE(holed.err.find("3 if 3 over the draws that pass fails too: "), std::string::npos) << holed.err;
+    EXPECT_NE(holed.err.find("Nothing was written.\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(holedPath));
 }

@@ -321,6 +321,8 @@ TEST(FilterTexts, SharesReadAsPlayersReadThem)
     EXPECT_EQ(percentText(0.3328991171), "33.29 %");
     EXPECT_EQ(percentText(0.00001), "0.001 %"); // a share kept is never shown as nothing
     EXPECT_EQ(percentText(0), "0.00 %");
+    EXPECT_EQ(percentText(1 - 1348.0 / 45057474), "99.9970 %"); // nor one kept all but a few as all
+    EXPECT_EQ(percentText(1), "100.00 %");
     EXPECT_EQ(countText(13983816), "13,983,816");
     EXPECT_EQ(countText(999), "999");
     KeptShare exact;

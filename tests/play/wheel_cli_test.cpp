@@ -128,7 +128,9 @@ TEST_F(WheelCommands, AWheelThatCannotFitATicketFileIsRefusedBeforeTheSearch)
     const KarvoRun refused = runKarvo({"wheel", m_gamePath, "--numbers", "1-40", "--k", "6", "--t", "6",
                                        "--seconds", "600", "-o", m_ticketPath});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "Too many tickets for this game file.: Reduce the number of tickets and try again.\n");
+    EXPECT_EQ(refused.err,
+              "Too many tickets for this game file.: The wheel needs more tickets than a ticket file "
+              "holds: wheel fewer numbers, or ask for a weaker guarantee (fewer hits).\n");
     EXPECT_EQ(m_folder.entries(), (std::vector<std::string>{"LOTTO.KRV", "POWER.KRV"}));
 }
 
@@ -139,7 +141,9 @@ TEST_F(WheelCommands, AGameOfADamagedCageNumberIsCalledDamaged)
     setDraw(damaged, 0, {1, 2, 3, 4, 5, 6});
     const std::string path = m_folder.file("DAMAGED.KRV");
     writeFile(path, std::string(damaged.image().begin(), damaged.image().end()));
-    const KarvoRun run = runKarvo({"wheel", path, "--numbers", "1-8", "--k", "5", "--t", "3", "-o", m_ticketPath});
+    const KarvoRun run =
+        runKarvo({"wheel", path, "--numbers", "1-8", "--k", "5", "--t", "3", "-o", m_ticketPath});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Wheel: The game file is damaged: a set names cage 255, but a game has at most 6 cages.\n");
+    EXPECT_EQ(run.err,
+              "Wheel: The game file is damaged: a set names cage 255, but a game has at most 6 cages.\n");
 }

@@ -193,3 +193,19 @@ TEST(WheelTickets, TheTextSizeLimitHolds)
     ASSERT_TRUE(fits.ok());
     EXPECT_EQ(block.ticketCount(), 1447u);
 }
+
+TEST(WheelPlacementQuestion, SaysWhatTheSetWillHoldEitherWay)
+{
+    EXPECT_EQ(play::wheelPlacementQuestion(12, 7, 5),
+              "The ticket set holds 12 tickets; the wheel has 7.\n\n"
+              "Select [Yes] to add the wheel to them: the set will then hold 17 tickets (2 of the wheel's are in "
+              "the set already).\n\n"
+              "Select [No] to replace them with the wheel: the set will then hold 7 tickets.\n\n"
+              "Select [Cancel] to leave the set as it is.");
+    EXPECT_EQ(play::wheelPlacementQuestion(1, 1, 0),
+              "The ticket set holds 1 ticket; the wheel has 1.\n\n"
+              "Select [Yes] to add the wheel to them: the set will then hold 1 ticket (1 of the wheel's are in "
+              "the set already).\n\n"
+              "Select [No] to replace them with the wheel: the set will then hold 1 ticket.\n\n"
+              "Select [Cancel] to leave the set as it is.");
+}

@@ -203,6 +203,23 @@ class BacktestWindowTest : public QObject
         QVERIFY(text.contains("  explored "));
     }
 
+    void aPricedPrizeTableBesideTheGameAddsTheMoney()
+    {
+        test::PlayFixture f = biasedGame();
+        QFile table(f.path(QStringLiteral("BIASED.PRZ")));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("price = 2\n3 = 10\n4 = 100\n5 = 5000\n6 = 1000000\n");
+        table.close();
+        f.box->runCommand(shell::command::Backtest);
+        BacktestWindow* window = openedWindow(f);
+        window->randomSpin()->setValue(50);
+        window->runButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->running(), kRunWaitMs);
+        QVERIFY2(window->confirmationLabel()->text().startsWith("Net money per ticket per draw: "),
+                 qPrintable(window->confirmationLabel()->text()));
+        QVERIFY(window->report()->runs.front().priced);
+    }
+
     void closingTheGameClosesTheWindow()
     {
         test::PlayFixture f = biasedGame();

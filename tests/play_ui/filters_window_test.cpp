@@ -113,7 +113,7 @@ class FiltersWindowTest : public QObject
         // Escape closes and keeps them; the Builder says which filters it will use, and the plain truth.
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(filtersOf(builder) == nullptr);
-        QVERIFY(builder->filterStatus()->text().startsWith("Filters: odd=3 run=1."));
+        QVERIFY(builder->filterStatus()->text().startsWith("Filters: odd 3, at most 1 in a run."));
         QVERIFY(builder->filterStatus()->text().contains("not your chance of winning"));
         builder->openFilters();
         dialog = filtersOf(builder);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace karvo;
@@ -35,6 +36,22 @@ class TicketFileCommandsTest : public QObject
         QCOMPARE(image.mid(516, 10), QByteArray("LOTTO.KRV\0", 10));
         QVERIFY(!f.app.tickets.isUntitled() && !f.app.tickets.isNewFile());
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // F2 on an untitled set with the name "mytickets" writes "mytickets.PLA", which the Open dialog lists;
+    // an overwrite question, if any, is about that file.
+    void aTicketFileNameWithoutExtensionGetsPla()
+    {
+        test::PlayFixture f;
+        f.openPlayBox();
+        f.addLottoTickets(2);
+        f.chooser.choose(f.path("mytickets"));
+        f.playBox()->runCommand(pb::Save);
+        QCOMPARE(f.chooser.requests.last().addedExtension, QString("PLA"));
+        QCOMPARE(test::readBytes(f.path("mytickets.PLA")).size(), 576 + 2 * 18 + 16);
+        QVERIFY(!QFileInfo::exists(f.path("mytickets")));
+        QVERIFY(f.playBox()->windowTitle().endsWith("mytickets.PLA"));
+        QCOMPARE(QString::fromStdString(f.app.tickets.path()), f.path("mytickets.PLA"));
     }
 
     void saveWritesOnlyWhatChanged()

@@ -150,6 +150,59 @@ class WheelWindowTest : public QObject
         QVERIFY(holds(f, numbers, 3, 3));
     }
 
+    // A wheel for a set that holds tickets already asks first: add it to them (the default), replace them, or
+    // leave the set as it is, saying what the set will hold.
+    void aWheelIntoASetWithTicketsAsksFirst_data()
+    {
+        QTest::addColumn<QList<platform::Answer>>("answers");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("the default: add") << QList<platform::Answer>{} << "add";
+        QTest::newRow("no: replace") << QList<platform::Answer>{platform::Answer::No} << "replace";
+        QTest::newRow("cancel") << QList<platform::Answer>{platform::Answer::Cancel} << "cancel";
+    }
+    void aWheelIntoASetWithTicketsAsksFirst()
+    {
+        QFETCH(QList<platform::Answer>, answers);
+        QFETCH(QString, outcome);
+        test::PlayFixture f;
+        const auto numbers = putInCage1(f, 10);
+        TicketBuilder* builder = wheelBuilder(f, 6, 3, 3, 0.3);
+        f.addLottoTickets(3, 20); // none of them in the wheel's numbers 1 ... 10 only
+        const QByteArray before = QByteArray(reinterpret_cast<const char*>(f.app.tickets.block().image().data()),
+                                             static_cast<qsizetype>(f.app.tickets.block().image().size()));
+        for (platform::Answer answer : answers)
+            f.messages.script({answer});
+        builder->runCommand(tb::ExecuteButton);
+        QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
+
+        QCOMPARE(f.messages.count("Wheelers"), outcome == "cancel" ? 1 : 2);
+        const test::ShownBox& question = f.messages.shown[0];
+        QCOMPARE(question.message.buttons, platform::MessageButtons::YesNoCancel);
+        QCOMPARE(platform::defaultAnswer(question.message), platform::Answer::Yes);
+        QVERIFY2(question.text().startsWith("The ticket set holds 3 tickets; the wheel has "),
+                 qPrintable(question.text()));
+        const std::size_t count = f.app.tickets.block().ticketCount();
+        if (outcome == "cancel") {
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(f.app.tickets.block().image().data()),
+                                static_cast<qsizetype>(f.app.tickets.block().image().size())),
+                     before);
+            return;
+        }
+        const std::size_t wheel = outcome == "add" ? count - 3 : count;
+        QCOMPARE(question.text(), QString::fromStdString(play::wheelPlacementQuestion(3, wheel, wheel)));
+        QVERIFY(wheel >= 7 && wheel <= 11);
+        if (outcome == "replace") {
+            QVERIFY(holds(f, numbers, 3, 3));
+            for (std::size_t i = 0; i < count; ++i) // every ticket is the wheel's: numbers 1 ... 10 only
+                QVERIFY(f.app.tickets.block().ticket(i).entries[5] <= 10);
+            QVERIFY(f.messages.shown.last().text().endsWith(
+                QString("The 3 tickets the set held were replaced by the wheel's %1.").arg(count)));
+        } else {
+            QVERIFY(f.messages.shown.last().text().endsWith(QString("%1 tickets added.").arg(wheel)));
+        }
+        QVERIFY(f.app.tickets.ticketsChanged());
+    }
+
     void aTIfMWheelReportsItsCountingBound()
     {
         test::PlayFixture f;
@@ -262,9 +315,13 @@ class WheelWindowTest : public QObject
                 f.addLottoTickets(c.present);
             builder->runCommand(tb::ExecuteButton);
             QTRY_VERIFY_WITH_TIMEOUT(builder->wheelRun() == nullptr, kSearchWaitMs);
-            QCOMPARE(f.messages.shown.size(), 1);
+            // With tickets in the set it asks first (its default adds them, which does not fit).
+            QCOMPARE(f.messages.shown.size(), c.present > 0 ? 2 : 1);
             QCOMPARE(f.messages.shown.last().title(), QString("Too many tickets for this game file."));
-            QCOMPARE(f.messages.shown.last().text(), QString("Reduce the number of tickets and try again."));
+            QCOMPARE(
+                f.messages.shown.last().text(),
+                QString("The wheel needs more tickets than a ticket file holds: wheel fewer numbers, or ask "
+                        "for a weaker guarantee (fewer hits)."));
             QCOMPARE(f.app.tickets.block().ticketCount(), std::size_t(c.present));
         }
     }

@@ -9,7 +9,9 @@
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "platform/title_room.h"
 #include "play/ui/play_box_ids.h"
+#include "play/ui/ticket_builder.h"
 #include "play/ui/winners_box.h"
 #include "play/ui/winners_circle.h"
 #include "play_fixture.h"
@@ -111,6 +113,26 @@ class WindowPlacesTest : public QObject
             QVERIFY(box != nullptr && box->isVisible());
             QTRY_VERIFY(!box->frameGeometry().intersects(circle->frameGeometry()));
             box->move(circle->pos());
+        }
+    }
+
+    void theNarrowWindowsAreWideEnoughForTheirTitles()
+    {
+        test::PlayFixture f;
+        f.openPlayBox();
+        f.addTicketsWinningOn({3});
+        f.playBox()->runCommand(pb::TicketBuilderButton);
+        f.playBox()->runCommand(pb::WinnersCircleButton);
+        play::ui::WinnersCircle* circle = play::ui::winnersCircle(f.app.playServices);
+        circle->spin(wc::StartSpin)->setValue(1);
+        circle->spin(wc::MinHitsSpin)->setValue(5);
+        QSignalSpy ended(circle, &play::ui::WinnersCircle::checkEnded);
+        circle->runCommand(wc::Execute);
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
+        for (QWidget* window : {static_cast<QWidget*>(play::ui::ticketBuilder(f.app.playServices)),
+                                static_cast<QWidget*>(circle->winnersBox())}) {
+            QVERIFY(window != nullptr);
+            QVERIFY2(window->width() >= platform::titleRoom(*window), qPrintable(window->windowTitle()));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "support/game_box_fixture.h"
 #include "support/game_files.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace karvo;
@@ -193,6 +194,34 @@ class FileCommandsTest : public QObject
         QVERIFY(!b.app.files.ignoreRangeErrors);
         b.open(path);
         QCOMPARE(b.messages.shown.size(), 3);
+    }
+
+    // A name typed without an extension gets the kind's, so that Open finds the file again; a name with an
+    // extension of its own keeps it. The dialog is told which extension it adds.
+    void saveAsAddsTheExtensionAGameNameLacks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "mygame"
+                                      << "mygame.KRV";
+        QTest::newRow("its own extension") << "mygame.old"
+                                           << "mygame.old";
+        QTest::newRow("the kind's") << "mygame.KRV"
+                                    << "mygame.KRV";
+    }
+    void saveAsAddsTheExtensionAGameNameLacks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        test::GameBoxFixture b;
+        b.open(test::writeGame(b.path("LOTTO.KRV"), 15));
+        b.chooser.choose(b.path(typed));
+        b.box->runCommand(1104);
+        QCOMPARE(b.chooser.requests.last().addedExtension, QString("KRV"));
+        QCOMPARE(test::readBytes(b.path(written)).size(), qsizetype(game::imageSize(15)));
+        QCOMPARE(b.app.files.gameFileName, b.path(written));
+        if (typed != written)
+            QVERIFY(!QFileInfo::exists(b.path(typed)));
     }
 
     void saveAsOverAnExistingFileAsksAndNoAndCancelBehave()
