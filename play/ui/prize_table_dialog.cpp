@@ -88,6 +88,7 @@ PrizeTableDialog::PrizeTableDialog(PlayServices& app, QWidget* parent)
     m_odds = new QPlainTextEdit(this);
     m_odds->setObjectName(QStringLiteral("prizeOdds"));
     m_odds->setReadOnly(true);
+    m_odds->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_odds->setTabChangesFocus(true);
     m_odds->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     oddsLabel->setBuddy(m_odds);
