@@ -6,6 +6,8 @@
 #include "synthetic_games.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 
 using namespace karvo;
 using namespace karvo::bench;
@@ -45,9 +47,31 @@ void BM_BacktestWheel10(benchmark::State& state)
     walk(state, "wheel:10:6:3:50", 1);
 }
 
+// How long a walk takes to stop once cancelled (the window's Cancel): a long walk is started, cancelled
+// after 100 ms, and the time from the cancel to its return is what is measured.
+void BM_BacktestCancelLatency(benchmark::State& state)
+{
+    play::StrategySpec spec = play::parseStrategy("hot:6:50").value();
+    spec.tickets = 6;
+    auto strategy = play::makeStrategy(spec, game().header());
+    play::BacktestRequest request;
+    request.lastDraw = game().drawCount();
+    request.portfolios = 100000;
+    for (auto _ : state) {
+        play::BacktestControl control;
+        std::thread walk([&] { benchmark::DoNotOptimize(play::runBacktest(*strategy.value(), game(), request, &control)); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto cancelled = std::chrono::steady_clock::now();
+        control.cancel = true;
+        walk.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count());
+    }
+}
+
 // Arguments: threads (0: every core), random portfolios.
 BENCHMARK(BM_BacktestHot6Tickets)->Args({0, 1000})->Args({1, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BacktestWheel10)->Args({0, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BacktestCancelLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

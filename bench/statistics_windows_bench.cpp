@@ -1,9 +1,12 @@
-// The General Statistics and Number Cycle windows on a keno-like game of 65,535 draws (20 of 80) over the
+// The General Statistics, Number Cycle and Evidence windows on a keno-like game of 65,535 draws (20 of 80) over the
 // full range: opening General Statistics, stepping its number, changing the range in the Range Selector
 // (General Statistics and the open graph follow), and redrawing the cycle graph, each beside its model
 // kernel. Runs offscreen; the graph is drawn as the window draws it, into an image of its size.
 #include "analysis/cycle_bars.h"
+#include "analysis/ui/analysis_windows.h"
 #include "analysis/ui/cycle_graph_view.h"
+#include "analysis/ui/evidence_chart.h"
+#include "analysis/ui/evidence_dialog.h"
 #include "analysis/ui/general_statistics.h"
 #include "analysis/ui/general_statistics_dialog.h"
 #include "analysis/ui/number_cycle_window.h"
@@ -109,6 +112,24 @@ void changeRange(benchmark::State& state)
     }
 }
 BENCHMARK(changeRange)->Unit(benchmark::kMillisecond);
+
+// Evidence following a change of the range over all the keno draws: every test, the pair test's 200
+// simulated histories on every core, the tables and the chart (its model: analysis_bench's evidence rows).
+void evidenceRangeChange(benchmark::State& state)
+{
+    KenoBox box;
+    box.fixture.box->runCommand(shell::command::Evidence);
+    analysis::ui::EvidenceDialog* evidence = box.fixture.box->analysisWindows().evidence();
+    box.fixture.box->rangeSelector().open();
+    platform::SpinButton* size = box.fixture.box->rangeSelector().dialog()->spin(311);
+    int next = kDraws - 1;
+    for (auto _ : state) {
+        size->setValue(next);
+        benchmark::DoNotOptimize(evidence->chart()->grab());
+        next = next == kDraws ? kDraws - 1 : kDraws;
+    }
+}
+BENCHMARK(evidenceRangeChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void redrawCycleGraph(benchmark::State& state)
 {

@@ -44,6 +44,10 @@ inline constexpr ProfilePlacement kBacktestPlacement = windowPlacement("BACKTEST
 inline constexpr char kCsvMappingApplication[] = "PMKARVOCSV";
 inline constexpr int kCsvMappingSize = 512;
 
+// The game files and the ticket files opened last, newest first, one path a line (UTF-8).
+inline constexpr ProfileBytes kRecentGames{kSettingsApplication, "RECENTGAMES", 4096};
+inline constexpr ProfileBytes kRecentTickets{kSettingsApplication, "RECENTTICKETS", 4096};
+
 // Application "PMKARVOBKT": the Bucket's pools (606 bytes) each game had when it was closed, keyed by the
 // game file's absolute path, so that they come back when the game opens again.
 inline constexpr char kBucketApplication[] = "PMKARVOBKT";

@@ -177,6 +177,8 @@ bool GeneralStatisticsDialog::recompute()
         m_services.messages.error(this, computed.failure());
         return false;
     }
+    // The evidence of the set's numbers changes with the set and the range only, as the rankings do.
+    m_numberEvidence = numbersEvidence(*m_services.files.game, m_services.state.range, setIndex());
     return true;
 }
 
@@ -199,12 +201,12 @@ void GeneralStatisticsDialog::fill(ChosenBy by)
     for (std::size_t i = 0; i < figures.size(); ++i)
         text(kTextIds[i])->setText(QString::number(figures[i]));
     // Whether the number's count and its absence are more than chance, allowing for the set's N numbers.
-    const auto evidence = numbersEvidence(*m_services.files.game, m_services.state.range, s);
     const std::size_t row = choice.number - numbers.lowest;
-    const bool known = row < evidence.size();
-    text(CountEvidenceText)->setText(known ? QString::fromStdString(pText(evidence[row].pCorrected)) : QStringLiteral("-"));
+    const bool known = row < m_numberEvidence.size();
+    text(CountEvidenceText)
+        ->setText(known ? QString::fromStdString(pText(m_numberEvidence[row].pCorrected)) : QStringLiteral("-"));
     text(AbsenceEvidenceText)
-        ->setText(known ? QString::fromStdString(pText(evidence[row].skipCorrected)) : QStringLiteral("-"));
+        ->setText(known ? QString::fromStdString(pText(m_numberEvidence[row].skipCorrected)) : QStringLiteral("-"));
 }
 
 void GeneralStatisticsDialog::spinChanged(int controlId)

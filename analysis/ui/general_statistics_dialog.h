@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/evidence.h"
 #include "analysis/statistics_choice.h"
 #include "template_dialog.h"
 
@@ -111,6 +112,7 @@ class GeneralStatisticsDialog : public TemplateDialog
     void refreshList();
 
     QPointer<StatisticsListWindow> m_list;
+    std::vector<NumberEvidence> m_numberEvidence; // of the set and range the rankings were made for
     std::unique_ptr<game::ListPrinting> m_printing; // this window's and its list's
     std::optional<CycleGraph> m_graph = std::nullopt;
     bool m_initializing = false;

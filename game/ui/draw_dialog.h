@@ -80,6 +80,7 @@ class DrawDialog : public QDialog, public platform::ControlHints
     bool record();
     void erase();
     void leave(bool saved);
+    void leaveUnsaved();
     // Keeps the game as it is before the dialog's first change, for Cancel when the file cannot be read back.
     void keepOriginal();
 

@@ -109,7 +109,7 @@ void DrawDialog::saveAndExit()
     } else {
         const bool addMode = m_mode == DrawMode::add;
         if (!(addMode && !m_appended) && !saveGame(m_services, this))
-            return leave(false);
+            return leaveUnsaved();
         if (addMode && m_pending) {
             if (m_appended) {
                 if (!checkDraws(m_services, this))
@@ -124,7 +124,7 @@ void DrawDialog::saveAndExit()
                 return;
             }
             if (!saveGame(m_services, this))
-                return leave(false);
+                return leaveUnsaved();
         }
         m_pending = false;
         m_appended = false;
@@ -156,6 +156,14 @@ void DrawDialog::cancelChanges()
     }
     m_changed = false;
     m_slots.entered.reset();
+    leave(false);
+}
+
+void DrawDialog::leaveUnsaved()
+{
+    // The game keeps this dialog's draws that were not saved: the GameBox lists them, so that what it shows
+    // is what the next draw and Save As work on.
+    m_services.view.showGame();
     leave(false);
 }
 

@@ -21,6 +21,9 @@ struct FileContext
 
     bool ignoreRangeErrors = false;   // the user accepted an out-of-range number of this game
     bool firstFileDialog = true;      // the Open and Import dialogs start in the current folder
+    // The folder (with its "/") the first Open dialog starts in instead: the last game's, or the samples';
+    // empty: the current folder.
+    QString firstDialogFolder;
     bool fileDialogCancelled = false; // the last file dialog was cancelled
     bool creatingGame = false;        // Create New Game is running
     // The game was read from a file shorter than its header claims: that file is replaced only when the

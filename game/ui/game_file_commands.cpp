@@ -21,9 +21,10 @@ GameFileCommands::GameFileCommands(GameDialogServices& services) : m_services(se
 void GameFileCommands::open()
 {
     FileContext& files = m_services.files;
-    // The first dialog starts in the current folder; later ones in the folder of the last game. The dialog
+    // The first dialog starts in the folder of the game opened last (or the samples'); later ones in the
+    // folder of the current game. The dialog
     // works on a copy of the name: Cancel leaves the game, its name and its Bucket as they were.
-    QString path = files.firstFileDialog ? withGameMask(QString()) : withGameMask(files.gameFileName);
+    QString path = files.firstFileDialog ? withGameMask(files.firstDialogFolder) : withGameMask(files.gameFileName);
     if (!m_services.fileServices.showFileDialog(m_services.view.ownerWindow(), QStringLiteral("Open"),
                                                 QStringLiteral("~Open"), path, FileDialogMode::Open))
         return;
@@ -59,6 +60,7 @@ bool GameFileCommands::openFile(const QString& path)
     }
     view.forgetGameSetAside();
     view.showGame();
+    view.fileOpened(path);
     return true;
 }
 

@@ -30,6 +30,8 @@ class GameWindow
     virtual void setGameTitle(const QString& name) = 0;
     // Refreshes the fly-over hint after a command.
     virtual void refreshHint(int commandId) = 0;
+    // The game file at `path` was opened and is shown (the recent files list it).
+    virtual void fileOpened(const QString& /*path*/) {}
     // A game was loaded, imported or created: the Bucket starts afresh for it.
     virtual void gameLoaded() {}
     // The number of cages the game information dialog leaves, which the Play windows use from now on.

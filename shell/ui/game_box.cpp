@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QFontDialog>
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,6 +132,17 @@ GameBox::GameBox(Application& app, Options options)
     m_actions = platform::buildCommandMenu(
         *this, gameBoxMenu(),
         {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
+    if (QMenu* file = m_actions.value(command::FileMenu)->menu()) {
+        m_recentGames = new platform::RecentFilesMenu(
+            *file, m_actions.value(command::Exit),
+            {.list = [this] { return recentGames(); },
+             .open =
+                 [this](const QString& path) {
+                     if (commandEnabled(command::Open))
+                         m_fileCommands.openFile(path);
+                 },
+             .enabled = [this] { return commandEnabled(command::Open); }});
+    }
     const int side = std::max(16, menuBar()->sizeHint().height() - 2);
     m_titleButtons = new TitleButtons([](int id) { return library::icon(id); }, side, menuBar());
     menuBar()->setCornerWidget(m_titleButtons, Qt::TopRightCorner);
@@ -184,11 +196,16 @@ bool GameBox::create()
     platform::ProfileStore& profile = m_app.services.profile;
     platform::MessageService& messages = m_app.services.messages;
     profile.setMessageOwner(this);
-    if (!checkProfile(profile, m_app.screen))
+    const bool profileOpened = checkProfile(profile, m_app.screen);
+    if (!profileOpened)
         messages.warning(
             nullptr, QStringLiteral("Initializaton"),
             QStringLiteral("The KARVO initialization file could not be opened. Profile information "
                            "cannot be saved."));
+    // Read once: a profile that cannot be opened is not tried again each time the File menu opens.
+    if (profileOpened)
+        m_recentGameList = platform::readRecentFiles(profile, setting::kRecentGames);
+    m_app.files.firstDialogFolder = firstOpenFolder(m_recentGameList, m_app.paths.programFolder);
     std::optional<platform::Placement> placement = profile.read(setting::kGameBoxPlacement);
     m_app.services.help.create(QString::fromLatin1(kHelpTitle),
                                m_app.paths.programFolder + QString::fromLatin1(kHelpFile), this);

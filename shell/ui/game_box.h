@@ -18,6 +18,7 @@
 #include "platform/cursors.h"
 #include "platform/dialog_runner.h"
 #include "platform/hint_provider.h"
+#include "platform/recent_files.h"
 #include "play/bucket.h"
 #include "play/ui/play_box.h"
 #include "profile_commands.h"
@@ -41,6 +42,11 @@ class GameBoxClient;
 class GameBoxKeys;
 class QuickButtonBand;
 class TitleButtons;
+
+// The folder the first Open dialog starts in: that of the last game opened that is still there, else the
+// sample games' (beside the program, in its "samples" folder, or where the package puts them); empty when
+// there is neither.
+QString firstOpenFolder(const QStringList& recentGames, const QString& programFolder);
 
 // The program's main window: the menu bar, the quick-button band, and the list of the current game's
 // draws. Closing it ends the program.
@@ -93,6 +99,10 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     void setGameTitle(const QString& name) override;
     void refreshHint(int commandId) override { m_hints.refresh(commandId); }
     void gameLoaded() override;
+    void fileOpened(const QString& path) override;
+    // The game files opened last, newest first (the File menu lists them).
+    QStringList recentGames() const { return m_recentGameList; }
+    platform::RecentFilesMenu* recentGamesMenu() const { return m_recentGames; }
     void keepCageCount(unsigned cageCount) override;
 
     // HintProvider: the pointer rests on one of the GameBox's controls (0: the list or the band).
@@ -208,6 +218,8 @@ class GameBox : public QMainWindow, public game::GameWindow, public platform::Hi
     };
     std::optional<GameSetAside> m_setAside;
 
+    platform::RecentFilesMenu* m_recentGames = nullptr;
+    QStringList m_recentGameList;
     bool m_noGame = true;
     bool m_refreshHint = false;
     bool m_adjusting = false; // the window is resizing itself: its own size and move events are ignored

@@ -7,6 +7,7 @@
 #include "platform/profile_store.h"
 #include "play/ui/bucket_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace karvo::shell {
@@ -141,6 +142,29 @@ void GameBox::restoreGameSetAside()
     if (kept.bucketShown)
         play::ui::openBucket(m_app.playServices);
     activateWindow();
+}
+
+void GameBox::fileOpened(const QString& path)
+{
+    platform::noteRecentFile(m_app.services.profile, platform::setting::kRecentGames, m_recentGameList,
+                             QFileInfo(path).absoluteFilePath());
+}
+
+QString firstOpenFolder(const QStringList& recentGames, const QString& programFolder)
+{
+    for (const QString& path : recentGames) {
+        const QFileInfo game(path);
+        if (game.isFile())
+            return game.absolutePath() + QLatin1Char('/');
+    }
+    const QString folder = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + '/';
+    for (const QString& candidate : {folder + QStringLiteral("samples"), folder,
+                                     folder + QStringLiteral("../../../share/karvo/samples")}) {
+        const QDir samples(candidate);
+        if (samples.exists() && !samples.entryList({QStringLiteral("*.KRV")}, QDir::Files).isEmpty())
+            return samples.absolutePath() + QLatin1Char('/');
+    }
+    return {};
 }
 
 void GameBox::keepCageCount(unsigned cageCount)

@@ -354,6 +354,8 @@ class DrawDialogTest : public QObject
             QCOMPARE(test::readBytes(path), theirs);
             QCOMPARE(f.game().drawCount(), c.drawsInMemory);
             QCOMPARE(QFile::exists(f.shell.path("OTHER.KRV")), c.savedElsewhere);
+            if (!c.savedElsewhere) // the GameBox lists what the game now holds, saved or not
+                QVERIFY(f.view.shown >= 1);
             if (c.savedElsewhere) {
                 QCOMPARE(test::readBytes(f.shell.path("OTHER.KRV")), f.gameBytes());
                 QCOMPARE(f.files().gameFileName, f.shell.path("OTHER.KRV"));

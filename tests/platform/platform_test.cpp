@@ -7,6 +7,7 @@
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/recent_files.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
 #include "platform/spin_button.h"
@@ -481,6 +482,19 @@ class PlatformTest : public QObject
         QCOMPARE(window.menuBar()->actions().size(), 1);
         actions.value(11)->trigger();
         QCOMPARE(run, QList<int>{11});
+    }
+
+    void theRecentFilesPutTheLastFirstWithoutRepeats()
+    {
+        using platform::withRecentFile;
+        QCOMPARE(withRecentFile({}, "/a"), QStringList({"/a"}));
+        QCOMPARE(withRecentFile({"/a", "/b", "/c"}, "/c"), QStringList({"/c", "/a", "/b"}));
+        QCOMPARE(withRecentFile({"/a", "/b", "/c", "/d"}, "/e"), QStringList({"/e", "/a", "/b", "/c"}));
+        QCOMPARE(withRecentFile({"/a"}, ""), QStringList({"/a"}));
+        QCOMPARE(platform::decodeRecentFiles(platform::encodeRecentFiles({"/x y/é.KRV", "/b"})),
+                 QStringList({"/x y/é.KRV", "/b"}));
+        // A damaged value: empty lines, repeats and more than four are left out.
+        QCOMPARE(platform::decodeRecentFiles("/a\n\n/a\n/b\n/c\n/d\n/e"), QStringList({"/a", "/b", "/c", "/d"}));
     }
 
     // The save dialog says which extension a name typed without one is given, and gives it.

@@ -3,11 +3,17 @@
 #include "game/ui/window_title.h"
 #include "karvo/library.h"
 #include "shell/ui/draw_list_view.h"
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
+#include "platform/recent_files.h"
+#include "shell/ui/command_ids.h"
 #include "shell/ui/game_box.h"
 #include "support/game_box_fixture.h"
 #include "support/game_files.h"
 
 #include <QFileInfo>
+#include <QAction>
+#include <QDir>
 #include <QTest>
 
 using namespace karvo;
@@ -118,6 +124,66 @@ class FileCommandsTest : public QObject
         QVERIFY(b.box->list()->hasGame());
         QCOMPARE(b.app.bucket.pools[0].count, 1);
         QCOMPARE(b.app.bucket.pools[0].numbers[0], 17);
+    }
+
+    // The File menu lists the games opened last, newest first, at most four; one of them opens from there.
+    void theFileMenuListsTheLastGamesOpened()
+    {
+        test::GameBoxFixture b;
+        QStringList games;
+        for (const char* name : {"A.KRV", "B.KRV", "C.KRV", "D.KRV", "E.KRV"})
+            games << test::writeGame(b.path(name), 12);
+        for (const QString& game : games) {
+            b.chooser.choose(game);
+            b.box->runCommand(shell::command::Open);
+        }
+        b.open(games[2]); // the command line counts as an opening too
+        platform::RecentFilesMenu* menu = b.box->recentGamesMenu();
+        QVERIFY(menu != nullptr);
+        menu->refresh();
+        QStringList shown;
+        for (QAction* entry : menu->entries())
+            shown << entry->text();
+        QCOMPARE(shown, QStringList({"&1 " + games[2], "&2 " + games[4], "&3 " + games[3], "&4 " + games[1]}));
+        QCOMPARE(b.profile.read(platform::setting::kRecentGames),
+                 std::optional<QByteArray>((QStringList{games[2], games[4], games[3], games[1]}).join('\n').toUtf8()));
+
+        menu->entries()[3]->trigger();
+        QCOMPARE(b.app.files.gameFileName, games[1]);
+        menu->refresh();
+        QCOMPARE(menu->entries()[0]->text(), "&1 " + games[1]);
+
+        // A listed game that is gone is reported; the game open stays.
+        QFile::remove(games[4]);
+        menu->refresh();
+        menu->entries()[2]->trigger();
+        QCOMPARE(b.messages.shown.last().title(), QString("File Open"));
+        QCOMPARE(b.app.files.gameFileName, games[1]);
+    }
+
+    // The first Open starts in the folder of the game opened last, or else where the sample games are.
+    void theFirstOpenStartsWithTheLastGameOrTheSamples()
+    {
+        {
+            test::GameBoxFixture b(test::GameBoxFixture::Start::later);
+            QDir(b.dir.path()).mkpath("mine");
+            const QString last = test::writeGame(b.path("mine/WEEK.KRV"), 12);
+            b.profile.write(platform::setting::kRecentGames, last.toUtf8());
+            QVERIFY(b.startProgram());
+            b.chooser.cancel();
+            b.box->runCommand(shell::command::Open);
+            QCOMPARE(b.chooser.requests.last().initialPath, b.path("mine/*.KRV"));
+        }
+        {
+            test::GameBoxFixture b(test::GameBoxFixture::Start::later);
+            QDir(b.dir.path()).mkpath("samples");
+            test::writeGame(b.path("samples/#XNYLOT.KRV"), 12);
+            b.profile.write(platform::setting::kRecentGames, b.path("gone/OLD.KRV").toUtf8());
+            QVERIFY(b.startProgram());
+            b.chooser.cancel();
+            b.box->runCommand(shell::command::Open);
+            QCOMPARE(b.chooser.requests.last().initialPath, b.path("samples/*.KRV"));
+        }
     }
 
     void eachLoadFailureShowsItsBox_data()
