@@ -450,8 +450,8 @@ class GameBoxTest : public QObject
         int items = 0;
         for (const shell::MenuEntry& e : shell::gameBoxMenu())
             items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
-        QCOMPARE(items,
-                 39); // the menu of the table, Import CSV, Update from CSV, List Font, Evidence, Backtest
+        // The menu of the table, Import CSV, Update from CSV and from the Web, List Font, Evidence, Backtest.
+        QCOMPARE(items, 40);
 
         // Ctrl+O in either case opens.
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
