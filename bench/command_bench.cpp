@@ -164,6 +164,14 @@ void BM_KarvoWorth100(benchmark::State& state)
     timeCommand(state, {"worth", files().tickets100.path(), files().lottoFile.path()});
 }
 
+// Five filters over 20,000 tickets of 6 of 49: the exact share of all 13,983,816 tickets, the 65,535 draws
+// that would have passed, the failing tickets listed.
+void BM_KarvoFilter20000(benchmark::State& state)
+{
+    timeCommand(state, {"filter", files().tickets20000.path(), files().lottoFile.path(), "--total", "100-180", "--odd",
+                        "2-4", "--low", "2-4", "--run", "2", "--not-drawn", "--json"});
+}
+
 // A published history of 65,535 draws made into a game file.
 void BM_KarvoCsvImport(benchmark::State& state)
 {
@@ -179,6 +187,7 @@ BENCHMARK(BM_KarvoEvidenceKeno)->Apply(configure);
 BENCHMARK(BM_KarvoEvidenceKenoWithoutPairs)->Apply(configure);
 BENCHMARK(BM_KarvoCsvImport)->Apply(configure);
 BENCHMARK(BM_KarvoWorth100)->Apply(configure);
+BENCHMARK(BM_KarvoFilter20000)->Apply(configure);
 BENCHMARK(BM_KarvoBacktest)->Apply(configure);
 BENCHMARK(BM_KarvoTicketsPrint20000)->Apply(configure);
 

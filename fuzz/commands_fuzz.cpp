@@ -84,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Three simulated runs of the pair test keep every run short.
     run(evidenceCommand, {game, "--last", last, "--size", rangeSize, "--pair-runs", "3", "--json"});
     run(checkCommand, {tickets, game, "--min", small, "--start", last});
+    run(filterCommand, {tickets, game, "--k", "3", "--odd", "1-2", "--run", small, "--repeats", "0-1", "--not-drawn",
+                        "--json"});
     // A guarantee of at most C(24, 4) subsets, so that every run stays short.
     const std::string numbers = "1-" + std::to_string(4 + options[3] % 21);
     run(wheelCommand, {"verify", tickets, game, "--numbers", numbers, "--t", std::to_string(1 + options[4] % 4),

@@ -79,8 +79,13 @@ struct NumberSet
 {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
-    void add(unsigned n) { (n < 64 ? low : high) |= std::uint64_t{1} << (n % 64); }
-    bool has(unsigned n) const { return ((n < 64 ? low : high) >> (n % 64)) & 1u; }
+    // Numbers past 127 (only a damaged file holds them) are never in a set.
+    void add(unsigned n)
+    {
+        if (n < 128)
+            (n < 64 ? low : high) |= std::uint64_t{1} << (n % 64);
+    }
+    bool has(unsigned n) const { return n < 128 && (((n < 64 ? low : high) >> (n % 64)) & 1u); }
     friend auto operator<=>(const NumberSet&, const NumberSet&) = default;
 };
 NumberSet numberSet(std::span<const std::uint8_t> numbers);

@@ -32,8 +32,12 @@
 #include "ticket_list_view.h"
 #include "wheel_verify_dialog.h"
 #include "winners_circle.h"
+#include "prize_table_dialog.h"
+#include "ticket_worth_window.h"
+#include "winners_list_window.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -104,6 +108,9 @@ QSet<int> PlayBox::builtCommands()
             playbox::TicketBuilderButton,
             playbox::WinnersCircle,
             WinnersCircleButton,
+            CheckLatestDraw,
+            PrizeTable,
+            TicketSetWorth,
             GameBox,
             HelpMenu,
             HelpIndex,
@@ -275,10 +282,20 @@ void PlayBox::enableFileCommands(bool enabled)
         circle->setExecuteEnabled(false);
 }
 
+PrizeTableDialog* PlayBox::prizeTableDialog() const
+{
+    return m_prizeTable;
+}
+
+TicketWorthWindow* PlayBox::ticketWorthWindow() const
+{
+    return m_worth;
+}
+
 void PlayBox::ticketsPresent(bool present)
 {
     // The Winners Circle's own item follows only once that window was opened.
-    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
+    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton, CheckLatestDraw, TicketSetWorth}, present);
     ui::WinnersCircle* circle = winnersCircle(m_app);
     if (!present || circle != nullptr)
         setEnabledIds({playbox::WinnersCircle}, present);
@@ -434,6 +451,33 @@ void PlayBox::runCommand(int commandId)
     case playbox::WinnersCircle:
         if (openWinnersCircle(m_app) != nullptr)
             setEnabledIds({playbox::WinnersCircle}, true);
+        break;
+    case CheckLatestDraw:
+        checkLatestDraw(m_app, m_latestDraw, this);
+        break;
+    case PrizeTable:
+        if (!m_prizeTable) {
+            m_prizeTable = new PrizeTableDialog(m_app, this);
+            if (!m_prizeTable->loaded()) {
+                delete m_prizeTable;
+                m_app.messages.information(this, QStringLiteral("Prize Table"),
+                                           QStringLiteral("The prizes of this game's shape are not known."));
+                break;
+            }
+        }
+        m_prizeTable->show();
+        m_prizeTable->raise();
+        m_prizeTable->activateWindow();
+        break;
+    case TicketSetWorth:
+        if (!m_worth)
+            m_worth = new TicketWorthWindow(m_app, this);
+        if (m_worth->refresh()) {
+            m_worth->show();
+            m_worth->raise();
+            m_worth->activateWindow();
+            m_worth->figures()->setFocus(Qt::OtherFocusReason);
+        }
         break;
     case GameBox:
         if (m_hooks.activateGameBox)

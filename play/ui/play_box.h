@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -24,6 +25,9 @@ class RecentFilesMenu;
 namespace karvo::play::ui {
 
 class PlayBoxClient;
+class WinnersListWindow;
+class PrizeTableDialog;
+class TicketWorthWindow;
 
 // The window of the ticket set: its comment, the list of its tickets and their total, the ticket file
 // commands, and the way to the Bucket and the other Play windows. At most one exists; while it does, it
@@ -103,6 +107,9 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void removeFields() override;
     void enableFileCommands(bool enabled) override;
     void ticketsPresent(bool present) override;
+    // The Prize Table dialog and the Ticket Set Worth window, while they are open.
+    PrizeTableDialog* prizeTableDialog() const;
+    TicketWorthWindow* ticketWorthWindow() const;
     void ticketsCleared() override;
     void closeTicketWindows() override;
 
@@ -150,6 +157,9 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     bool m_closed = false;
     QStringList m_recentTicketList; // the ticket files opened last, newest first
     platform::RecentFilesMenu* m_recentTickets = nullptr;
+    QPointer<WinnersListWindow> m_latestDraw; // Check the Latest Draw's list
+    QPointer<PrizeTableDialog> m_prizeTable;
+    QPointer<TicketWorthWindow> m_worth;
 };
 
 } // namespace karvo::play::ui
