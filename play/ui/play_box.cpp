@@ -19,6 +19,7 @@
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/recent_files.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
 #include "play/printed_lists.h"
@@ -40,6 +41,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -171,6 +174,17 @@ PlayBox::PlayBox(PlayServices& app, Hooks hooks, Options options)
     m_actions = platform::buildCommandMenu(
         *this, playBoxMenu(),
         {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
+    if (QMenu* file = m_actions.value(FileMenu)->menu()) {
+        m_recentTickets = new platform::RecentFilesMenu(
+            *file, m_actions.value(Exit),
+            {.list = [this] { return m_recentTicketList; },
+             .open =
+                 [this](const QString& path) {
+                     if (commandEnabled(Open))
+                         openCommand(false, path);
+                 },
+             .enabled = [this] { return commandEnabled(Open); }});
+    }
     connect(m_client, &PlayBoxClient::buttonPressed, this, &PlayBox::runCommand);
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);
@@ -184,6 +198,7 @@ PlayBox::~PlayBox() = default;
 
 void PlayBox::create()
 {
+    m_recentTicketList = platform::readRecentFiles(m_app.profile, platform::setting::kRecentTickets);
     m_creating = true;
     if (m_hooks.setBusy)
         m_hooks.setBusy(false);
@@ -488,13 +503,19 @@ void PlayBox::runCommand(int commandId)
     }
 }
 
-void PlayBox::openCommand(bool import)
+void PlayBox::openCommand(bool import, const QString& recent)
 {
-    bool done = import ? m_commands.importTickets() : m_commands.open();
+    const bool opened = import ? m_commands.importTickets()
+                               : (recent.isEmpty() ? m_commands.open() : m_commands.openFile(recent));
+    bool done = opened;
     if (!done && !m_app.files.fileDialogCancelled)
         done = m_commands.newFile();
     if (done)
         rebuildFields(import ? Rebuild::import : Rebuild::open);
+    if (opened && !import)
+        platform::noteRecentFile(m_app.profile, platform::setting::kRecentTickets, m_recentTicketList,
+                                 QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_app.tickets.path())))
+                                     .absoluteFilePath());
 }
 
 void PlayBox::saveCommand(int commandId)

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -18,7 +19,8 @@ struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
-}
+class RecentFilesMenu;
+} // namespace karvo::platform
 
 namespace karvo::play::ui {
 
@@ -35,6 +37,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     Q_OBJECT
 
   public:
+    platform::RecentFilesMenu* recentTicketsMenu() const { return m_recentTickets; }
     // What the PlayBox asks of the GameBox.
     struct Hooks
     {
@@ -124,7 +127,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void setEnabledIds(std::initializer_list<int> ids, bool enabled);
     void updateCommands();
     void saveCommand(int commandId);
-    void openCommand(bool import);
+    // Open (or a file of the recent ones, by its path) or Import; a failed one leaves a new set.
+    void openCommand(bool import, const QString& recent = {});
     void showHint(const QString& text);
     void showItemHelp(int itemId);
     void showTotal();
@@ -151,6 +155,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     int m_focusedButton = 0;
     bool m_creating = true;
     bool m_closed = false;
+    QStringList m_recentTicketList; // the ticket files opened last, newest first
+    platform::RecentFilesMenu* m_recentTickets = nullptr;
     QPointer<WinnersListWindow> m_latestDraw; // Check the Latest Draw's list
     QPointer<PrizeTableDialog> m_prizeTable;
     QPointer<TicketWorthWindow> m_worth;

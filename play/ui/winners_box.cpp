@@ -80,7 +80,7 @@ WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     setModal(false);
     setWindowTitle(sortBy == SortOrder::byTicket ? QStringLiteral("Winners Box (Sorted by Ticket Number)")
                                                  : QStringLiteral("Winners Box (Sorted by Draw Number)"));
-    QWidget* form = game::embedTemplate(*this, TemplateId);
+    QWidget* form = game::embedTemplate(*this, kTemplateId);
     if (form == nullptr)
         return;
     m_spin = platform::controlAs<platform::SpinButton>(form, WinSpin);

@@ -27,7 +27,6 @@ namespace karvo::play::ui {
 namespace winnersbox {
 enum : int
 {
-    TemplateId = 285,
     WinSpin = 286,
     TotalText = 287,
     TicketText = 295,
@@ -37,6 +36,7 @@ enum : int
     CloseButton = 283,
     HelpButton = 292,
 };
+inline constexpr int kTemplateId = 285;
 inline constexpr int kExtendedPanel = 2119;
 } // namespace winnersbox
 
