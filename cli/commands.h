@@ -10,6 +10,9 @@
 // reports a failure with reportFailure (exit 1) and a usage error by throwing UsageError (exit 2).
 
 #include "cli_support.h"
+#include "play/check_request.h"
+#include "play/winners.h"
+#include "ticket_loading.h"
 
 namespace karvo::cli {
 
@@ -38,6 +41,10 @@ int checkCommand(const Arguments& arguments, Console& console);
 // Prize tables and odds (prize_commands.cpp).
 int prizesCommand(const Arguments& arguments, Console& console);
 int worthCommand(const Arguments& arguments, Console& console);
+// karvo check --prizes: every ticket against the draws of the request, the paid wins with their tier and
+// prize, and the money totals.
+int printPrizeWins(const std::string& ticketPath, const std::string& gamePath, const GameAndTickets& loaded,
+                   const play::CheckRequest& request, play::SortOrder sortBy, Console& console);
 // What ticket filters keep, and the tickets of a file they turn away (filter_commands.cpp).
 int filterCommand(const Arguments& arguments, Console& console);
 

@@ -34,7 +34,7 @@ constexpr Command kCommands[] = {
      "print whether the range's figures are more than chance", evidenceCommand},
     {"tickets", "import PAS KRV PLA | export PLA KRV EXP | list PLA KRV | print PLA KRV --pdf FILE",
      "import, export, list or print tickets", ticketsCommand},
-    {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE]",
+    {"check", "PLA KRV [--start A] [--end B] [--min M] [--mode X] [--sort ticket|draw] [--pdf FILE | --prizes]",
      "print the winning tickets", checkCommand},
     {"prizes", "KRV [--json]",
      "print the game's prize tiers, their exact odds and one ticket's expected return", prizesCommand},

@@ -113,8 +113,11 @@ int ticketsCommand(const Arguments& arguments, Console& console)
 
 int checkCommand(const Arguments& arguments, Console& console)
 {
-    const ParsedArguments parsed(arguments, {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}, kPdfOption}, 2,
+    const ParsedArguments parsed(arguments,
+                                 {{"start"}, {"end"}, {"min"}, {"mode"}, {"sort"}, kPdfOption, {"prizes", false}}, 2,
                                  2);
+    if (parsed.has("prizes") && parsed.has("pdf"))
+        throw UsageError("--prizes prints its list as text: leave out --pdf");
     const play::SortOrder sortBy = sortOrder(parsed);
     // A number that no option takes is a usage error before any file is opened.
     for (const char* option : {"start", "end", "min", "mode"})
@@ -134,6 +137,8 @@ int checkCommand(const Arguments& arguments, Console& console)
     values.endDraw = static_cast<unsigned>(parsed.integer("end", 0, kHigh, values.endDraw));
     values.minHits = static_cast<unsigned>(parsed.integer("min", 0, kHigh, values.minHits));
     const play::CheckRequest request = play::checkRequestFor(values, game.drawCount());
+    if (parsed.has("prizes"))
+        return printPrizeWins(parsed.positional(0), parsed.positional(1), loaded.value(), request, sortBy, console);
 
     auto wins = play::checkResults(play::TicketsView::of(tickets), play::GameView::of(game), request);
     if (!wins)

@@ -2,10 +2,13 @@
 // worth: what a ticket set is worth in one draw.
 
 #include "commands.h"
+
+#include <algorithm>
 #include "game/file_names.h"
 #include "play/prize_payer.h"
 #include "play/block_views.h"
 #include "play/prize_report.h"
+#include "play/prize_wins.h"
 #include "play/ticket_worth.h"
 #include "play/worth_report.h"
 #include "ticket_loading.h"
@@ -62,6 +65,23 @@ int worthCommand(const Arguments& arguments, Console& console)
         return printText(console, play::worthJson(worth, payer));
     return printText(console, play::worthText(worth, payer, game::baseName(parsed.positional(0)),
                                               game::baseName(parsed.positional(1))));
+}
+
+int printPrizeWins(const std::string& ticketPath, const std::string& gamePath, const GameAndTickets& loaded,
+                   const play::CheckRequest& request, play::SortOrder sortBy, Console& console)
+{
+    auto prizes = prizesWarned(gamePath, loaded.game.header(), console);
+    if (!prizes)
+        return reportFailure(console, prizes.failure());
+    const play::PrizePayer& payer = prizes.value().payer;
+    play::PrizeCheck check = play::checkPrizes(play::TicketsView::of(loaded.tickets),
+                                               play::GameView::of(loaded.game), request.startDraw, request.endDraw,
+                                               payer);
+    if (sortBy == play::SortOrder::byDraw)
+        std::stable_sort(check.paid.begin(), check.paid.end(),
+                         [](const play::PrizeWin& a, const play::PrizeWin& b) { return a.draw < b.draw; });
+    return printText(console, play::prizeWinsText(check, payer, game::baseName(ticketPath),
+                                                  game::fieldText(loaded.game.header().gameName)));
 }
 
 } // namespace karvo::cli

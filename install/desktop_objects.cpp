@@ -35,8 +35,9 @@ bool pointsAt(const fs::path& link, const std::string& folder)
 
 int createFolder(const std::string& folder)
 {
+    // The folders above it too: a destination typed into a folder that does not exist yet is made whole.
     std::error_code error;
-    if (!fs::create_directory(folder, error) && !error)
+    if (!fs::create_directories(folder, error) && !error)
         return EEXIST;
     return error.value();
 }

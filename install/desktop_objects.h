@@ -16,7 +16,7 @@ enum class FolderIcon
     Open,   // the icon of the open folder, for file managers that show one
 };
 
-// Makes the folder; its parent must exist.
+// Makes the folder, and the folders above it that do not exist yet; EEXIST when it exists already.
 int createFolder(const std::string& folder);
 
 // Keeps `iconBytes` in the folder as its closed or open icon; the closed one is also named in the folder's

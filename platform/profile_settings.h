@@ -42,6 +42,9 @@ inline constexpr ProfilePlacement kBacktestPlacement = windowPlacement("BACKTEST
 // Application "PMKARVOCSV": the CSV mapping each game was last read with (its text form), keyed by the
 // game's name.
 inline constexpr char kCsvMappingApplication[] = "PMKARVOCSV";
+// Application "PMKARVOWEB": the address of each game's results file, keyed by the game's name.
+inline constexpr char kWebAddressApplication[] = "PMKARVOWEB";
+inline constexpr int kWebAddressSize = 512;
 inline constexpr int kCsvMappingSize = 512;
 
 // The game files and the ticket files opened last, newest first, one path a line (UTF-8).

@@ -91,7 +91,7 @@ void WebDownload::cancel()
     if (!running())
         return;
     m_cancelled = true;
-    fail(downloadFailure(QStringLiteral("The download was cancelled.")));
+    fail(downloadFailure(QString::fromLatin1(kDownloadCancelled)));
 }
 
 void WebDownload::received()

@@ -18,6 +18,7 @@ class QNetworkReply;
 namespace karvo::platform {
 
 inline constexpr char kDownloadTitle[] = "Update from the Web";
+inline constexpr char kDownloadCancelled[] = "The download was cancelled.";
 
 // What a download may take: its size, the time the server may stay silent, the redirects followed, and
 // certificates trusted beside the system's (a test's own; empty for the program).

@@ -4,6 +4,7 @@
 #include "base/uniform_below.h"
 #include "prize_odds.h"
 #include "wheel_verify.h"
+#include "prize_tickets.h"
 #include "worth_enumeration.h"
 
 #include <algorithm>
@@ -19,114 +20,27 @@ namespace {
 
 constexpr std::uint64_t kSampleChunk = 1 << 16;
 
-unsigned popcount(const DrumMask& a, const DrumMask& b)
-{
-    return static_cast<unsigned>(std::popcount(a[0] & b[0]) + std::popcount(a[1] & b[1]));
-}
-
-void setBit(DrumMask& mask, unsigned bit)
-{
-    mask[bit / 64] |= std::uint64_t{1} << (bit % 64);
-}
-
-std::vector<WorthTicket> matchTickets(const TicketsView& tickets, const PrizeShape& shape)
-{
-    std::vector<WorthTicket> out;
-    const unsigned cages = static_cast<unsigned>(shape.drums.size());
-    for (std::size_t i = 0; i < tickets.count; ++i) {
-        const CageNumbers numbers = ticketCages(tickets.ticket(i), cages);
-        WorthTicket ticket;
-        ticket.drums.assign(cages, DrumMask{0, 0});
-        for (unsigned c = 0; c < cages; ++c)
-            for (std::uint8_t n : numbers[c])
-                if (n >= shape.drums[c].low && n <= shape.drums[c].high)
-                    setBit(ticket.drums[c], n - shape.drums[c].low);
-        ticket.played = popcount(ticket.drums[0], DrumMask{~0ull, ~0ull});
-        out.push_back(std::move(ticket));
-    }
-    return out;
-}
-
 std::vector<unsigned> playedCounts(const WorthTicket& ticket)
 {
     std::vector<unsigned> played;
     for (const DrumMask& mask : ticket.drums)
-        played.push_back(popcount(mask, DrumMask{~0ull, ~0ull}));
+        played.push_back(sharedCount(mask, DrumMask{~0ull, ~0ull}));
     return played;
 }
 
-struct DigitTicket
-{
-    std::vector<int> digits; // -1: no digit in range for the position
-    std::vector<int> sorted;
-    unsigned ways = 0;
-    bool complete = false;
-};
-
-std::vector<DigitTicket> digitTickets(const TicketsView& tickets, const PrizeShape& shape)
-{
-    std::vector<DigitTicket> out;
-    const unsigned cages = shape.digits();
-    for (std::size_t i = 0; i < tickets.count; ++i) {
-        const CageNumbers numbers = ticketCages(tickets.ticket(i), cages);
-        DigitTicket ticket;
-        ticket.complete = true;
-        std::vector<unsigned> digits;
-        for (unsigned c = 0; c < cages; ++c) {
-            const PrizeDrum& drum = shape.drums[c];
-            const bool inRange = numbers[c].size() == 1 && numbers[c][0] >= drum.low && numbers[c][0] <= drum.high;
-            ticket.digits.push_back(inRange ? numbers[c][0] - static_cast<int>(drum.low) : -1);
-            ticket.complete = ticket.complete && inRange;
-            if (inRange)
-                digits.push_back(numbers[c][0]);
-        }
-        ticket.sorted = ticket.digits;
-        std::sort(ticket.sorted.begin(), ticket.sorted.end());
-        ticket.ways = ticket.complete ? boxWays(digits) : 0;
-        out.push_back(std::move(ticket));
-    }
-    return out;
-}
-
-// One pick-N draw checked against every ticket.
-void tallyDigits(const std::vector<DigitTicket>& tickets, const std::vector<int>& draw, const PrizePayer& payer,
-                 WorthTally& tally)
-{
-    std::vector<int> sorted = draw;
-    std::sort(sorted.begin(), sorted.end());
-    unsigned best = 0;
-    for (const DigitTicket& ticket : tickets) {
-        unsigned inPlace = 0;
-        for (std::size_t p = 0; p < draw.size(); ++p)
-            inPlace += ticket.digits[p] == draw[p];
-        best = std::max(best, inPlace);
-        if (!ticket.complete)
-            continue;
-        const bool anyOrder = ticket.sorted == sorted;
-        const int tier = payer.tierForDigits(inPlace == draw.size(), anyOrder, ticket.ways);
-        if (tier != PrizePayer::kNone)
-            tally.paid(tier);
-    }
-    tally.endDraw(best, 0);
-}
-
-// One matches draw (the drawn numbers of each cage as masks) checked against every ticket.
-void tallyMatches(const std::vector<WorthTicket>& tickets, const DrumMask& main, const std::vector<DrumMask>& extra,
-                  const PrizePayer& payer, WorthTally& tally)
+// One draw checked against every ticket: the best match any gets, the tiers paid.
+template <class Tickets>
+void tallyDraw(const Tickets& tickets, const DrawnNumbers& draw, const PrizePayer& payer, WorthTally& tally)
 {
     unsigned bestMain = 0, bestExtra = 0;
-    for (const WorthTicket& ticket : tickets) {
-        const unsigned m = popcount(ticket.drums[0], main);
-        unsigned e = 0;
-        for (std::size_t c = 0; c < extra.size(); ++c)
-            e += popcount(ticket.drums[c], extra[c]);
-        if (m > bestMain || (m == bestMain && e > bestExtra)) {
-            bestMain = m;
-            bestExtra = e;
+    for (const auto& ticket : tickets) {
+        const TicketOutcome outcome = outcomeOf(ticket, draw, payer);
+        if (outcome.main > bestMain || (outcome.main == bestMain && outcome.extra > bestExtra)) {
+            bestMain = outcome.main;
+            bestExtra = outcome.extra;
         }
-        const int tier = payer.tierFor(ticket.played, m, e);
-        if (tier != PrizePayer::kNone)
-            tally.paid(tier);
+        if (outcome.tier != PrizePayer::kNone)
+            tally.paid(outcome.tier);
     }
     tally.endDraw(bestMain, bestExtra);
 }
@@ -186,21 +100,22 @@ TicketWorth ticketWorth(const TicketsView& tickets, const PrizePayer& payer, con
         const bool exact = feasible && possible * tickets.count <= options.workLimit;
         worth.exact = exact;
         if (exact) {
-            std::vector<int> draw(shape.digits(), 0);
+            DrawnNumbers draw;
+            draw.digits.assign(shape.digits(), 0);
             for (std::uint64_t index = 0; index < possible; ++index) {
                 std::uint64_t rest = index;
-                for (std::size_t p = draw.size(); p-- > 0;) {
-                    draw[p] = static_cast<int>(rest % range);
+                for (std::size_t p = draw.digits.size(); p-- > 0;) {
+                    draw.digits[p] = static_cast<int>(rest % range);
                     rest /= range;
                 }
-                tallyDigits(digits, draw, payer, *tally);
+                tallyDraw(digits, draw, payer, *tally);
             }
         } else {
             finished = sampleDraws(options.samples, options, *tally, [&](std::mt19937_64& random, WorthTally& into) {
-                std::vector<int> draw(shape.digits());
-                for (int& digit : draw)
-                    digit = static_cast<int>(uniformBelow(random, range));
-                tallyDigits(digits, draw, payer, into);
+                DrawnNumbers draw;
+                for (unsigned p = 0; p < shape.digits(); ++p)
+                    draw.digits.push_back(static_cast<int>(uniformBelow(random, range)));
+                tallyDraw(digits, draw, payer, into);
             });
         }
         for (const DigitTicket& ticket : digits) {
@@ -228,8 +143,8 @@ TicketWorth ticketWorth(const TicketsView& tickets, const PrizePayer& payer, con
             finished = countEveryDraw(prepared, payer, options.threads, options.cancel, *tally);
         } else {
             finished = sampleDraws(options.samples, options, *tally, [&](std::mt19937_64& random, WorthTally& into) {
-                DrumMask main{0, 0};
-                std::vector<DrumMask> extra(shape.drums.size(), DrumMask{0, 0});
+                DrawnNumbers draw;
+                draw.extra.assign(shape.drums.size(), DrumMask{0, 0});
                 std::array<std::uint8_t, 100> pool{};
                 for (std::size_t c = 0; c < shape.drums.size(); ++c) {
                     const PrizeDrum& drum = shape.drums[c];
@@ -238,10 +153,10 @@ TicketWorth ticketWorth(const TicketsView& tickets, const PrizePayer& payer, con
                     // A partial shuffle: the first picks are the main numbers, the next the extra ones.
                     for (unsigned i = 0; i < drum.mainPicks + drum.extraPicks; ++i) {
                         std::swap(pool[i], pool[i + uniformBelow(random, drum.size() - i)]);
-                        setBit(i < drum.mainPicks ? main : extra[c], pool[i]);
+                        addNumber(i < drum.mainPicks ? draw.main : draw.extra[c], pool[i]);
                     }
                 }
-                tallyMatches(prepared, main, extra, payer, into);
+                tallyDraw(prepared, draw, payer, into);
             });
         }
         std::map<std::vector<unsigned>, std::size_t> alike; // tickets of the same counts share their odds
@@ -295,7 +210,7 @@ std::optional<WheelFact> wheelFact(const TicketsView& tickets, const PrizeShape&
         all[0] |= ticket.drums[0][0];
         all[1] |= ticket.drums[0][1];
     }
-    const unsigned v = popcount(all, DrumMask{~0ull, ~0ull});
+    const unsigned v = sharedCount(all, DrumMask{~0ull, ~0ull});
     if (v > kMostWheelNumbers || v <= size)
         return std::nullopt;
     // The wheel's numbers indexed 0 ... v - 1.

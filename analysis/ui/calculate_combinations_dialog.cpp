@@ -186,6 +186,7 @@ void CalculateCombinationsDialog::searchEnded()
     m_save->setEnabled(true);
     // Start went grey under the keyboard: the keyboard goes on with the results, or with the minimum.
     (count > 0 ? m_result : m_minimum)->setFocus(Qt::OtherFocusReason);
+    m_result->selectAll(); // a result number typed now replaces the one shown
     if (m_staleAfterSearch)
         invalidate();
     emit searchFinished();
@@ -268,8 +269,9 @@ bool CalculateCombinationsDialog::save()
         return false;
     // The game's own file name stays as it is: the list is proposed beside it with an extension of its own,
     // never the .EXP the game's export proposes, so that neither save offers to write over the other.
-    QString path = QFile::decodeName(QByteArray::fromStdString(game::withExtension(
-        QFile::encodeName(m_services.files.gameFileName).toStdString(), analysis::kCombinationListExtension)));
+    QString path = QFile::decodeName(QByteArray::fromStdString(
+        game::withExtension(QFile::encodeName(m_services.files.gameFileName).toStdString(),
+                            analysis::kCombinationListExtension)));
     game::SaveRequest request;
     request.owner = this;
     request.title = QStringLiteral("SaveAs");

@@ -45,8 +45,12 @@ SelectCombinationsDialog::SelectCombinationsDialog(AnalysisServices& services, Q
     }
     cages->setText(QString::number(game::cageCount(header)));
 
-    for (unsigned i = 0; i < 3; ++i)
+    for (unsigned i = 0; i < 3; ++i) {
+        // A typed number counts once the typing ends (Enter, or the focus moves on): its first digit alone
+        // may be below the lowest number, and is no mistake.
+        m_spins[i]->setKeyboardTracking(false);
         connect(m_spins[i], &platform::SpinButton::changed, this, [this, i] { recount(kNumberSpinIds[i]); });
+    }
     connect(m_pair, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             chooseGroupSize(2);

@@ -10,15 +10,19 @@
 #include "platform/message_service.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
+#include "platform/web_download.h"
+#include "web_fetch.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace karvo::game {
 namespace {
 
 const QString kImportTitle = QStringLiteral("Import CSV");
 const QString kUpdateTitle = QStringLiteral("Update from CSV");
+const QString kWebTitle = QString::fromLatin1(platform::kDownloadTitle);
 const QString kCsvMask = QStringLiteral("*.CSV");
 
 Failure readFailure(const char* text)
@@ -35,8 +39,9 @@ QByteArray imageOf(const GameBlock& game)
 } // namespace
 
 CsvCommands::CsvCommands(GameDialogServices services, platform::ProfileStore& profile,
-                         GameEntryCommands& entry, DialogRunner runModal)
-    : m_services(services), m_profile(profile), m_entry(entry), m_runModal(std::move(runModal))
+                         GameEntryCommands& entry, DialogRunner runModal, Downloader download)
+    : m_services(services), m_profile(profile), m_entry(entry), m_runModal(std::move(runModal)),
+      m_download(download ? std::move(download) : Downloader(downloadWithProgress))
 {}
 
 int CsvCommands::run(QDialog& dialog)
@@ -71,6 +76,24 @@ std::optional<CsvFile> CsvCommands::readFile(const QString& path)
         return std::nullopt;
     }
     return std::move(file).value();
+}
+
+void CsvCommands::keepAddress(const std::string& gameName, const QString& address)
+{
+    if (gameName.empty())
+        return;
+    m_profile.write(QString::fromLatin1(platform::setting::kWebAddressApplication),
+                    QString::fromStdString(gameName),
+                    address.toUtf8().left(platform::setting::kWebAddressSize));
+}
+
+QString CsvCommands::keptAddress(const std::string& gameName)
+{
+    if (gameName.empty())
+        return {};
+    const auto stored = m_profile.query(QString::fromLatin1(platform::setting::kWebAddressApplication),
+                                        QString::fromStdString(gameName), platform::setting::kWebAddressSize);
+    return stored ? QString::fromUtf8(*stored) : QString();
 }
 
 void CsvCommands::keepMapping(const std::string& gameName, const std::string& mapping)
@@ -117,8 +140,7 @@ bool CsvCommands::importCsv()
 
 bool CsvCommands::updateFromCsv()
 {
-    FileContext& files = m_services.files;
-    if (!files.game)
+    if (!m_services.files.game)
         return false;
     QString path;
     if (!chooseFile(kUpdateTitle, path))
@@ -126,18 +148,60 @@ bool CsvCommands::updateFromCsv()
     const std::optional<CsvFile> file = readFile(path);
     if (!file)
         return false;
+    return updateWith(*file, QFileInfo(path).fileName(), kUpdateTitle);
+}
 
-    // The mapping this game was read with last time, when it still fits the file.
+bool CsvCommands::updateFromWeb()
+{
+    FileContext& files = m_services.files;
+    if (!files.game)
+        return false;
+    QWidget* owner = m_services.view.ownerWindow();
+    const std::string gameName = fieldText(files.game->header().gameName);
+    WebAddressDialog ask(keptAddress(gameName), owner);
+    if (run(ask) != QDialog::Accepted)
+        return false;
+    const QString address = ask.address();
+    keepAddress(gameName, address);
+    const Result<QByteArray> downloaded = m_download(owner, address);
+    if (!downloaded) {
+        if (downloaded.failure().text != platform::kDownloadCancelled) // the user knows
+            m_services.messages.error(owner, downloaded.failure());
+        return false;
+    }
+    const QByteArray& bytes = downloaded.value();
+    auto file = understandCsv(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())));
+    if (!file) {
+        m_services.messages.error(owner, file.failure());
+        return false;
+    }
+    const QString shownName =
+        QUrl(address).fileName().isEmpty() ? QUrl(address).host() : QUrl(address).fileName();
+    return updateWith(file.value(), shownName, kWebTitle);
+}
+
+bool CsvCommands::updateWith(const CsvFile& file, const QString& shownName, const QString& title)
+{
+    FileContext& files = m_services.files;
+    QWidget* owner = m_services.view.ownerWindow();
+    // The mapping this game was read with last time, when it still fits the file; when it does not, the
+    // columns changed (renamed, moved, added or gone): that is said before the preview proposes a new one.
     const std::string gameName = fieldText(files.game->header().gameName);
     std::optional<CsvMapping> initial;
     if (const auto kept = keptMapping(gameName)) {
         auto mapping = parseMapping(*kept);
-        if (mapping && chooseMapping(*file, mapping.value()))
+        if (mapping && chooseMapping(file, mapping.value()))
             initial = std::move(mapping).value();
+        else if (mapping)
+            m_services.messages.warning(
+                owner, title,
+                QStringLiteral("The columns of %1 are not the ones this game was read with last time (%2): "
+                               "the file's layout changed. Check the columns the preview proposes before you "
+                               "update.")
+                    .arg(shownName, QString::fromStdString(*kept)));
     }
-    QWidget* owner = m_services.view.ownerWindow();
-    CsvPreviewDialog preview(m_services, *file, CsvPreviewMode::update, QFileInfo(path).fileName(), initial,
-                             owner);
+    CsvPreviewDialog preview(m_services, file, CsvPreviewMode::update, shownName, initial, owner);
     if (run(preview) != QDialog::Accepted || !files.game || preview.updatePlan().added.empty())
         return false;
 

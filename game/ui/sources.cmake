@@ -32,6 +32,8 @@ add_library(karvo_game_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/csv_preview_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/csv_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/csv_commands.h
+  ${CMAKE_CURRENT_LIST_DIR}/web_fetch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/web_fetch.h
 )
-target_link_libraries(karvo_game_ui PUBLIC karvo_game karvo_platform karvo karvo_program_resources Qt6::Widgets)
+target_link_libraries(karvo_game_ui PUBLIC karvo_game karvo_platform karvo_net karvo karvo_program_resources Qt6::Widgets)
 karvo_warnings(karvo_game_ui)

@@ -197,6 +197,7 @@ void Installer::start()
         return;
     }
     m_state = State::Failed;
+    setStatus(text::kStopped); // Start is greyed now: the line no longer asks for it
     cancelButton->setEnabled(true);
     cancelButton->setFocus();
 }

@@ -9,6 +9,7 @@ inline constexpr char kDefaultFolderName[] = "KARVO";
 
 inline constexpr char kSelectStart[] = "Select [Start] to begin install.";
 inline constexpr char kDeleting[] = "Deleting Directory, Please Wait...";
+inline constexpr char kStopped[] = "Install stopped. Select [Cancel] and start again.";
 
 inline constexpr char kOverItselfTitle[] = "Incorrect Path";
 inline constexpr char kOverItself[] = "KARVO cannot be installed over itself.\n\nSpecify a different path.";

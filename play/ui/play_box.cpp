@@ -19,6 +19,7 @@
 #include "platform/menu_builder.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
+#include "platform/recent_files.h"
 #include "platform/profile_settings.h"
 #include "platform/window_error.h"
 #include "play/printed_lists.h"
@@ -31,11 +32,17 @@
 #include "ticket_list_view.h"
 #include "wheel_verify_dialog.h"
 #include "winners_circle.h"
+#include "prize_table_dialog.h"
+#include "ticket_worth_window.h"
+#include "winners_list_window.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -101,6 +108,9 @@ QSet<int> PlayBox::builtCommands()
             playbox::TicketBuilderButton,
             playbox::WinnersCircle,
             WinnersCircleButton,
+            CheckLatestDraw,
+            PrizeTable,
+            TicketSetWorth,
             GameBox,
             HelpMenu,
             HelpIndex,
@@ -164,6 +174,17 @@ PlayBox::PlayBox(PlayServices& app, Hooks hooks, Options options)
     m_actions = platform::buildCommandMenu(
         *this, playBoxMenu(),
         {.run = [this](int id) { runCommand(id); }, .itemHelp = [this](int id) { showItemHelp(id); }});
+    if (QMenu* file = m_actions.value(FileMenu)->menu()) {
+        m_recentTickets = new platform::RecentFilesMenu(
+            *file, m_actions.value(Exit),
+            {.list = [this] { return m_recentTicketList; },
+             .open =
+                 [this](const QString& path) {
+                     if (commandEnabled(Open))
+                         openCommand(false, path);
+                 },
+             .enabled = [this] { return commandEnabled(Open); }});
+    }
     connect(m_client, &PlayBoxClient::buttonPressed, this, &PlayBox::runCommand);
     for (int id : kPlayBoxButtons)
         m_client->button(id)->installEventFilter(this);
@@ -177,6 +198,7 @@ PlayBox::~PlayBox() = default;
 
 void PlayBox::create()
 {
+    m_recentTicketList = platform::readRecentFiles(m_app.profile, platform::setting::kRecentTickets);
     m_creating = true;
     if (m_hooks.setBusy)
         m_hooks.setBusy(false);
@@ -260,10 +282,20 @@ void PlayBox::enableFileCommands(bool enabled)
         circle->setExecuteEnabled(false);
 }
 
+PrizeTableDialog* PlayBox::prizeTableDialog() const
+{
+    return m_prizeTable;
+}
+
+TicketWorthWindow* PlayBox::ticketWorthWindow() const
+{
+    return m_worth;
+}
+
 void PlayBox::ticketsPresent(bool present)
 {
     // The Winners Circle's own item follows only once that window was opened.
-    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton}, present);
+    setEnabledIds({playbox::TicketBuilder, WinnersCircleButton, CheckLatestDraw, TicketSetWorth}, present);
     ui::WinnersCircle* circle = winnersCircle(m_app);
     if (!present || circle != nullptr)
         setEnabledIds({playbox::WinnersCircle}, present);
@@ -420,6 +452,33 @@ void PlayBox::runCommand(int commandId)
         if (openWinnersCircle(m_app) != nullptr)
             setEnabledIds({playbox::WinnersCircle}, true);
         break;
+    case CheckLatestDraw:
+        checkLatestDraw(m_app, m_latestDraw, this);
+        break;
+    case PrizeTable:
+        if (!m_prizeTable) {
+            m_prizeTable = new PrizeTableDialog(m_app, this);
+            if (!m_prizeTable->loaded()) {
+                delete m_prizeTable;
+                m_app.messages.information(this, QStringLiteral("Prize Table"),
+                                           QStringLiteral("The prizes of this game's shape are not known."));
+                break;
+            }
+        }
+        m_prizeTable->show();
+        m_prizeTable->raise();
+        m_prizeTable->activateWindow();
+        break;
+    case TicketSetWorth:
+        if (!m_worth)
+            m_worth = new TicketWorthWindow(m_app, this);
+        if (m_worth->refresh()) {
+            m_worth->show();
+            m_worth->raise();
+            m_worth->activateWindow();
+            m_worth->figures()->setFocus(Qt::OtherFocusReason);
+        }
+        break;
     case GameBox:
         if (m_hooks.activateGameBox)
             m_hooks.activateGameBox();
@@ -444,13 +503,19 @@ void PlayBox::runCommand(int commandId)
     }
 }
 
-void PlayBox::openCommand(bool import)
+void PlayBox::openCommand(bool import, const QString& recent)
 {
-    bool done = import ? m_commands.importTickets() : m_commands.open();
+    const bool opened = import ? m_commands.importTickets()
+                               : (recent.isEmpty() ? m_commands.open() : m_commands.openFile(recent));
+    bool done = opened;
     if (!done && !m_app.files.fileDialogCancelled)
         done = m_commands.newFile();
     if (done)
         rebuildFields(import ? Rebuild::import : Rebuild::open);
+    if (opened && !import)
+        platform::noteRecentFile(m_app.profile, platform::setting::kRecentTickets, m_recentTicketList,
+                                 QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_app.tickets.path())))
+                                     .absoluteFilePath());
 }
 
 void PlayBox::saveCommand(int commandId)

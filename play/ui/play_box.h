@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -17,11 +19,15 @@ struct PlayServices;
 }
 namespace karvo::platform {
 class ButtonFlash;
-}
+class RecentFilesMenu;
+} // namespace karvo::platform
 
 namespace karvo::play::ui {
 
 class PlayBoxClient;
+class WinnersListWindow;
+class PrizeTableDialog;
+class TicketWorthWindow;
 
 // The window of the ticket set: its comment, the list of its tickets and their total, the ticket file
 // commands, and the way to the Bucket and the other Play windows. At most one exists; while it does, it
@@ -31,6 +37,7 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     Q_OBJECT
 
   public:
+    platform::RecentFilesMenu* recentTicketsMenu() const { return m_recentTickets; }
     // What the PlayBox asks of the GameBox.
     struct Hooks
     {
@@ -100,6 +107,9 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void removeFields() override;
     void enableFileCommands(bool enabled) override;
     void ticketsPresent(bool present) override;
+    // The Prize Table dialog and the Ticket Set Worth window, while they are open.
+    PrizeTableDialog* prizeTableDialog() const;
+    TicketWorthWindow* ticketWorthWindow() const;
     void ticketsCleared() override;
     void closeTicketWindows() override;
 
@@ -117,7 +127,8 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     void setEnabledIds(std::initializer_list<int> ids, bool enabled);
     void updateCommands();
     void saveCommand(int commandId);
-    void openCommand(bool import);
+    // Open (or a file of the recent ones, by its path) or Import; a failed one leaves a new set.
+    void openCommand(bool import, const QString& recent = {});
     void showHint(const QString& text);
     void showItemHelp(int itemId);
     void showTotal();
@@ -144,6 +155,11 @@ class PlayBox : public QMainWindow, public TicketView, public platform::ControlH
     int m_focusedButton = 0;
     bool m_creating = true;
     bool m_closed = false;
+    QStringList m_recentTicketList; // the ticket files opened last, newest first
+    platform::RecentFilesMenu* m_recentTickets = nullptr;
+    QPointer<WinnersListWindow> m_latestDraw; // Check the Latest Draw's list
+    QPointer<PrizeTableDialog> m_prizeTable;
+    QPointer<TicketWorthWindow> m_worth;
 };
 
 } // namespace karvo::play::ui

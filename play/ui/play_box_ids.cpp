@@ -68,6 +68,9 @@ const QList<platform::MenuEntry>& playBoxMenu()
         {E::Item, Bucket, "~Bucket\tCtrl+B", "Ctrl+B"},
         {E::Item, TicketBuilder, "~Ticket Builder\tCtrl+T", "Ctrl+T"},
         {E::Item, WinnersCircle, "~Winners Circle\tCtrl+W", "Ctrl+W"},
+        {E::Item, CheckLatestDraw, "Check the ~Latest Draw\tCtrl+L", "Ctrl+L"},
+        {E::Item, TicketSetWorth, "Ticket Set W~orth…\tCtrl+K", "Ctrl+K"},
+        {E::Item, PrizeTable, "~Prize Table…\tCtrl+R", "Ctrl+R"},
         {E::Item, GameBox, "The ~GameBox\tCtrl+G", "Ctrl+G"},
         {E::End},
 

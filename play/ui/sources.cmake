@@ -14,6 +14,8 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bucket_window.h
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comment_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/game_prizes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_prizes.h
   ${CMAKE_CURRENT_LIST_DIR}/filter_profile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filter_profile.h
   ${CMAKE_CURRENT_LIST_DIR}/filter_shares.cpp
@@ -38,6 +40,10 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ticket_list_view.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_file_commands.h
+  ${CMAKE_CURRENT_LIST_DIR}/prize_table_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prize_table_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_worth_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ticket_worth_window.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ticket_builder.h
   ${CMAKE_CURRENT_LIST_DIR}/ticket_gate.cpp
@@ -51,6 +57,8 @@ add_library(karvo_play_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/winners_box.h
   ${CMAKE_CURRENT_LIST_DIR}/winners_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/winners_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/winners_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/winners_list_window.h
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/winners_circle.h
 )

@@ -122,6 +122,14 @@ bool TicketFileCommands::open()
     return openPath(path);
 }
 
+bool TicketFileCommands::openFile(const QString& path)
+{
+    if (!querySave() || !m_files.files.game)
+        return false;
+    keepPath(path);
+    return openPath(path);
+}
+
 bool TicketFileCommands::openPath(const QString& path)
 {
     close();

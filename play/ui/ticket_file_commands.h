@@ -40,6 +40,8 @@ class TicketFileCommands
     // A ticket file chosen and accepted; false after Cancel (`fileDialogCancelled`) or a failure, after
     // which no set exists.
     bool open();
+    // The ticket file at `path` (from the recent files), after asking to save a changed set.
+    bool openFile(const QString& path);
     // Writes the set when anything needs writing; an untitled set goes through Save As.
     bool save();
     bool saveAs();

@@ -15,12 +15,15 @@
 #include "platform/spin_button.h"
 #include "platform/title_room.h"
 #include "play/printed_lists.h"
+#include "play/block_views.h"
 #include "play/ticket_set.h"
 #include "play_services.h"
+#include "winners_list_window.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 namespace karvo::play::ui {
@@ -77,7 +80,7 @@ WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     setModal(false);
     setWindowTitle(sortBy == SortOrder::byTicket ? QStringLiteral("Winners Box (Sorted by Ticket Number)")
                                                  : QStringLiteral("Winners Box (Sorted by Draw Number)"));
-    QWidget* form = game::embedTemplate(*this, TemplateId);
+    QWidget* form = game::embedTemplate(*this, kTemplateId);
     if (form == nullptr)
         return;
     m_spin = platform::controlAs<platform::SpinButton>(form, WinSpin);
@@ -91,6 +94,25 @@ WinnersBox::WinnersBox(PlayServices& app, SortOrder sortBy, QWidget* parent)
     if (!m_spin || !m_total || !m_ticket || !m_draw || !m_hits || !m_close || !m_help || !save)
         return;
     m_save = save;
+    // Below the template: the shown win's tier and prize, and the money of the whole span.
+    m_prizeLine = new QLabel(this);
+    m_prizeLine->setObjectName(QStringLiteral("winPrizeLine"));
+    m_totalsLine = new QLabel(this);
+    m_totalsLine->setObjectName(QStringLiteral("moneyTotalsLine"));
+    m_totalsLine->setWordWrap(true);
+    for (QLabel* line : {m_prizeLine, m_totalsLine}) {
+        line->setContentsMargins(8, 2, 8, 4);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        line->hide();
+        layout()->addWidget(line);
+    }
+    m_listButton = new QPushButton(QStringLiteral("&List All Wins\tCtrl+L"), this);
+    m_listButton->setText(QStringLiteral("&List All Wins"));
+    m_listButton->setObjectName(QStringLiteral("listAllWinsButton"));
+    m_listButton->setAutoDefault(false);
+    m_listButton->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    layout()->addWidget(m_listButton);
+    connect(m_listButton, &QPushButton::clicked, this, &WinnersBox::listAllWins);
     // Wide enough for the title bar to show the whole title with the frame's buttons beside it.
     form->setMinimumWidth(platform::titleRoom(*this));
     connect(m_spin, &platform::SpinButton::changed, this, [this](int value) {
@@ -140,6 +162,52 @@ void WinnersBox::showWin(int number)
     m_ticket->setText(shownNumber(win.ticket));
     m_draw->setText(shownNumber(win.draw));
     m_hits->setText(shownNumber(win.hits));
+    if (m_payer && m_app.tickets.exists() && m_app.files.game) {
+        const PrizeWin prize = prizeOf(TicketsView::of(m_app.tickets.block()), GameView::of(*m_app.files.game),
+                                       win.ticket, win.draw, *m_payer);
+        const QString amount = QString::fromStdString(winPrizeText(prize, *m_payer));
+        m_prizeLine->setText(prize.tier == PrizePayer::kNone
+                                 ? QStringLiteral("No prize for this win.")
+                                 : QStringLiteral("Tier %1%2")
+                                       .arg(QString::fromStdString(winTierName(prize, *m_payer)),
+                                            amount.isEmpty() ? QString() : QStringLiteral(", prize ") + amount));
+    }
+}
+
+void WinnersBox::setMoney(std::shared_ptr<const PrizePayer> payer, const PrizeCheck& money)
+{
+    if (!loaded())
+        return;
+    m_payer = std::move(payer);
+    m_money = money.totals;
+    m_prizeLine->setVisible(m_payer != nullptr);
+    m_totalsLine->setVisible(m_payer != nullptr && m_payer->table().priced);
+    if (m_payer)
+        m_totalsLine->setText(QString::fromStdString(moneyTotalsText(money.totals)));
+    showWin(m_spin->value());
+}
+
+void WinnersBox::listAllWins()
+{
+    if (!loaded() || m_wins.empty() || !m_app.tickets.exists() || !m_app.files.game)
+        return;
+    if (!m_payer)
+        return;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    for (const WinnerRecord& win : m_wins)
+        pairs.emplace_back(win.ticket, win.draw);
+    auto rows = winnersListRows(TicketsView::of(m_app.tickets.block()), GameView::of(*m_app.files.game), pairs, *m_payer);
+    const QString heading = QStringLiteral("%1 wins of at least %2 hits over draws %3 to %4")
+                                .arg(m_wins.size())
+                                .arg(m_span.minHits)
+                                .arg(m_span.startDraw)
+                                .arg(m_span.endDraw);
+    showWinnersList(m_app, m_list, this, heading, std::move(rows), m_money, m_payer->table().priced);
+}
+
+WinnersListWindow* WinnersBox::listWindow() const
+{
+    return m_list;
 }
 
 WinnersReport WinnersBox::report() const

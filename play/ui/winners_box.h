@@ -2,9 +2,13 @@
 
 #include "game/ui/list_printing.h"
 #include "platform/control_hints.h"
+#include "play/prize_payer.h"
+#include "play/prize_wins.h"
 #include "play/winners.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -12,6 +16,7 @@ class QPushButton;
 
 namespace karvo::play::ui {
 struct PlayServices;
+class WinnersListWindow;
 }
 namespace karvo::platform {
 class SpinButton;
@@ -22,7 +27,6 @@ namespace karvo::play::ui {
 namespace winnersbox {
 enum : int
 {
-    TemplateId = 285,
     WinSpin = 286,
     TotalText = 287,
     TicketText = 295,
@@ -32,6 +36,7 @@ enum : int
     CloseButton = 283,
     HelpButton = 292,
 };
+inline constexpr int kTemplateId = 285;
 inline constexpr int kExtendedPanel = 2119;
 } // namespace winnersbox
 
@@ -57,6 +62,14 @@ class WinnersBox : public QDialog, public platform::ControlHints
     bool loaded() const { return m_save != nullptr; }
     // Takes the wins (sorted by draw when the box lists in draw order) and shows the first.
     void setWins(std::vector<WinnerRecord> wins, const CheckedSpan& span);
+    // The prizes of the check: the shown win's tier and prize, and the totals of the span (cost, won, net).
+    void setMoney(std::shared_ptr<const PrizePayer> payer, const PrizeCheck& money);
+    QLabel* prizeLine() const { return m_prizeLine; }
+    QLabel* totalsLine() const { return m_totalsLine; }
+    // Every win of the check in the sortable list, with the totals (the button under the box, Ctrl+L).
+    void listAllWins();
+    QPushButton* listButton() const { return m_listButton; }
+    WinnersListWindow* listWindow() const;
     // Shows win `number` (1-based), corrected to 1 ... the total and written back to the selector.
     void showWin(int number);
     // Writes the list as text through the save dialog; true when the file was written.
@@ -97,6 +110,12 @@ class WinnersBox : public QDialog, public platform::ControlHints
     QPushButton* m_save = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_help = nullptr;
+    QLabel* m_prizeLine = nullptr;
+    QLabel* m_totalsLine = nullptr;
+    std::shared_ptr<const PrizePayer> m_payer;
+    MoneyTotals m_money;
+    QPushButton* m_listButton = nullptr;
+    QPointer<WinnersListWindow> m_list;
     bool m_busy = false;
     game::ListPrinting m_printing; // the list Save Winners writes, on paper
 };

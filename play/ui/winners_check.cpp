@@ -12,6 +12,8 @@ struct WinnersCheck::Work
     TicketBlock tickets;
     game::GameBlock game;
     CheckRequest request;
+    std::shared_ptr<const PrizePayer> payer;
+    PrizeCheck money;
     std::optional<Wins> wins; // written by the check's thread before it ends, read after
 
     void run(const std::atomic<bool>& cancel);
@@ -23,6 +25,9 @@ void WinnersCheck::Work::run(const std::atomic<bool>& cancel)
         CheckOptions options;
         options.cancel = &cancel;
         wins.emplace(checkResults(TicketsView::of(tickets), GameView::of(game), request, options));
+        if (payer && wins->ok() && !cancel)
+            money = checkPrizes(TicketsView::of(tickets), GameView::of(game), request.startDraw, request.endDraw,
+                                *payer);
     } catch (const std::exception&) {
         // The check's own memory failure is reported by it; anything else thrown is the same shortage.
         wins.emplace(Failure{"Check Tickets", "Cannot allocate memory"});
@@ -34,7 +39,8 @@ WinnersCheck::WinnersCheck(QObject* parent) : QObject(parent)
     connect(&m_job, &platform::BackgroundJob::finished, this, &WinnersCheck::done);
 }
 
-bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request)
+bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request,
+                         std::shared_ptr<const PrizePayer> payer)
 {
     if (running())
         return false;
@@ -42,6 +48,7 @@ bool WinnersCheck::start(const TicketBlock& tickets, const game::GameBlock& game
     work->tickets = tickets;
     work->game = game;
     work->request = request;
+    work->payer = std::move(payer);
     m_work = work;
     m_job.start([work](const std::atomic<bool>& cancel) { work->run(cancel); });
     return true;
@@ -56,6 +63,8 @@ void WinnersCheck::done()
 {
     const std::shared_ptr<Work> work = std::move(m_work);
     // Stopped after its last comparison but before this was told: its wins no longer answer anything.
+    m_money = std::move(work->money);
+    m_payer = work->payer;
     if (m_job.cancelled() || !work->wins) {
         emit finished(Wins(Failure{"Check Tickets", "The check was stopped."}));
         return;

@@ -4,6 +4,8 @@
 #include "game/game_block.h"
 #include "platform/background_job.h"
 #include "play/check_request.h"
+#include "play/prize_payer.h"
+#include "play/prize_wins.h"
 #include "play/ticket_block.h"
 
 #include <QObject>
@@ -25,8 +27,13 @@ class WinnersCheck : public QObject
     explicit WinnersCheck(QObject* parent = nullptr);
     // A check still running is stopped and its thread waited for (its job goes with this).
 
-    // Starts the check; false (and nothing started) while another one runs.
-    bool start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request);
+    // Starts the check; false (and nothing started) while another one runs. With a payer it also checks
+    // every ticket in every draw of the span for its prize (money()).
+    bool start(const TicketBlock& tickets, const game::GameBlock& game, const CheckRequest& request,
+               std::shared_ptr<const PrizePayer> payer = nullptr);
+    // The prizes of the last check that finished, and the payer it used (none without one).
+    const PrizeCheck& money() const { return m_money; }
+    std::shared_ptr<const PrizePayer> payer() const { return m_payer; }
     bool running() const { return m_job.running(); }
     // Asks the running check to stop: it then ends with "The check was stopped.".
     void cancel();
@@ -39,6 +46,8 @@ class WinnersCheck : public QObject
     void done();
 
     std::shared_ptr<Work> m_work;
+    PrizeCheck m_money;
+    std::shared_ptr<const PrizePayer> m_payer;
     platform::BackgroundJob m_job;
 };
 

@@ -20,6 +20,7 @@
 #include "play_box.h"
 #include "play_box_windows.h"
 #include "play_services.h"
+#include "game_prizes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -355,7 +356,7 @@ void WinnersCircle::execute()
     const CheckRequest request = checkRequestFor(m_values, drawCount);
     m_span = CheckedSpan{request.startDraw, request.endDraw, request.minHits};
     m_wait = std::make_unique<platform::WaitPointer>();
-    m_check->start(m_app.tickets.block(), *m_app.files.game, request);
+    m_check->start(m_app.tickets.block(), *m_app.files.game, request, gamePayer(m_app, centralWidget()));
 }
 
 void WinnersCircle::checked(const WinnersCheck::Wins& wins)
@@ -388,6 +389,7 @@ void WinnersCircle::checked(const WinnersCheck::Wins& wins)
         m_box = box;
     }
     m_box->setWins(wins.value(), m_span);
+    m_box->setMoney(m_check->payer(), m_check->money());
     // The box stays above the Circle: beside it, the spins stay in view for the next check.
     platform::keepBeside(*m_box, *this, m_app.screen);
     m_box->show();

@@ -14,6 +14,7 @@ enum : int
     Import = 1300,
     ImportCsv = 1310,     // a new game from a CSV draw history
     UpdateFromCsv = 1320, // the new draws of a CSV draw history added to the game
+    UpdateFromWeb = 1322, // the same from the game's results address on the web
     Export = 1400,
     Exit = 1800,
     EditMenu = 2100,

@@ -10,7 +10,8 @@ bool stateAllows(int id, const CommandState& state)
     using namespace command;
     // The file and edit commands are locked while a window reads the game.
     if (state.busyWindows > 0 && (EditingLock::locks(id) || id == NewGameCommand || id == ImportCommand ||
-                                  id == ImportCsv || id == UpdateFromCsv))
+                                  id == ImportCsv || id == UpdateFromCsv ||
+                                  id == UpdateFromWeb))
         return false;
     switch (id) {
     case AddDraw:
@@ -31,6 +32,7 @@ bool stateAllows(int id, const CommandState& state)
     case ExportButton:
     case SaveAs:
     case UpdateFromCsv:
+    case UpdateFromWeb:
         return state.hasGame;
     // These need a game of at least ten draws.
     case StatisticsMenu:
@@ -84,6 +86,7 @@ QSet<int> builtCommands()
             ImportCommand,
             ImportCsv,
             UpdateFromCsv,
+            UpdateFromWeb,
             AddDraw,
             AddDrawButton,
             AlterDraw,

@@ -69,6 +69,7 @@ void GameBox::runCommand(int commandId)
         break;
     case command::ImportCsv:
     case command::UpdateFromCsv:
+    case command::UpdateFromWeb:
         runCsvCommand(commandId);
         break;
     case command::Exit:

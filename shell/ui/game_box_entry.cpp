@@ -42,8 +42,9 @@ void GameBox::runEntryCommand(int commandId)
 
 void GameBox::runCsvCommand(int commandId)
 {
-    const bool shown =
-        commandId == command::ImportCsv ? m_csvCommands.importCsv() : m_csvCommands.updateFromCsv();
+    const bool shown = commandId == command::ImportCsv       ? m_csvCommands.importCsv()
+                       : commandId == command::UpdateFromWeb ? m_csvCommands.updateFromWeb()
+                                                             : m_csvCommands.updateFromCsv();
     if (!shown)
         return;
     refreshHintOnPaint();
@@ -83,8 +84,9 @@ void GameBox::keepBucket()
         return;
     }
     const auto bytes = play::encodePools(m_app.bucket.pools);
-    profile.write(application, key,
-                  QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    profile.write(
+        application, key,
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
 }
 
 void GameBox::restoreKeptBucket()

@@ -18,6 +18,7 @@ const QList<MenuEntry>& gameBoxMenu()
         {E::Item, Import, "~Import"},
         {E::Item, ImportCsv, "Import ~CSV…"},
         {E::Item, UpdateFromCsv, "~Update from CSV…"},
+        {E::Item, UpdateFromWeb, "Update from the ~Web…"},
         {E::Item, Export, "~Export\tCtrl+E", "Ctrl+E"},
         {E::Separator},
         {E::Item, Exit, "E~xit\tF3", "F3"},

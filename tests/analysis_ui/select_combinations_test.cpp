@@ -93,6 +93,31 @@ class SelectCombinationsTest : public QObject
         QCOMPARE(window->numberSpin(1)->value(), 10);
     }
 
+    void aNumberTypedDigitByDigitIsTakenWhenTheTypingEnds()
+    {
+        test::AnalysisWindowFixture f;
+        f.load(makeGame({{1, 3, 10, 40}}, {{10, 25, 30}, {10, 25, 31}, {11, 12, 13}}));
+        f.windows.openSelectCombinations();
+        SelectCombinationsDialog* window = f.windows.selectCombinations();
+        QVERIFY(window != nullptr);
+        platform::SpinButton* first = window->numberSpin(0);
+        first->setValue(10);
+        window->numberSpin(1)->setFocus();
+        window->numberSpin(1)->selectAll();
+        // "2" alone is below the lowest number 10: no beep while typing; 25 is taken at Enter.
+        QTest::keyClicks(window->numberSpin(1), QStringLiteral("25"));
+        QVERIFY(f.shell.speaker.tones.isEmpty());
+        QTest::keyClick(window->numberSpin(1), Qt::Key_Return);
+        QCOMPARE(window->numberSpin(1)->value(), 25);
+        QCOMPARE(counts(*window), QStringList({"2", "1"}));
+        QVERIFY(f.shell.speaker.tones.isEmpty());
+        // A typed number that is out of range is still corrected, with the tone, once typed.
+        window->numberSpin(1)->selectAll();
+        QTest::keyClicks(window->numberSpin(1), QStringLiteral("5"));
+        QTest::keyClick(window->numberSpin(1), Qt::Key_Return);
+        QCOMPARE(f.shell.speaker.tones.size(), 1);
+    }
+
     void countsTheLastAndTheNeverDrawnPair()
     {
         test::AnalysisWindowFixture f;
@@ -118,6 +143,7 @@ class SelectCombinationsTest : public QObject
         second->setFocus();
         second->selectAll();
         QTest::keyClicks(second, QStringLiteral("25"));
+        QTest::keyClick(second, Qt::Key_Return); // the typing ends
         QCOMPARE(second->value(), 20);
         QCOMPARE(f.shell.speaker.tones.size(), 1);
         QCOMPARE(f.shell.speaker.tones.first().first, 885);

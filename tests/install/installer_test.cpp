@@ -537,12 +537,26 @@ class InstallerTest : public QObject
     void aFolderThatCannotBeMadeIsAPathError()
     {
         Bench bench;
+        writeText(bench.home + "/notes", "a file of the user's, where a folder would have to be");
         bench.start();
-        bench.installAndStart(bench.home + "/missing/KARVO");
+        bench.installAndStart(bench.home + "/notes/KARVO");
         QCOMPARE(bench.boxes.titles(), QStringList{"Path Error"});
         QCOMPARE(bench.boxes.shown[0].box.text,
                  QStringLiteral("The folder object cannot be created:\nObject Name = KARVO"));
         QCOMPARE(bench.installer->state(), Installer::State::Failed);
+        // Start is greyed: the status line says what to do instead of asking for Start.
+        QCOMPARE(bench.progressText(115),
+                 QStringLiteral("Install stopped. Select [Cancel] and start again."));
+    }
+
+    void theFoldersAboveANewDestinationAreMade()
+    {
+        Bench bench;
+        bench.start();
+        const QString folder = bench.home + "/games/lotteries/KARVO";
+        bench.installAndStart(folder);
+        QCOMPARE(bench.boxes.titles(), QStringList{"KARVO Install"});
+        QVERIFY(QFileInfo::exists(folder + "/PMKARVO"));
     }
 
     void aDesktopNameTakenBySomethingElseOnlyWarns()

@@ -125,3 +125,24 @@ TEST_F(PrizeCommands, WorthOfATicketSetInTextAndJson)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrizeCommands, CheckWithPrizesListsThePaidWinsAndTheTotals)
+{
+    writeFile(m_prizePath, "price = 1.50\n6 = pool 2000000\n3 = 5\n");
+    writeFile(m_folder.file("MINE.PAS"), "1 2 3 4 5 6\n1 2 3 7 8 9\n10 11 12 13 14 15\n");
+    ASSERT_EQ(runKarvo({"tickets", "import", m_folder.file("MINE.PAS"), m_gamePath, m_folder.file("MINE.PLA")}).exitCode,
+              0);
+    const KarvoRun run = runKarvo({"check", m_folder.file("MINE.PLA"), m_gamePath, "--prizes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "  Game File Name: LOTTO.KRV     Ticket File Name: MINE.PLA\n\n"
+                       "  Ticket#  Draw#  Tier        Prize\n"
+                       "        1      1  6           2,000,000.00 (pool share)\n"
+                       "        2      1  3           5.00\n\n"
+                       "  3 tickets over draw 1: cost 4.50, won 2,000,005.00, net 2,000,000.50\n"
+                       "A pool tier's prize is the table's estimate of one winner's share, not a sum paid.\n");
+    EXPECT_EQ(runKarvo({"check", m_folder.file("MINE.PLA"), m_gamePath, "--prizes", "--pdf", "x.pdf"}).exitCode, 2);
+}
+
+} // namespace

@@ -1,3 +1,6 @@
+#include "platform/profile_settings.h"
+#include "platform/profile_store.h"
+#include "platform/recent_files.h"
 #include "karvo/library.h"
 #include "play/ui/play_box_ids.h"
 #include "play/ui/ticket_file_commands.h"
@@ -6,6 +9,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QAction>
 #include <QFileInfo>
 #include <QTest>
 
@@ -152,6 +156,40 @@ class TicketFileCommandsTest : public QObject
         f.playBox()->runCommand(pb::Save);
         QCOMPARE(test::readBytes(cut).size(), 576 + 6 * 18 + 16);
         QVERIFY(!f.app.tickets.isDamaged());
+    }
+
+    // The PlayBox's File menu lists the ticket files opened last; one of them opens from there, after the
+    // question about the changed set.
+    void theFileMenuListsTheLastTicketFilesOpened()
+    {
+        test::PlayFixture f;
+        f.openPlayBox();
+        for (const char* name : {"ONE.PLA", "TWO.PLA"}) {
+            f.addLottoTickets(name[1] == 'N' ? 1 : 2);
+            f.chooser.choose(f.path(name));
+            QVERIFY(f.playBox()->fileCommands().saveAs());
+            f.playBox()->runCommand(pb::New);
+        }
+        for (const char* name : {"ONE.PLA", "TWO.PLA"}) {
+            f.chooser.choose(f.path(name));
+            f.playBox()->runCommand(pb::Open);
+        }
+        platform::RecentFilesMenu* menu = f.playBox()->recentTicketsMenu();
+        QVERIFY(menu != nullptr);
+        menu->refresh();
+        QCOMPARE(menu->entries().size(), 2);
+        QCOMPARE(menu->entries()[0]->text(), "&1 " + f.path("TWO.PLA"));
+        QCOMPARE(menu->entries()[1]->text(), "&2 " + f.path("ONE.PLA"));
+        f.commentField()->insertPlainText("edited ");
+        f.messages.script({Answer::No}); // do not save TWO first
+        menu->entries()[1]->trigger();
+        QCOMPARE(f.messages.shown.last().title(), QString("The Ticket File was changed!"));
+        QCOMPARE(f.app.tickets.block().ticketCount(), 1u);
+        QVERIFY(f.playBox()->windowTitle().endsWith("/ONE.PLA"));
+        menu->refresh();
+        QCOMPARE(menu->entries()[0]->text(), "&1 " + f.path("ONE.PLA"));
+        QCOMPARE(f.profile.read(platform::setting::kRecentTickets),
+                 std::optional<QByteArray>((f.path("ONE.PLA") + "\n" + f.path("TWO.PLA")).toUtf8()));
     }
 
     void aFileOfAnotherGameIsRefused()

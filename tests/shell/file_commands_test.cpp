@@ -2,6 +2,7 @@
 #include "game/game_text.h"
 #include "game/ui/window_title.h"
 #include "karvo/library.h"
+#include "shell/ui/command_ids.h"
 #include "shell/ui/draw_list_view.h"
 #include "platform/profile_settings.h"
 #include "platform/profile_store.h"
@@ -51,7 +52,7 @@ class FileCommandsTest : public QObject
     {
         test::GameBoxFixture b;
         b.chooser.cancel();
-        b.box->runCommand(1200);
+        b.box->runCommand(shell::command::Open);
         QCOMPARE(b.chooser.requests.size(), 1);
         const auto& first = b.chooser.requests[0];
         QCOMPARE(first.initialPath, QString("*.KRV"));
@@ -63,20 +64,20 @@ class FileCommandsTest : public QObject
         // A game is open; cancelling the next Open leaves it, its name and its Bucket as they were.
         const QString lotto = test::writeGame(b.path("LOTTO.KRV"), 20);
         b.chooser.choose(lotto);
-        b.box->runCommand(1200);
+        b.box->runCommand(shell::command::Open);
         QVERIFY(b.app.files.game);
         QVERIFY(!b.app.files.fileDialogCancelled);
         b.app.bucket.pools[0].count = 1;
         b.app.bucket.pools[0].numbers[0] = 17;
         const QString title = b.box->windowTitle();
         b.chooser.cancel();
-        b.box->runCommand(402);
+        b.box->runCommand(shell::command::OpenButton);
         QCOMPARE(b.chooser.requests.last().initialPath, b.path("*.KRV"));
         QVERIFY(b.app.files.game);
         QCOMPARE(b.app.files.gameFileName, lotto);
         QCOMPARE(b.box->windowTitle(), title);
         QVERIFY(b.box->list()->hasGame());
-        QVERIFY(b.box->action(1104)->isEnabled());
+        QVERIFY(b.box->action(shell::command::SaveAs)->isEnabled());
         QCOMPARE(b.app.bucket.pools[0].count, 1);
         QCOMPARE(b.app.bucket.pools[0].numbers[0], 17);
         QVERIFY(b.messages.shown.isEmpty());
@@ -114,7 +115,7 @@ class FileCommandsTest : public QObject
         if (!content.isNull())
             test::writeBytes(path, content);
         b.chooser.choose(path);
-        b.box->runCommand(1200);
+        b.box->runCommand(shell::command::Open);
         QCOMPARE(b.messages.shown.size(), 1);
         QCOMPARE(b.messages.shown[0].title(), title);
         QVERIFY(b.app.files.game);
@@ -218,7 +219,7 @@ class FileCommandsTest : public QObject
         if (!content.isNull())
             test::writeBytes(path, content);
         b.chooser.choose(path);
-        b.box->runCommand(1200);
+        b.box->runCommand(shell::command::Open);
         QCOMPARE(b.messages.shown.size(), 1);
         const test::ShownBox& box = b.messages.shown[0];
         QCOMPARE(box.title(), title);
@@ -282,7 +283,7 @@ class FileCommandsTest : public QObject
         test::GameBoxFixture b;
         b.open(test::writeGame(b.path("LOTTO.KRV"), 15));
         b.chooser.choose(b.path(typed));
-        b.box->runCommand(1104);
+        b.box->runCommand(shell::command::SaveAs);
         QCOMPARE(b.chooser.requests.last().addedExtension, QString("KRV"));
         QCOMPARE(test::readBytes(b.path(written)).size(), qsizetype(game::imageSize(15)));
         QCOMPARE(b.app.files.gameFileName, b.path(written));
@@ -302,7 +303,7 @@ class FileCommandsTest : public QObject
         // Cancel: nothing written, the game keeps its name.
         b.chooser.choose(target);
         b.messages.script({Answer::Cancel});
-        b.box->runCommand(1104);
+        b.box->runCommand(shell::command::SaveAs);
         QCOMPARE(b.chooser.requests.last().initialPath, b.path("*.KRV"));
         QCOMPARE(b.chooser.requests.last().title, QString("SaveAs"));
         QCOMPARE(b.chooser.requests.last().okText, QString("Save"));
@@ -321,7 +322,7 @@ class FileCommandsTest : public QObject
         b.chooser.choose(target);
         b.chooser.acceptProposed();
         b.messages.script({Answer::No, Answer::Yes});
-        b.box->runCommand(1104);
+        b.box->runCommand(shell::command::SaveAs);
         QCOMPARE(b.chooser.requests.size(), dialogs + 2);
         QCOMPARE(b.chooser.requests.last().initialPath, target);
         const QByteArray written = test::readBytes(target);
@@ -341,7 +342,7 @@ class FileCommandsTest : public QObject
         const QString game = test::writeGame(b.path("LOTTO.KRV"), 12);
         b.open(game);
         b.chooser.acceptProposed();
-        b.box->runCommand(410);
+        b.box->runCommand(shell::command::ExportButton);
         const auto& request = b.chooser.requests.last();
         QCOMPARE(request.initialPath, b.path("LOTTO.EXP"));
         QCOMPARE(request.title, QString("Export"));
@@ -379,7 +380,7 @@ class FileCommandsTest : public QObject
         test::GameBoxFixture b;
         b.open(test::writeGame(b.path("LOTTO.KRV"), 12));
         b.chooser.choose(b.path("nowhere/NEW.KRV"));
-        b.box->runCommand(1104);
+        b.box->runCommand(shell::command::SaveAs);
         QCOMPARE(b.messages.shown.last().title(), QString("Open Error!"));
         QCOMPARE(b.messages.shown.last().text(), QString(" Cannot Open Output File."));
         QVERIFY(!QFileInfo::exists(b.path("nowhere")));

@@ -250,8 +250,8 @@ class GameBoxCommandsTest : public QObject
     {
         test::GameBoxFixture f(test::GameBoxFixture::Start::later);
         auto box = openBox(f);
-        // The CSV commands (1310, 1320) replace or change the game as Import does: they are locked too.
-        const QList<int> locked = {1200, 1100, 1300, 1310, 1320, 2200, 2300, 2400, 3451, 3452};
+        // The CSV commands (1310, 1320, 1322) replace or change the game as Import does: they are locked too.
+        const QList<int> locked = {1200, 1100, 1300, 1310, 1320, 1322, 2200, 2300, 2400, 3451, 3452};
         const QList<int> lockedButtons = {402, 406};
         const auto enabledItems = [&box] {
             QSet<int> enabled;

@@ -438,8 +438,8 @@ class GameBoxTest : public QObject
         for (QAction* a : top[0]->menu()->actions())
             file << (a->isSeparator() ? QString("-") : a->text());
         QCOMPARE(file, QStringList({"&Open\tCtrl+O", "Create &New Game", "-", "Save&As", "-", "&Import",
-                                    "Import &CSV\u2026", "&Update from CSV\u2026", "&Export\tCtrl+E", "-",
-                                    "E&xit\tF3"}));
+                                    "Import &CSV\u2026", "&Update from CSV\u2026",
+                                    "Update from the &Web\u2026", "&Export\tCtrl+E", "-", "E&xit\tF3"}));
         QCOMPARE(box->action(shell::command::AddDraw)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
         QCOMPARE(box->action(shell::command::EraseDraw)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
         QCOMPARE(box->action(shell::command::DefaultWindows)->shortcut(),
@@ -450,7 +450,8 @@ class GameBoxTest : public QObject
         int items = 0;
         for (const shell::MenuEntry& e : shell::gameBoxMenu())
             items += e.kind == shell::MenuEntry::Item || e.kind == shell::MenuEntry::Submenu;
-        QCOMPARE(items, 39); // the menu of the table, Import CSV, Update from CSV, List Font, Evidence, Backtest
+        // The menu of the table, Import CSV, Update from CSV and from the Web, List Font, Evidence, Backtest.
+        QCOMPARE(items, 40);
 
         // Ctrl+O in either case opens.
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));

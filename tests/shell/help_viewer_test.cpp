@@ -200,7 +200,8 @@ class HelpViewerTest : public QObject
         QCOMPARE(subtablePanel(402), 0);
         QCOMPARE(subtablePanel(3459), 1101); // List Font: the draw list's page
         QCOMPARE(subtablePanel(3470), 3600); // Backtest
-        QCOMPARE(gameBoxSubtable().size(), 66);
+        QCOMPARE(subtablePanel(1322), 2243); // Update from the Web
+        QCOMPARE(gameBoxSubtable().size(), 67);
     }
 
     void productInformation()

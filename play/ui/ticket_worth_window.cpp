@@ -1,0 +1,151 @@
+#include "ticket_worth_window.h"
+
+#include "game/file_names.h"
+#include "game/ui/file_context.h"
+#include "game/ui/file_services.h"
+#include "game_prizes.h"
+#include "platform/cursors.h"
+#include "platform/help_service.h"
+#include "platform/message_service.h"
+#include "play/block_views.h"
+#include "play/prize_table.h"
+#include "play/ticket_set.h"
+#include "play/worth_report.h"
+#include "play_services.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace karvo::play::ui {
+
+TierChanceChart::TierChanceChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tierChanceChart"));
+    setMinimumHeight(80);
+}
+
+void TierChanceChart::setTiers(std::vector<std::pair<QString, double>> tiers)
+{
+    m_tiers = std::move(tiers);
+    updateGeometry();
+    update();
+}
+
+QSize TierChanceChart::sizeHint() const
+{
+    return {400, static_cast<int>(m_tiers.size()) * (fontMetrics().height() + 4) + 24};
+}
+
+void TierChanceChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    const int row = fontMetrics().height() + 4;
+    const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("box 24-way  "));
+    const int barRoom = std::max(10, width() - labelWidth - 90);
+    // A scale of powers of ten down to one in ten billion: even the jackpot's bar shows.
+    constexpr double kDecades = 10;
+    int y = 4;
+    for (const auto& [name, chance] : m_tiers) {
+        painter.setPen(palette().text().color());
+        painter.drawText(QRect(4, y, labelWidth, row), Qt::AlignVCenter | Qt::AlignLeft, name);
+        const double decades = chance > 0 ? std::clamp(kDecades + std::log10(chance), 0.0, kDecades) : 0.0;
+        const int length = static_cast<int>(barRoom * decades / kDecades);
+        painter.fillRect(QRect(labelWidth, y + 3, std::max(length, chance > 0 ? 1 : 0), row - 6),
+                         palette().highlight());
+        painter.drawText(QRect(labelWidth + length + 6, y, 84, row), Qt::AlignVCenter | Qt::AlignLeft,
+                         chance > 0 ? QString::number(chance, 'g', 3) : QStringLiteral("0"));
+        y += row;
+    }
+    painter.setPen(palette().mid().color());
+    painter.drawText(QRect(4, y, width() - 8, row), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Bars: the chance the set wins the tier in a draw, from 1 in 10,000,000,000 to 1."));
+}
+
+TicketWorthWindow::TicketWorthWindow(PlayServices& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_app(app)
+{
+    setObjectName(QStringLiteral("ticketWorthWindow"));
+    setWindowTitle(QStringLiteral("Ticket Set Worth"));
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("worthFigures"));
+    m_text->setReadOnly(true);
+    m_text->setTabChangesFocus(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(m_text, 1);
+    m_chart = new TierChanceChart(this);
+    layout->addWidget(m_chart);
+    auto* buttons = new QHBoxLayout;
+    auto* again = new QPushButton(QStringLiteral("Count &Again"), this);
+    again->setObjectName(QStringLiteral("countAgainButton"));
+    m_export = new QPushButton(QStringLiteral("&Export…"), this);
+    m_export->setObjectName(QStringLiteral("exportButton"));
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    buttons->addStretch(1);
+    for (QPushButton* b : {again, m_export, close}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    connect(again, &QPushButton::clicked, this, [this] { refresh(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportText(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { m_app.help.showPanel(kHelpPanel, this); });
+    resize(760, 640);
+}
+
+bool TicketWorthWindow::refresh()
+{
+    if (!m_app.tickets.exists() || m_app.tickets.block().ticketCount() == 0 || !m_app.files.game) {
+        m_app.messages.warning(this, QStringLiteral("No Tickets to Check"), QStringLiteral("The ticket file is empty."));
+        return false;
+    }
+    const std::shared_ptr<const PrizePayer> payer = gamePayer(m_app, this);
+    if (!payer) {
+        m_app.messages.information(this, QStringLiteral("Ticket Set Worth"),
+                                   QStringLiteral("The prizes of this game's shape are not known."));
+        return false;
+    }
+    TicketWorth worth;
+    {
+        const platform::WaitPointer wait;
+        worth = ticketWorth(TicketsView::of(m_app.tickets.block()), *payer);
+    }
+    const std::string gameName = game::baseName(QFile::encodeName(m_app.files.gameFileName).toStdString());
+    const std::string ticketName = m_app.tickets.path().empty() ? "Untitled" : game::baseName(m_app.tickets.path());
+    m_report = worthText(worth, *payer, ticketName, gameName);
+    m_text->setPlainText(QString::fromStdString(m_report));
+    std::vector<std::pair<QString, double>> bars;
+    for (std::size_t i = 0; i < worth.tiers.size(); ++i)
+        bars.emplace_back(QString::fromStdString(tierName(payer->table().tiers[i].match)), worth.tiers[i].chance);
+    m_chart->setTiers(std::move(bars));
+    return true;
+}
+
+bool TicketWorthWindow::exportText()
+{
+    if (m_report.empty())
+        return false;
+    QString path = QFile::decodeName(QByteArray::fromStdString(
+        game::withExtension(m_app.tickets.path().empty() ? std::string("WORTH") : m_app.tickets.path(), "TXT")));
+    game::SaveRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Export");
+    request.path = &path;
+    request.data = [this] { return QByteArray::fromStdString(m_report); };
+    return m_app.fileServices.saveWithDialog(request);
+}
+
+} // namespace karvo::play::ui
