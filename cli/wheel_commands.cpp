@@ -115,7 +115,7 @@ int buildWheelFile(const Arguments& arguments, Console& console)
     if (const Status fits = play::checkWheelFits(block, header, request); !fits)
         return reportFailure(console, fits.failure());
     const play::WheelSizes sizes = play::wheelSizes(request.guarantee(), request.ticketSize);
-    options.stopAt = sizes.lowerBound.value_or(0);
+    options.stopAt = play::wheelStopSize(sizes);
 
     auto built = play::buildWheel(request, options);
     if (!built)
