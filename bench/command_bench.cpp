@@ -51,6 +51,7 @@ struct Run
 {
     int status = -1;  // the exit status, -1 when it did not exit
     double cpu = 0.0; // seconds of CPU time, user and system, of every thread
+    double peakMiB = 0.0; // the process's largest resident size
 };
 
 double seconds(const timeval& t)
@@ -80,7 +81,8 @@ Run runKarvo(const std::vector<std::string>& arguments)
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds(usage.ru_utime) + seconds(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double minOf(const std::vector<double>& v)
@@ -91,6 +93,7 @@ double minOf(const std::vector<double>& v)
 void timeCommand(benchmark::State& state, const std::vector<std::string>& arguments)
 {
     double cpu = 0.0;
+    double peak = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const Run run = runKarvo(arguments);
@@ -101,7 +104,9 @@ void timeCommand(benchmark::State& state, const std::vector<std::string>& argume
             break;
         }
         cpu += run.cpu;
+        peak = std::max(peak, run.peakMiB);
     }
+    state.counters["peak_mib"] = peak;
     state.counters["cpu_ms"] = benchmark::Counter(
         cpu * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
 }
@@ -115,6 +120,12 @@ void BM_KarvoCheck1400(benchmark::State& state)
 {
     timeCommand(
         state, {"check", files().tickets1400.path(), files().lottoFile.path(), "--start", "1", "--min", "5"});
+}
+// Millions of wins: the winners text is most of the work.
+void BM_KarvoCheck1400Min2(benchmark::State& state)
+{
+    timeCommand(
+        state, {"check", files().tickets1400.path(), files().lottoFile.path(), "--start", "1", "--min", "2"});
 }
 void BM_KarvoCheck20000(benchmark::State& state)
 {
@@ -179,6 +190,7 @@ void BM_KarvoCsvImport(benchmark::State& state)
 }
 
 BENCHMARK(BM_KarvoCheck1400)->Apply(configure);
+BENCHMARK(BM_KarvoCheck1400Min2)->Apply(configure);
 BENCHMARK(BM_KarvoCheck20000)->Apply(configure);
 BENCHMARK(BM_KarvoInfo)->Apply(configure);
 BENCHMARK(BM_KarvoStatsKeno)->Apply(configure);

@@ -48,7 +48,7 @@ constexpr Command kCommands[] = {
      "turn away",
      filterCommand},
     {"wheel",
-     "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
+     "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--held S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] " KARVO_FILTER_SYNOPSIS " -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
      "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
     {"backtest",

@@ -9,6 +9,7 @@
 #include "play/ticket_list.h"
 #include "play/ticket_text.h"
 #include "play/winners.h"
+#include "play/winners_text.h"
 
 #include <algorithm>
 
@@ -154,7 +155,13 @@ int checkCommand(const Arguments& arguments, Console& console)
                                      sortBy};
     if (const auto pdf = parsed.value("pdf"))
         return writePdfOutput(console, *pdf, play::printedWinners(report, wins.value()));
-    return printText(console, play::winnersText(report, wins.value()));
+    // Millions of wins make hundreds of megabytes of text: it is written as it is formatted.
+    const bool written = play::streamWinnersText(report, wins.value(), [&](std::string_view piece) {
+        console.out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        return static_cast<bool>(console.out);
+    });
+    console.out.flush();
+    return written && console.out ? kExitSuccess : kExitFailure;
 }
 
 } // namespace karvo::cli

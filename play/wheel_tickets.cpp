@@ -204,4 +204,10 @@ WheelSizes wheelSizes(const Guarantee& g, unsigned k)
     return {schoenheimBound(g.numbers, k, g.hits), bestKnownSize(g.numbers, k, g.hits)};
 }
 
+std::size_t wheelStopSize(const WheelSizes& sizes)
+{
+    const std::uint64_t stop = std::max<std::uint64_t>(sizes.lowerBound.value_or(0), sizes.bestKnown.value_or(0));
+    return static_cast<std::size_t>(std::min<std::uint64_t>(stop, std::numeric_limits<std::size_t>::max()));
+}
+
 } // namespace karvo::play

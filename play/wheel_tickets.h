@@ -81,6 +81,9 @@ struct WheelSizes
     std::optional<unsigned> bestKnown;
 };
 WheelSizes wheelSizes(const Guarantee& guarantee, unsigned ticketSize);
+// The size a search stops at once reached: the larger of the lower bound and the best-known size, since
+// searching on below the smallest size known is not worth the wait; 0 when neither is known.
+std::size_t wheelStopSize(const WheelSizes& sizes);
 
 // Refuses, before any search, a wheel that cannot be smaller than the set has room for: its lower bound
 // of tickets would not fit (the gate's text-size limit and ticket count).

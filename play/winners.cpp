@@ -1,9 +1,9 @@
 #include "winners.h"
 
 #include "ticket_block.h"
+#include "winners_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -103,8 +103,24 @@ Result<std::vector<WinnerRecord>> checkResults(const TicketsView& tickets, const
 void sortByDraw(std::vector<WinnerRecord>& wins)
 {
     if (wins.size() > kExchangeSortLimit) {
-        std::stable_sort(wins.begin(), wins.end(),
-                         [](const WinnerRecord& a, const WinnerRecord& b) { return a.draw < b.draw; });
+        // A counting sort by draw: one pass to count, one to place, ticket order kept among equal draws.
+        std::uint32_t lastDraw = 0;
+        for (const WinnerRecord& win : wins)
+            lastDraw = std::max(lastDraw, win.draw);
+        if (lastDraw > wins.size() + 65536) {
+            std::stable_sort(wins.begin(), wins.end(),
+                             [](const WinnerRecord& a, const WinnerRecord& b) { return a.draw < b.draw; });
+            return;
+        }
+        std::vector<std::size_t> placeOf(std::size_t{lastDraw} + 2, 0);
+        for (const WinnerRecord& win : wins)
+            ++placeOf[std::size_t{win.draw} + 1];
+        for (std::size_t d = 1; d < placeOf.size(); ++d)
+            placeOf[d] += placeOf[d - 1];
+        std::vector<WinnerRecord> sorted(wins.size());
+        for (const WinnerRecord& win : wins)
+            sorted[placeOf[win.draw]++] = win;
+        wins.swap(sorted);
         return;
     }
     for (std::size_t i = 0; i + 1 < wins.size(); ++i)
@@ -115,31 +131,12 @@ void sortByDraw(std::vector<WinnerRecord>& wins)
 
 std::string winnersText(const WinnersReport& report, const std::vector<WinnerRecord>& wins)
 {
-    const std::size_t n = wins.size();
-    std::string text = "  Game File Name: " + report.gameName +
-                       "     Ticket File Name: " + baseName(report.ticketFilePath) + "\n\n";
-    char line[128];
-    std::snprintf(line, sizeof line, "  Start Draw = %u, End Draw = %u, Total Tickets = %u\n\n",
-                  report.startDraw, report.endDraw, report.ticketCount);
-    text += line;
-    std::snprintf(line, sizeof line, "  Minimum Hits = %u, Total Wins = %zu,  ", report.minHits, n);
-    text += line;
-    text +=
-        report.sortBy == SortOrder::byTicket ? "Sorted by TICKET Number\n\n" : "Sorted by DRAW Number\n\n";
-    text += n > 1 ? "  Ticket#  Draw#  Hits     Ticket#  Draw#  Hits\n" : "  Ticket#  Draw#  Hits\n";
-    text.reserve(text.size() + n * 32);
-    const std::size_t half = (n + 1) / 2;
-    for (std::size_t j = 0; j < half; ++j) {
-        const WinnerRecord& left = wins[j];
-        std::snprintf(line, sizeof line, "   %4u    %4u   %3u", left.ticket, left.draw, left.hits);
-        text += line;
-        if (half + j < n) {
-            const WinnerRecord& right = wins[half + j];
-            std::snprintf(line, sizeof line, "       %4u    %4u   %3u\n", right.ticket, right.draw,
-                          right.hits);
-            text += line;
-        }
-    }
+    std::string text;
+    text.reserve(512 + wins.size() * 24);
+    streamWinnersText(report, wins, [&](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }
 

@@ -385,9 +385,8 @@ void TicketBuilder::startWheel()
     }
     WheelSearchOptions options = m_wheelOptions;
     const WheelSizes sizes = wheelSizes(request.guarantee(), request.ticketSize);
-    // Searching on below the smallest size known is not worth the wait.
     if (sizes.lowerBound)
-        options.stopAt = std::max<std::size_t>(*sizes.lowerBound, sizes.bestKnown.value_or(0));
+        options.stopAt = wheelStopSize(sizes);
     m_run =
         new WheelRun(m_app, m_playBox, centralWidget(), request, options, storedFilters(m_app.profile, game));
     connect(m_run, &WheelRun::finished, this, [this] {

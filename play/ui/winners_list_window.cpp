@@ -4,6 +4,7 @@
 #include "game/ui/file_services.h"
 #include "game/ui/file_context.h"
 #include "game_prizes.h"
+#include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "play/block_views.h"
 #include "play/ticket_set.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -97,6 +99,8 @@ WinnersListWindow::WinnersListWindow(PlayServices& app, QWidget* parent)
     connect(m_sort, &QComboBox::activated, this, [this](int index) { sortBy(static_cast<Column>(index)); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportText(); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { m_app.help.showPanel(kHelpPanel, this); });
     resize(760, 420);
 }
 

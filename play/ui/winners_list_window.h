@@ -24,6 +24,8 @@ class WinnersListWindow : public QDialog
     Q_OBJECT
 
   public:
+    static constexpr int kHelpPanel = 3282;
+
     enum Column
     {
         TicketColumn,

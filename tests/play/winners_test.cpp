@@ -181,3 +181,18 @@ TEST(Winners, AGameThatDrawsNoNumbersIsRefusedBeforeTheCheck)
         }
     }
 }
+
+TEST(Winners, ManyWinsSortByDrawAsAStableSortWould)
+{
+    // Draw numbers both near the list's size (counted into place) and far past it (compared).
+    std::mt19937 random(7);
+    for (const std::uint32_t drawRange : {50u, 4000000000u}) {
+        std::vector<WinnerRecord> many;
+        for (std::uint32_t t = 1; t <= 30000; ++t)
+            many.push_back({t, std::uniform_int_distribution<std::uint32_t>(0, drawRange)(random), t % 7});
+        std::vector<WinnerRecord> expected = many;
+        std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.draw < b.draw; });
+        sortByDraw(many);
+        EXPECT_EQ(many, expected) << drawRange;
+    }
+}

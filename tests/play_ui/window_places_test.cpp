@@ -34,6 +34,16 @@ bool onScreen(const QWidget& window, int screenHeight)
     return frame.top() >= 0 && frame.left() >= 0 && window.geometry().bottom() < screenHeight;
 }
 
+// Checks every draw for wins of five and waits for the check's thread: the Winners Box opens.
+bool checkForFives(play::ui::WinnersCircle& circle)
+{
+    circle.spin(wc::StartSpin)->setValue(1);
+    circle.spin(wc::MinHitsSpin)->setValue(5);
+    QSignalSpy ended(&circle, &play::ui::WinnersCircle::checkEnded);
+    circle.runCommand(wc::Execute);
+    return ended.count() == 1 || ended.wait(10000);
+}
+
 } // namespace
 
 class WindowPlacesTest : public QObject
@@ -103,12 +113,8 @@ class WindowPlacesTest : public QObject
         f.playBox()->runCommand(pb::WinnersCircleButton);
         play::ui::WinnersCircle* circle = play::ui::winnersCircle(f.app.playServices);
         QVERIFY(QTest::qWaitForWindowExposed(circle));
-        circle->spin(wc::StartSpin)->setValue(1);
-        circle->spin(wc::MinHitsSpin)->setValue(5);
         for (int run = 0; run < 2; ++run) { // the box of a second check too, moved over the Circle meanwhile
-            QSignalSpy ended(circle, &play::ui::WinnersCircle::checkEnded);
-            circle->runCommand(wc::Execute);
-            QVERIFY(ended.count() == 1 || ended.wait(10000));
+            QVERIFY(checkForFives(*circle));
             play::ui::WinnersBox* box = circle->winnersBox();
             QVERIFY(box != nullptr && box->isVisible());
             QTRY_VERIFY(!box->frameGeometry().intersects(circle->frameGeometry()));
@@ -124,11 +130,7 @@ class WindowPlacesTest : public QObject
         f.playBox()->runCommand(pb::TicketBuilderButton);
         f.playBox()->runCommand(pb::WinnersCircleButton);
         play::ui::WinnersCircle* circle = play::ui::winnersCircle(f.app.playServices);
-        circle->spin(wc::StartSpin)->setValue(1);
-        circle->spin(wc::MinHitsSpin)->setValue(5);
-        QSignalSpy ended(circle, &play::ui::WinnersCircle::checkEnded);
-        circle->runCommand(wc::Execute);
-        QVERIFY(ended.count() == 1 || ended.wait(10000));
+        QVERIFY(checkForFives(*circle));
         for (QWidget* window : {static_cast<QWidget*>(play::ui::ticketBuilder(f.app.playServices)),
                                 static_cast<QWidget*>(circle->winnersBox())}) {
             QVERIFY(window != nullptr);

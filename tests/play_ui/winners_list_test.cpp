@@ -87,6 +87,12 @@ class WinnersListTest : public QObject
         QVERIFY(text.contains("5 of 6      100.00"));
         QVERIFY(text.contains("2 tickets over draw 30: cost 4.00, won 100.00, net 96.00\n"));
 
+        // F1: its help page.
+        f.help.shown.clear();
+        QApplication::setActiveWindow(list);
+        QTest::keyClick(list->table(), Qt::Key_F1);
+        QCOMPARE(f.help.shown, QList<QString>{"panel 3282"});
+
         // Escape closes it; the command shows it again.
         QTest::keyClick(list->table(), Qt::Key_Escape);
         QVERIFY(!list->isVisible());
