@@ -14,6 +14,7 @@
 #include "platform/first_event.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "platform/widget_chart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -119,17 +120,19 @@ EvidenceDialog::EvidenceDialog(AnalysisServices& services, QWidget* owner)
             QTableWidget* shown = table(id);
             QPalette colours = shown->palette();
             const bool focused = now == shown;
-            colours.setColor(QPalette::Highlight, focused ? palette().color(QPalette::Highlight) : QColor(0xd5, 0xde, 0xea));
-            colours.setColor(QPalette::HighlightedText,
-                             focused ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+            colours.setColor(QPalette::Highlight,
+                             focused ? palette().color(QPalette::Highlight) : QColor(0xd5, 0xde, 0xea));
+            colours.setColor(QPalette::HighlightedText, focused ? palette().color(QPalette::HighlightedText)
+                                                                : palette().color(QPalette::Text));
             shown->setPalette(colours);
         }
     });
     recompute();
     table(TestsTable)->setFocus(Qt::OtherFocusReason);
     // A form that scrolls on a small screen would take the focus as the window shows: the tests keep it.
-    platform::onFirstEvent(*this, [](const QEvent& event) { return event.type() == QEvent::Show; },
-                           [this] { table(TestsTable)->setFocus(Qt::OtherFocusReason); });
+    platform::onFirstEvent(
+        *this, [](const QEvent& event) { return event.type() == QEvent::Show; },
+        [this] { table(TestsTable)->setFocus(Qt::OtherFocusReason); });
 }
 
 EvidenceDialog::~EvidenceDialog() = default;
@@ -255,12 +258,7 @@ std::optional<platform::PrintJob> EvidenceDialog::printJob()
     job.chart = [set = m_chart->shown()](QPainter& painter, const QRectF& area) {
         EvidenceChart chart;
         chart.show(set);
-        const int width = chart.sizeHint().width();
-        chart.resize(width, std::min(static_cast<int>(width * area.height() / area.width()), width * 2 / 3));
-        const qreal scale = area.width() / chart.width();
-        painter.translate(area.topLeft());
-        painter.scale(scale, scale);
-        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        platform::paintWidgetChart(chart, painter, area, chart.sizeHint().width(), 2.0 / 3.0);
     };
     return job;
 }

@@ -22,6 +22,7 @@
 #include "platform/speaker.h"
 #include "platform/spin_button.h"
 #include "platform/tones.h"
+#include "platform/widget_chart.h"
 #include "resources/program_images.h"
 
 #include <QAction>
@@ -162,12 +163,7 @@ std::optional<platform::PrintJob> NumberCycleWindow::printJob()
     // bars) and as tall as the page's shape asks, scaled to fill the page.
     job.chart = [this](QPainter& painter, const QRectF& area) {
         CycleGraphView chart([this] { return picture(); });
-        const int width = std::max(m_view->width(), 200);
-        chart.resize(width, static_cast<int>(width * area.height() / area.width()));
-        const qreal scale = std::min(area.width() / chart.width(), area.height() / chart.height());
-        painter.translate(area.topLeft());
-        painter.scale(scale, scale);
-        chart.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        platform::paintWidgetChart(chart, painter, area, std::max(m_view->width(), 200), 1e9);
     };
     return job;
 }

@@ -4,11 +4,13 @@
 #include "game/ui/dialog_loader.h"
 #include "game/ui/file_context.h"
 #include "game/ui/file_services.h"
+#include "game/ui/list_printing.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/placement.h"
 #include "platform/profile_settings.h"
 #include "platform/spin_button.h"
+#include "platform/widget_chart.h"
 #include "play/bucket.h"
 #include "play/prize_payer.h"
 #include "play/ticket_make.h"
@@ -25,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -177,10 +180,9 @@ BacktestWindow::BacktestWindow(PlayServices& app, RangeOf rangeOf, QWidget* pare
 
     auto* results = new QHBoxLayout;
     m_parts = table(this, "backtestParts",
-                    {QStringLiteral("Part"), QStringLiteral("Draws"), QStringLiteral("From"), QStringLiteral("To"),
-                     QStringLiteral("Hits"),
-                     QStringLiteral("Per ticket"), QStringLiteral("Random"), QStringLiteral("Band (95 %)"),
-                     QStringLiteral("p")});
+                    {QStringLiteral("Part"), QStringLiteral("Draws"), QStringLiteral("From"),
+                     QStringLiteral("To"), QStringLiteral("Hits"), QStringLiteral("Per ticket"),
+                     QStringLiteral("Random"), QStringLiteral("Band (95 %)"), QStringLiteral("p")});
     m_tiers = table(this, "backtestTiers",
                     {QStringLiteral("Hits"), QStringLiteral("Tickets"), QStringLiteral("Random")});
     results->addWidget(m_parts, 3);
@@ -198,6 +200,10 @@ BacktestWindow::BacktestWindow(PlayServices& app, RangeOf rangeOf, QWidget* pare
     connect(m_run, &QPushButton::clicked, this, &BacktestWindow::runBacktest);
     connect(m_cancel, &QPushButton::clicked, this, &BacktestWindow::cancelBacktest);
     connect(m_export, &QPushButton::clicked, this, &BacktestWindow::exportTable);
+    m_printing = std::make_unique<game::ListPrinting>(
+        app.printing, app.fileServices, [this] { return printJob(); },
+        [&app] { return game::pdfPathBeside(app.files.gameFileName, QStringLiteral("backtest")); });
+    game::addPrintActions(this, this, *m_printing);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_useRange, &QPushButton::clicked, this, [this] {
         if (!m_rangeOf)
@@ -211,7 +217,8 @@ BacktestWindow::BacktestWindow(PlayServices& app, RangeOf rangeOf, QWidget* pare
 
     strategyChosen();
     setRunning(false);
-    platform::restorePlacement(*this, m_app.profile, platform::setting::kBacktestPlacement, m_app.screen.height());
+    platform::restorePlacement(*this, m_app.profile, platform::setting::kBacktestPlacement,
+                               m_app.screen.height());
     m_strategy->setFocus(Qt::OtherFocusReason);
 }
 
@@ -222,7 +229,8 @@ void BacktestWindow::strategyChosen()
     const StrategyKind kind = kKinds[std::clamp(m_strategy->currentIndex(), 0, 5)];
     const bool ranked = kind == StrategyKind::hot || kind == StrategyKind::cold || kind == StrategyKind::due;
     m_numbers->setEnabled(kind != StrategyKind::file);
-    m_window->setEnabled(kind == StrategyKind::hot || kind == StrategyKind::cold || kind == StrategyKind::wheel);
+    m_window->setEnabled(kind == StrategyKind::hot || kind == StrategyKind::cold ||
+                         kind == StrategyKind::wheel);
     m_tickets->setEnabled(ranked || kind == StrategyKind::bucket);
     m_wheeled->setEnabled(kind == StrategyKind::wheel);
     m_hits->setEnabled(kind == StrategyKind::wheel);
@@ -260,8 +268,9 @@ void BacktestWindow::runBacktest()
     }
     if (wanted.kind == StrategyKind::file) {
         if (!m_app.tickets.exists() || m_app.tickets.block().ticketCount() == 0) {
-            m_app.messages.error(this, title,
-                                 QStringLiteral("The PlayBox holds no tickets: open it with the tickets to play."));
+            m_app.messages.error(
+                this, title,
+                QStringLiteral("The PlayBox holds no tickets: open it with the tickets to play."));
             return;
         }
         tickets = m_app.tickets.block();
@@ -286,7 +295,8 @@ void BacktestWindow::runBacktest()
     m_progress->setValue(0);
     // Money too when a priced prize table stands beside the game.
     std::optional<PrizePayer> prizes;
-    auto read = gamePrizes(QFile::encodeName(m_app.files.gameFileName).toStdString(), m_app.files.game->header());
+    auto read =
+        gamePrizes(QFile::encodeName(m_app.files.gameFileName).toStdString(), m_app.files.game->header());
     if (read && read.value().payer.table().priced)
         prizes = std::move(read.value().payer);
     m_running.start(wanted, *m_app.files.game, std::move(tickets), request, std::move(prizes));
@@ -356,8 +366,9 @@ void BacktestWindow::showReport()
             return;
         m_parts->insertRow(row);
         setRow(m_parts, row++,
-               {label, QString::number(score.draws), QString::number(score.firstDraw), QString::number(score.lastDraw),
-                QString::number(score.hits), QString::number(score.hitsPerTicket(), 'f', 4),
+               {label, QString::number(score.draws), QString::number(score.firstDraw),
+                QString::number(score.lastDraw), QString::number(score.hits),
+                QString::number(score.hitsPerTicket(), 'f', 4),
                 QString::number(score.perTicket(score.randomMean), 'f', 4),
                 QStringLiteral("%1–%2")
                     .arg(score.perTicket(score.randomBand[0]), 0, 'f', 4)
@@ -369,9 +380,29 @@ void BacktestWindow::showReport()
     part(QStringLiteral("Whole walk"), run.whole);
     m_tiers->setRowCount(static_cast<int>(run.tiers.size()));
     for (std::size_t h = 0; h < run.tiers.size(); ++h)
-        setRow(m_tiers, static_cast<int>(h),
-               {QString::number(h), QString::number(run.tiers[h]), QString::number(run.randomTiers[h], 'f', 1)});
+        setRow(
+            m_tiers, static_cast<int>(h),
+            {QString::number(h), QString::number(run.tiers[h]), QString::number(run.randomTiers[h], 'f', 1)});
     m_chart->show(run);
+}
+
+std::optional<platform::PrintJob> BacktestWindow::printJob()
+{
+    if (!m_report || !m_app.files.game || running())
+        return std::nullopt;
+    const std::string gamePath = QFile::encodeName(m_app.files.gameFileName).toStdString();
+    platform::PrintJob job{{"Backtest",
+                            game::printedGameName(m_app.files),
+                            {},
+                            textLines(reportText(*m_report, game::baseName(gamePath)))},
+                           {}};
+    if (const auto& shown = m_chart->run())
+        job.chart = [run = *shown](QPainter& painter, const QRectF& area) {
+            BacktestChart chart;
+            chart.show(run);
+            platform::paintWidgetChart(chart, painter, area, chart.sizeHint().width(), 2.0 / 3.0);
+        };
+    return job;
 }
 
 void BacktestWindow::exportTable()
@@ -403,7 +434,8 @@ void BacktestWindow::keyPressEvent(QKeyEvent* event)
 void BacktestWindow::closeEvent(QCloseEvent* event)
 {
     m_running.cancel();
-    platform::savePlacement(*this, m_app.profile, platform::setting::kBacktestPlacement, m_app.screen.height());
+    platform::savePlacement(*this, m_app.profile, platform::setting::kBacktestPlacement,
+                            m_app.screen.height());
     QDialog::closeEvent(event);
 }
 

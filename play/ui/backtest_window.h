@@ -2,13 +2,16 @@
 
 // How a rule for picking numbers would have done: the user chooses the rule and its figures, the draws and
 // the random portfolios; the run goes off the UI thread with its progress and Cancel; then the verdict in
-// words, the table, the tiers and the chart of the cumulative hits against the random band.
+// words, the table, the tiers and the chart of the cumulative hits against the random band; the report prints
+// with its chart (Ctrl+Shift+P, or the window's context menu).
 
 #include "backtest_run.h"
+#include "platform/print_service.h"
 #include "play/backtest_report.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,6 +21,10 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
+
+namespace karvo::game {
+class ListPrinting;
+}
 
 namespace karvo::platform {
 class SpinButton;
@@ -83,12 +90,15 @@ class BacktestWindow : public QDialog
     void finished(const BacktestRun::Outcome& outcome);
     void showReport();
     void setRunning(bool running);
+    // The report's text, then the chart of the strategy shown on a page of its own; nothing while it runs.
+    std::optional<platform::PrintJob> printJob();
 
     PlayServices& m_app;
     RangeOf m_rangeOf;
     BacktestRun m_running;
     QTimer* m_poll = nullptr;
     std::optional<BacktestReport> m_report;
+    std::unique_ptr<game::ListPrinting> m_printing;
 
     QComboBox* m_strategy = nullptr;
     platform::SpinButton* m_numbers = nullptr;

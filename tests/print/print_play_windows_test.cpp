@@ -4,13 +4,20 @@
 #include "cli/pdf_text.h"
 #include "karvo/library.h"
 #include "platform/spin_button.h"
+#include "play/backtest_report.h"
 #include "play/printed_lists.h"
+#include "play/ui/backtest_chart.h"
+#include "play/ui/backtest_window.h"
 #include "play/ui/play_box_ids.h"
 #include "play/ui/winners_box.h"
 #include "play/ui/winners_circle.h"
+#include "testing/simulated_draws.h"
 #include "tests/play_ui/play_fixture.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -100,6 +107,34 @@ class PrintPlayWindowsTest : public QObject
         const play::WinnersReport report{"LOTTO.KRV", f.path("WEEK.PLA").toStdString(), 1, 30, 3,
                                          5,           play::SortOrder::byTicket};
         QCOMPARE(list.lines, textLines(play::winnersText(report, box->wins())));
+    }
+
+    void theBacktestPrintsItsReportThenItsChart()
+    {
+        test::PlayFixture f(test::simulatedHistory(300, 4, 6, 1, 49, 17, 1.0), QStringLiteral("FAIR.KRV"));
+        f.box->runCommand(shell::command::Backtest);
+        auto* window = f.box->findChild<play::ui::BacktestWindow*>();
+        QVERIFY(window != nullptr);
+        // Nothing to print before a run.
+        window->actions().at(0)->trigger();
+        QVERIFY(f.printing.printed.empty());
+
+        window->randomSpin()->setValue(100);
+        window->runButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 20000);
+        window->actions().at(0)->trigger();
+        QCOMPARE(f.printing.printed.size(), std::size_t{1});
+        const platform::PrintJob& job = f.printing.printed.front();
+        QCOMPARE(job.list.title, std::string("Backtest"));
+        QCOMPARE(job.list.lines, textLines(play::reportText(*window->report(), "FAIR.KRV")));
+        QVERIFY(job.chart);
+        QImage page(600, 800, QImage::Format_RGB32);
+        page.fill(Qt::black);
+        {
+            QPainter painter(&page);
+            job.chart(painter, QRectF(0, 0, 600, 800));
+        }
+        QVERIFY(page.pixel(300, 10) != QColor(Qt::black).rgb()); // the chart drew at the top of its area
     }
 };
 
