@@ -19,7 +19,8 @@ namespace {
 
 const QByteArray kCsv = "Draw Date,Ball 1,Ball 2\n01/02/2024,3,9\n01/03/2024,4,17\n";
 
-// A small size limit; silence is allowed for long, so that a loaded machine's slow answer is not taken for it.
+// A small size limit; silence is allowed for long, so that a loaded machine's slow answer is not taken for
+// it.
 platform::DownloadLimits quickLimits()
 {
     platform::DownloadLimits limits;
