@@ -120,6 +120,8 @@ int inspect(const ParsedArguments& parsed, Console& console)
         out << "  " << c + 1 << ' ' << layout.columns[c].name << ": "
             << game::columnKindName(layout.columns[c].kind) << '\n';
     out << "Detected mapping: " << game::formatMapping(layout.mapping) << '\n';
+    for (const std::string& finding : layout.findings)
+        out << "Judged from the cells: " << finding << '\n';
     auto mapping = mappingFor(parsed, file.value());
     if (!mapping) {
         out << std::flush;
@@ -140,6 +142,8 @@ int inspect(const ParsedArguments& parsed, Console& console)
         out << ", first " << game::formatDateText(draws.front().date) << ", last "
             << game::formatDateText(draws.back().date);
     out << '\n';
+    for (const game::CsvProblem& typo : game::likelyTypos(reading, layout))
+        out << "Likely typo: " << typo.text << '\n';
     if (reading.repeatedHeaders)
         out << "Repeated header lines stepped over: " << reading.repeatedHeaders << '\n';
     if (!draws.empty()) {
@@ -167,10 +171,25 @@ int importCsv(const ParsedArguments& parsed, Console& console)
     auto mapping = mappingFor(parsed, file.value());
     if (!mapping)
         return reportFailure(console, mapping.failure());
+    std::optional<std::pair<int, int>> range;
+    if (const auto text = parsed.value("range")) {
+        range = game::parseNumberRange(*text);
+        if (!range)
+            throw UsageError("--range expects LOW-HIGH, two numbers 0 to 99, e.g. --range 1-49, not \"" +
+                             *text + "\"");
+    }
     game::CsvImportPlan plan =
-        game::planCsvImport(file.value(), mapping.value(), game::SystemClock().today());
+        game::planCsvImport(file.value(), mapping.value(), game::SystemClock().today(), range);
     if (plan.failure)
         return reportPlanFailure(console, *plan.failure);
+    if (!plan.likelyTypos.empty()) {
+        for (const game::CsvProblem& typo : plan.likelyTypos)
+            console.err << typo.text << '\n';
+        console.err << game::kCsvTitle
+                    << ": nothing was written rather than widen the game. Give the numbers' range with "
+                       "--range LOW-HIGH (e.g. --range 1-49): numbers outside it are refused.\n";
+        return kExitFailure;
+    }
     if (refuse(console, plan.reading, parsed.has("skip-bad")))
         return kExitFailure;
     if (const Status saved = saveImportedGame(*plan.game, gamePath, parsed.value("description"), console);
@@ -264,7 +283,9 @@ int csvCommand(const Arguments& arguments, Console& console)
         return inspect(ParsedArguments(arguments, {kMappingOption}, 2, 2), console);
     if (action == "import")
         return importCsv(
-            ParsedArguments(arguments, {kMappingOption, kSkipOption, {"description", true}}, 3, 3), console);
+            ParsedArguments(arguments, {kMappingOption, kSkipOption, {"description", true}, {"range", true}}, 3,
+                            3),
+            console);
     if (action == "update")
         return updateGame(ParsedArguments(arguments, {kMappingOption, kSkipOption}, 3, 3), console);
     if (action == "fetch")

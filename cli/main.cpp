@@ -48,7 +48,7 @@ constexpr Command kCommands[] = {
      "turn away",
      filterCommand},
     {"wheel",
-     "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
+     "KRV --numbers LIST --k K --t T [--m M] [--seconds S] [--held S] [--seed N] [--threads N] [--other LIST[/LIST...]] "
      "[--cycle] " KARVO_FILTER_SYNOPSIS " -o PLA | verify PLA KRV --numbers LIST --t T [--m M]",
      "build a wheel with a proven guarantee, or prove the guarantee of a ticket file", wheelCommand},
     {"backtest",
@@ -58,7 +58,7 @@ constexpr Command kCommands[] = {
      "over the past draws against random portfolios of the same tickets",
      backtestCommand},
     {"csv",
-     "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--description TEXT] | "
+     "inspect CSV [--mapping M] | import CSV KRV [--mapping M] [--skip-bad] [--range LOW-HIGH] [--description TEXT] | "
      "update KRV CSV [--mapping M] [--skip-bad] | fetch URL FILE (CSV may be an http:// or https:// address)",
      "read a draw history published as CSV: show what it holds, make a game of it, add its new draws, or "
      "download it",

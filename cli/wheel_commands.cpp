@@ -82,7 +82,7 @@ play::WheelRequest wheelRequest(const ParsedArguments& parsed, bool withTickets)
 int buildWheelFile(const Arguments& arguments, Console& console)
 {
     const std::vector<OptionSpec> specs =
-        withFilterOptions({{"numbers"}, {"k"}, {"t"}, {"m"}, {"seconds"}, {"seed"}, {"threads"}, {"other"},
+        withFilterOptions({{"numbers"}, {"k"}, {"t"}, {"m"}, {"seconds"}, {"held"}, {"seed"}, {"threads"}, {"other"},
                            {"cycle", false}, {"output"}});
     const ParsedArguments parsed(withLongOutput(arguments), specs, 1, 1);
     const play::WheelRequest request = wheelRequest(parsed, true);
@@ -94,6 +94,7 @@ int buildWheelFile(const Arguments& arguments, Console& console)
         return reportFailure(console, apart.failure());
     play::WheelSearchOptions options;
     options.seconds = static_cast<double>(parsed.integer("seconds", 0, 86400, 10));
+    options.stopWhenHeld = static_cast<double>(parsed.integer("held", 0, 86400, 0));
     options.seed = static_cast<std::uint64_t>(parsed.integer("seed", 0, 1LL << 62, 1));
     options.threads = static_cast<unsigned>(parsed.integer("threads", 0, 1024, 0));
 

@@ -1,4 +1,5 @@
-// Drives the CSV reading with any bytes: the table, the layout and its mapping, the line checks, the
+// Drives the CSV reading with any bytes: the table, the layout and its mapping (with what it judged from
+// the cells: numbers of unknown names, an extra ball last in a cell), the line checks, the likely typos, the
 // proposed game and an update of a small game. The first byte, when it is a digit, picks the day/month
 // order and a mapping text is taken from a first line that starts with "#", so that hand-set mappings
 // (columns that do not exist, a column given twice, last numbers) are driven as well.
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     for (const CsvColumn& column : file.value().layout.columns)
         used += column.name.size();
+    for (const std::string& finding : file.value().layout.findings)
+        used += finding.size();
     auto mapping = chooseMapping(file.value(), given);
     if (!mapping)
         return 0;
@@ -63,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plan.game)
         for (const std::uint8_t b : plan.game->image())
             used += b;
+    for (const CsvProblem& typo : plan.likelyTypos)
+        used += typo.text.size();
+    // A range the user gave, which refuses what lies outside it instead.
+    const CsvImportPlan ranged = planCsvImport(file.value(), mapping.value(), today, std::pair{1, 49});
+    used += ranged.reading.problems.size() + (ranged.game ? ranged.game->drawCount() : 0);
     const CsvUpdatePlan update = planCsvUpdate(file.value(), mapping.value(), game, today);
     if (update.clean()) {
         auto updated = withDraws(game, update.added);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 namespace karvo::game {
@@ -337,6 +339,90 @@ std::string storedDrawText(const CsvDraw& draw)
         begin += draw.setSizes[s];
     }
     return text;
+}
+
+} // namespace karvo::game
+
+namespace karvo::game {
+
+std::vector<CsvProblem> likelyTypos(const CsvReading& reading, const CsvLayout& layout)
+{
+    // Fewer draws than this show no range to stand out from.
+    constexpr std::size_t kDrawsForRange = 10;
+    std::vector<CsvProblem> found;
+    if (reading.draws.size() < kDrawsForRange)
+        return found;
+    ProblemList problems(layout, found);
+    const std::size_t sets = reading.draws.front().setCount;
+    for (std::size_t s = 0; s < sets; ++s) {
+        const CsvNumber* top = nullptr;
+        unsigned topLine = 0;
+        int next = -1; // the highest of the others
+        std::size_t count = 0;
+        for (const CsvDraw& draw : reading.draws) {
+            if (s >= draw.setCount)
+                continue;
+            const std::size_t begin = setBegin(draw, s);
+            for (std::size_t i = begin; i < begin + draw.setSizes[s]; ++i) {
+                const CsvNumber& number = draw.numbers[i];
+                ++count;
+                if (!top || number.value > top->value) {
+                    if (top)
+                        next = std::max(next, top->value);
+                    top = &number;
+                    topLine = draw.line;
+                } else {
+                    next = std::max(next, number.value);
+                }
+            }
+        }
+        // Far above: were the numbers drawn evenly from 0 ... top, the second highest of n of them would
+        // stay at or below `next` with a chance of about n (next / top)^(n - 1); a lone number that leaves
+        // the others this far behind is taken as a mistake.
+        constexpr double kChance = 1e-3;
+        if (top && next > 0 && top->value >= next + 5 &&
+            static_cast<double>(count) *
+                    std::pow(static_cast<double>(next) / top->value, static_cast<double>(count - 1)) <
+                kChance)
+            problems.cell(topLine, top->column,
+                          std::to_string(top->value) + " is far above every other number of set " +
+                              std::to_string(s + 1) + " (none above " + std::to_string(next) +
+                              "): likely a typo.");
+    }
+    sortProblems(found);
+    return found;
+}
+
+void checkMainRange(CsvReading& reading, const CsvLayout& layout, int low, int high)
+{
+    ProblemList problems(layout, reading.problems);
+    for (const CsvDraw& draw : reading.draws)
+        for (std::size_t i = 0; i < draw.setSizes[0] && i < draw.numbers.size(); ++i)
+            if (draw.numbers[i].value < low || draw.numbers[i].value > high)
+                problems.cell(draw.line, draw.numbers[i].column,
+                              std::to_string(draw.numbers[i].value) + " is outside the given range, " +
+                                  std::to_string(low) + " to " + std::to_string(high) + ".");
+    sortProblems(reading.problems);
+    dropRefused(reading);
+}
+
+std::optional<std::pair<int, int>> parseNumberRange(std::string_view text)
+{
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    auto number = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size() || value < 0 || value > 99)
+            return std::nullopt;
+        return value;
+    };
+    const auto low = number(text.substr(0, dash));
+    const auto high = number(text.substr(dash + 1));
+    if (!low || !high || *low >= *high)
+        return std::nullopt;
+    return std::pair{*low, *high};
 }
 
 } // namespace karvo::game

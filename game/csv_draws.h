@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace karvo::game {
@@ -70,6 +72,17 @@ void checkGameRules(CsvReading& reading, const CsvLayout& layout, const GameHead
 // Refuses the draws whose sets do not hold as many numbers as most lines do (for a new game, whose picks
 // come from the draws).
 void checkPickCounts(CsvReading& reading);
+
+// The numbers that stand alone far above every other number of their set in the file (a 77 where every
+// other draw stays within 1 ... 49): likely typos, each named with its line. Nothing is refused here: a new
+// game would be widened to take them, so the caller asks, or refuses without a range the user gave.
+std::vector<CsvProblem> likelyTypos(const CsvReading& reading, const CsvLayout& layout);
+
+// Refuses the draws with a number of set 1 outside low ... high (the range the user gave).
+void checkMainRange(CsvReading& reading, const CsvLayout& layout, int low, int high);
+
+// "LOW-HIGH" as a range of numbers 0 ... 99, low below high; none when it is not one.
+std::optional<std::pair<int, int>> parseNumberRange(std::string_view text);
 
 // The text of a draw as it will be stored: "2024/3/7  7 12 24 38 45 51, 9" (numbers of each set ascending).
 std::string storedDrawText(const CsvDraw& draw);

@@ -96,7 +96,8 @@ Failure dateOrderFailure()
                               "Choose the order of the day and the month."};
 }
 
-CsvImportPlan planCsvImport(const CsvFile& file, const CsvMapping& mapping, std::optional<Date> today)
+CsvImportPlan planCsvImport(const CsvFile& file, const CsvMapping& mapping, std::optional<Date> today,
+                            std::optional<std::pair<int, int>> mainRange)
 {
     CsvImportPlan plan;
     try {
@@ -106,6 +107,10 @@ CsvImportPlan planCsvImport(const CsvFile& file, const CsvMapping& mapping, std:
             return plan;
         }
         checkPickCounts(plan.reading);
+        if (mainRange)
+            checkMainRange(plan.reading, file.layout, mainRange->first, mainRange->second);
+        else
+            plan.likelyTypos = likelyTypos(plan.reading, file.layout);
         if (plan.reading.draws.empty()) {
             plan.failure = Failure{kCsvTitle, "No line of the file holds a draw that can be imported."};
             return plan;

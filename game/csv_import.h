@@ -43,8 +43,13 @@ struct CsvImportPlan
     CsvReading reading;             // the draws, with every refused line
     std::optional<GameBlock> game;  // the proposed game of the lines not refused
     std::optional<Failure> failure; // nothing can be imported (no order, no draw, the import refused)
+    // Numbers far outside what every other draw uses, which the proposed game is widened to take: the
+    // user decides (none when the user gave the range of set 1).
+    std::vector<CsvProblem> likelyTypos;
 };
-CsvImportPlan planCsvImport(const CsvFile& file, const CsvMapping& mapping, std::optional<Date> today);
+// With `mainRange`, the draws with a number of set 1 outside it are refused.
+CsvImportPlan planCsvImport(const CsvFile& file, const CsvMapping& mapping, std::optional<Date> today,
+                            std::optional<std::pair<int, int>> mainRange = std::nullopt);
 
 struct CsvUpdatePlan
 {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <span>
 
 namespace karvo::game {
 namespace {
@@ -117,6 +118,83 @@ CellSummary summarize(const std::vector<const CsvRow*>& sample, std::size_t colu
         }
     }
     return summary;
+}
+
+// A column that counts the lines (a draw's own number) rather than holding drawn numbers: each cell one
+// more, or one less, than the one before.
+bool countsLines(const std::vector<const CsvRow*>& sample, std::size_t column)
+{
+    std::vector<int> numbers;
+    std::optional<int> previous;
+    int step = 0;
+    for (const CsvRow* row : sample) {
+        if (column >= row->cells.size() || !splitNumbers(row->cells[column], numbers) || numbers.size() != 1)
+            return false;
+        if (previous) {
+            const int difference = numbers.front() - *previous;
+            if ((difference != 1 && difference != -1) || (step != 0 && difference != step))
+                return false;
+            step = difference;
+        }
+        previous = numbers.front();
+    }
+    return step != 0;
+}
+
+// Why the last number of a column of several numbers looks drawn from another drum, or nothing: it
+// repeats one of the others in some line (which never repeat among themselves), it breaks the ascending
+// order the others keep in every line, or it stays within a much smaller range than they reach.
+std::optional<std::string> extraBallClue(const std::vector<const CsvRow*>& sample, std::size_t column)
+{
+    constexpr std::size_t kLinesForRange = 10;
+    std::vector<int> numbers;
+    std::size_t count = 0;
+    std::size_t lines = 0;
+    unsigned repeatLine = 0;
+    int repeated = 0;
+    unsigned breakLine = 0;
+    bool othersAscending = true;
+    int lastHigh = 0;
+    int othersHigh = 0;
+    for (const CsvRow* row : sample) {
+        if (column >= row->cells.size() || row->cells[column].empty())
+            continue;
+        if (!splitNumbers(row->cells[column], numbers) || numbers.size() < 3 ||
+            (count != 0 && numbers.size() != count))
+            return std::nullopt;
+        count = numbers.size();
+        ++lines;
+        const int last = numbers.back();
+        const auto others = std::span(numbers).first(count - 1);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            othersHigh = std::max(othersHigh, others[i]);
+            if (i > 0 && others[i] <= others[i - 1])
+                othersAscending = false;
+            if (std::find(others.begin() + static_cast<std::ptrdiff_t>(i) + 1, others.end(), others[i]) !=
+                others.end())
+                return std::nullopt; // numbers that repeat within the column: digits, not balls of one drum
+        }
+        if (!repeatLine && std::find(others.begin(), others.end(), last) != others.end()) {
+            repeatLine = row->line;
+            repeated = last;
+        }
+        if (!breakLine && last < others.back())
+            breakLine = row->line;
+        lastHigh = std::max(lastHigh, last);
+    }
+    if (repeatLine)
+        return "line " + std::to_string(repeatLine) + " draws " + std::to_string(repeated) + " twice";
+    if (othersAscending && breakLine)
+        return "in line " + std::to_string(breakLine) + " it breaks the ascending order of the others";
+    if (lines >= kLinesForRange && lastHigh * 2 < othersHigh)
+        return "it stays within " + std::to_string(lastHigh) + " while the others reach " +
+               std::to_string(othersHigh);
+    return std::nullopt;
+}
+
+std::string columnLabel(std::size_t column, const std::string& name)
+{
+    return "Column " + std::to_string(column + 1) + " (" + name + ")";
 }
 
 bool mostly(std::size_t part, std::size_t whole)
@@ -391,6 +469,7 @@ CsvLayout detectLayout(const CsvTable& table)
 
     std::vector<std::string> groups(columnCount);
     std::vector<bool> lastToOwnSet(columnCount, false);
+    std::vector<std::size_t> judgedNumbers; // columns of unknown names taken as numbers by their cells
     for (std::size_t c = 0; c < columnCount; ++c) {
         CsvColumn column;
         const CellSummary cells = summarize(sample, c);
@@ -412,6 +491,11 @@ CsvLayout detectLayout(const CsvTable& table)
                 groups[c] = groupName(name);
             } else if (ballName(name)) {
                 column.kind = multiple ? ColumnKind::numbers : ColumnKind::ball;
+            } else if (!sample.empty() && cells.filled == sample.size() && cells.numberCells == cells.filled &&
+                       !countsLines(sample, c)) {
+                // A name the reader does not know, small whole numbers in every line: drawn numbers.
+                column.kind = multiple ? ColumnKind::numbers : ColumnKind::ball;
+                judgedNumbers.push_back(c);
             }
         } else {
             column.name = "Column " + std::to_string(c + 1);
@@ -421,7 +505,25 @@ CsvLayout detectLayout(const CsvTable& table)
                 column.kind =
                     mostly(cells.multiple, cells.numberCells) ? ColumnKind::numbers : ColumnKind::ball;
         }
+        if (column.kind == ColumnKind::numbers && !lastToOwnSet[c]) {
+            if (const auto clue = extraBallClue(sample, c)) {
+                lastToOwnSet[c] = true;
+                layout.findings.push_back(columnLabel(c, column.name) +
+                                          ": its last number is taken as an extra ball, a set of its own: " +
+                                          *clue + ".");
+            }
+        }
         layout.columns.push_back(std::move(column));
+    }
+
+    if (!judgedNumbers.empty()) {
+        std::string names;
+        for (const std::size_t c : judgedNumbers)
+            names += (names.empty() ? "" : ", ") + std::to_string(c + 1) + " (" + layout.columns[c].name + ")";
+        layout.findings.insert(layout.findings.begin(),
+                               (judgedNumbers.size() == 1 ? "Column " : "Columns ") + names +
+                                   ": names not known; the cells hold small whole numbers in every line, "
+                                   "so they are taken as drawn numbers.");
     }
 
     // A file with a date column by name takes the first; without one, the first column of dates.
@@ -440,6 +542,11 @@ CsvLayout detectLayout(const CsvTable& table)
                 mostly(summarize(sample, c).dates, sample.size())) {
                 layout.columns[c].kind = ColumnKind::date;
                 mapping.dateColumn = c;
+                if (layout.headerRow && c < table.rows[*layout.headerRow].cells.size() &&
+                    !table.rows[*layout.headerRow].cells[c].empty())
+                    layout.findings.push_back(columnLabel(c, layout.columns[c].name) +
+                                              ": the name is not known; its cells hold dates, so it is "
+                                              "taken as the draw dates.");
             }
         }
     }

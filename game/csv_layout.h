@@ -7,7 +7,11 @@
 // "Powerball", "Mega Ball", "Lucky Star 1"; "Jackpot", "Multiplier", "Draw Machine" and anything else
 // unknown is not used), then by their cells when the file has no header. A column whose cells hold
 // several numbers (separated by blanks, dashes, commas or "+") gives all of them to its set; when its name
-// also names a bonus ("Numbers + Bonus") its last number goes to a set of its own.
+// also names a bonus ("Numbers + Bonus") its last number goes to a set of its own, and so it does when the
+// cells show it: the last number repeats one of the others in some line (the others never repeat), the
+// others stand in ascending order and the last breaks it, or the last stays in a much smaller range.
+// A column of a name the reader does not know ("Zahl 1") holding one small whole number in every line is
+// taken as numbers, and one holding dates in most lines as the dates.
 //
 // The mapping's text form, used on the command line and kept in the profile, has items separated by ";":
 //   date:C       the date is in column C (1-based); "date:C:mdy" or "date:C:dmy" fixes the day/month order
@@ -81,6 +85,9 @@ struct CsvLayout
     // True when the dates need an order and none of them tells it: the user is asked.
     bool dateOrderAsked = false;
     CsvMapping mapping; // the detected mapping, with dateOrder as detected
+    // What the reader judged from the cells rather than the names, one sentence each, for the user to
+    // check: a column of unknown name taken as numbers or dates, a last number taken as an extra ball.
+    std::vector<std::string> findings;
 };
 
 CsvLayout detectLayout(const CsvTable& table);

@@ -59,6 +59,22 @@ NumberMask lowestMembers(NumberMask set, unsigned count)
     return picked;
 }
 
+void publishSize(WheelSearchControl* control, std::size_t size)
+{
+    if (!control)
+        return;
+    std::size_t seen = control->bestSize.load();
+    while ((seen == 0 || size < seen) && !control->bestSize.compare_exchange_weak(seen, size)) {
+    }
+}
+
+// The smallest size any thread has reached and since when, shared by the threads.
+struct HeldSize
+{
+    std::atomic<std::size_t> size{0};
+    std::atomic<Clock::rep> since{0};
+};
+
 struct Stop
 {
     WheelSearchControl* control;
@@ -68,6 +84,9 @@ struct Stop
     std::size_t stopAt;
     // Set by the first thread that reaches stopAt: no thread can do better, so all of them stop.
     std::atomic<bool>& floorReached;
+    HeldSize& held;
+    Clock::time_point began;
+    Clock::duration holdFor; // zero: no stop for a held size
 
     bool cancelled() const { return control && control->cancel.load(std::memory_order_relaxed); }
     bool over() const { return cancelled() || floorReached.load(std::memory_order_relaxed); }
@@ -75,7 +94,27 @@ struct Stop
     {
         if (moveBudget != 0 && moves >= moveBudget)
             return true;
-        return over() || (timed && Clock::now() >= deadline);
+        const Clock::time_point at = Clock::now();
+        return over() || (timed && at >= deadline) ||
+               (holdFor != Clock::duration::zero() &&
+                at - Clock::time_point(Clock::duration(held.since.load(std::memory_order_relaxed))) >= holdFor);
+    }
+    // A thread's best wheel, shown to the watcher; a smaller size than any before restarts the held time.
+    void published(std::size_t size) const
+    {
+        publishSize(control, size);
+        std::size_t seen = held.size.load();
+        while (seen == 0 || size < seen) {
+            if (held.size.compare_exchange_weak(seen, size)) {
+                const Clock::time_point at = Clock::now();
+                held.since.store(at.time_since_epoch().count(), std::memory_order_relaxed);
+                if (control)
+                    control->improvedAtMs.store(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(at - began).count(),
+                        std::memory_order_relaxed);
+                break;
+            }
+        }
     }
     void reachedFloor(std::size_t size) const
     {
@@ -85,18 +124,9 @@ struct Stop
     // The same stop for a part of the search: until `end`, with `budget` moves.
     Stop part(Clock::time_point end, std::uint64_t budget) const
     {
-        return {control, end, timed, budget, stopAt, floorReached};
+        return {control, end, timed, budget, stopAt, floorReached, held, began, holdFor};
     }
 };
-
-void publishSize(WheelSearchControl* control, std::size_t size)
-{
-    if (!control)
-        return;
-    std::size_t seen = control->bestSize.load();
-    while ((seen == 0 || size < seen) && !control->bestSize.compare_exchange_weak(seen, size)) {
-    }
-}
 
 // A ticket that covers nothing alone when there is one (the first), else one at random: dropping always
 // the cheapest ticket leads the search into the same corner again and again.
@@ -134,14 +164,14 @@ ThreadOutcome anneal(const Guarantee& g, unsigned k, const std::vector<NumberMas
         while (coverage.uncoveredCount() == 0 && coverage.tickets().size() > floor) {
             if (coverage.tickets().size() < outcome.best.size()) {
                 outcome.best = coverage.tickets();
-                publishSize(stop.control, outcome.best.size());
+                stop.published(outcome.best.size());
             }
             coverage.removeTicket(ticketToDrop(coverage, random));
         }
         if (coverage.uncoveredCount() == 0) {
             if (coverage.tickets().size() < outcome.best.size())
                 outcome.best = coverage.tickets();
-            publishSize(stop.control, outcome.best.size());
+            stop.published(outcome.best.size());
             stop.reachedFloor(outcome.best.size());
             break;
         }
@@ -199,7 +229,7 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
         while (coverage.uncoveredCount() == 0 && coverage.tickets().size() > floor) {
             if (coverage.tickets().size() < outcome.best.size()) {
                 outcome.best = coverage.tickets();
-                publishSize(stop.control, outcome.best.size());
+                stop.published(outcome.best.size());
             }
             coverage.removeTicket(ticketToDrop(coverage, random));
             std::fill(keepUntil.begin(), keepUntil.end(), 0);
@@ -207,7 +237,7 @@ ThreadOutcome reweight(const Guarantee& g, unsigned k, const std::vector<NumberM
         if (coverage.uncoveredCount() == 0) {
             if (coverage.tickets().size() < outcome.best.size())
                 outcome.best = coverage.tickets();
-            publishSize(stop.control, outcome.best.size());
+            stop.published(outcome.best.size());
             stop.reachedFloor(outcome.best.size());
             break;
         }
@@ -291,7 +321,7 @@ SymmetricPart searchSymmetries(const Guarantee& g, unsigned k, const std::vector
                           options.movesPerThread != 0 ? std::max<std::uint64_t>(budget, 1) : 0);
             SymmetricSearchHooks hooks{[&](std::uint64_t done) { return slice.now(done); },
                                        [&](std::size_t size) {
-                                           publishSize(stop.control, size);
+                                           stop.published(size);
                                            stop.reachedFloor(size);
                                        }};
             SymmetricWheel wheel =
@@ -393,12 +423,21 @@ Result<WheelSearchResult> searchWheel(const Guarantee& g, unsigned k, const Whee
     const std::uint64_t perThread = kBytesPerSubset * binomials()(g.numbers, g.drawn);
     threads = static_cast<unsigned>(std::clamp<std::uint64_t>(kSearchMemory / perThread, 1, threads));
     std::atomic<bool> floorReached{false};
+    HeldSize held;
+    held.size = result.tickets.size();
+    held.since = Clock::now().time_since_epoch().count();
+    if (control)
+        control->improvedAtMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
     const Stop stop{control,
                     deadline,
                     options.seconds > 0,
                     options.movesPerThread,
                     options.stopAt,
-                    floorReached};
+                    floorReached,
+                    held,
+                    began,
+                    options.stopWhenHeld > 0 ? toDuration(options.stopWhenHeld) : Clock::duration::zero()};
 
     std::vector<std::vector<NumberMask>> starts{greedy.value()};
     const std::vector<WheelSymmetry> symmetries =

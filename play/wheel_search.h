@@ -31,6 +31,7 @@ struct WheelSearchOptions
     unsigned threads = 1;            // 0: one per core
     std::size_t ticketLimit = 65535; // the greedy start may not need more
     std::size_t stopAt = 0;          // a size to stop at once reached (the lower bound); 0: none
+    double stopWhenHeld = 0;         // stop once no smaller wheel was found for this many seconds; 0: never
 };
 
 // Shared with whoever watches a running search (another thread may read and cancel).
@@ -39,6 +40,9 @@ struct WheelSearchControl
     std::atomic<bool> cancel{false};
     std::atomic<std::size_t> bestSize{0}; // the smallest complete wheel so far (0 before the greedy start)
     std::atomic<std::uint64_t> moves{0};  // moves made over all threads
+    // Milliseconds since the search began at which bestSize last became smaller: a size held for long is
+    // seldom beaten later.
+    std::atomic<std::int64_t> improvedAtMs{0};
 };
 
 struct WheelSearchResult
@@ -54,7 +58,8 @@ struct WheelSearchResult
 // repairs the holes by moves that give one ticket one number of an uncovered subset in place of one of
 // its own. The result is the smallest wheel of all threads (the lowest thread on a tie), so with a move
 // budget and no time limit the same seed and thread count give the same wheel. The search stops at the
-// time limit, the move budget, a cancel, or as soon as one thread reaches stopAt; the best wheel so far is
+// time limit, the move budget, a cancel, once the best size has held for stopWhenHeld seconds, or as soon as
+// one thread reaches stopAt; the best wheel so far is
 // always kept. The time and the cancel are looked at every few milliseconds in every part, the greedy start
 // too: when they end the search before the greedy start has a whole wheel, the search fails saying which.
 Result<WheelSearchResult> searchWheel(const Guarantee& guarantee, unsigned ticketSize,

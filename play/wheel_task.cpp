@@ -31,4 +31,11 @@ Result<WheelOutcome> WheelTask::take()
     return outcome;
 }
 
+std::string heldNote(std::int64_t heldMs)
+{
+    if (heldMs < kLongHeldMs)
+        return {};
+    return "No smaller wheel for " + std::to_string(heldMs / 1000) + " s: Cancel keeps this one.";
+}
+
 } // namespace karvo::play

@@ -6,10 +6,17 @@
 #include "wheel_tickets.h"
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace karvo::play {
+
+// The progress line for a best size that has held `heldMs` milliseconds: empty for a short while, then how
+// long, since a size held that long is seldom beaten and the caller may as well stop.
+inline constexpr std::int64_t kLongHeldMs = 3000;
+std::string heldNote(std::int64_t heldMs);
 
 class WheelTask
 {
@@ -24,6 +31,8 @@ class WheelTask
     bool finished() const { return m_finished.load(std::memory_order_acquire); }
     // The smallest complete wheel so far (0 before the greedy start is complete).
     std::size_t bestSize() const { return m_control.bestSize.load(std::memory_order_relaxed); }
+    // Milliseconds since the search began at which bestSize last became smaller.
+    std::int64_t improvedAtMs() const { return m_control.improvedAtMs.load(std::memory_order_relaxed); }
     void cancel() { m_control.cancel.store(true, std::memory_order_relaxed); }
     // Waits for the end; the outcome can be taken once.
     Result<WheelOutcome> take();

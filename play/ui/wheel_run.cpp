@@ -87,6 +87,11 @@ QString WheelRun::progressText(std::size_t best) const
     QString text = QStringLiteral("Wheeling %1").arg(guaranteeText(m_request));
     text += best > 0 ? QStringLiteral("\nBest so far: %1 tickets").arg(best)
                      : QStringLiteral("\nBuilding the first wheel");
+    if (best > 0 && m_task) {
+        const std::string held = heldNote(m_clock.elapsed() - m_task->improvedAtMs());
+        if (!held.empty())
+            text += QStringLiteral("\n") + QString::fromStdString(held);
+    }
     return text;
 }
 

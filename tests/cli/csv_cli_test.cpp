@@ -3,6 +3,7 @@
 #include "game/game_file.h"
 #include "karvo_runner.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -118,3 +119,71 @@ TEST(KarvoCsvUpdate, AppendsTheNewDrawsAndRefusesADisagreement)
 }
 
 } // namespace
+
+// Files as found: what the reader judged from the cells is printed, and imports read them.
+TEST(KarvoCsvAsFound, InspectTellsWhatTheCellsShowedAndImportReadsIt)
+{
+    struct Case
+    {
+        const char* file;
+        const char* printed;  // a line inspect prints
+        const char* imported; // what import prints
+    };
+    const Case cases[] = {
+        {"extra_ball_in_winning_numbers.csv",
+         "Judged from the cells: Column 2 (Winning Numbers): its last number is taken as an extra ball, a set "
+         "of its own: line 5 draws 6 twice.\n",
+         "Imported 12 draws, 2024/1/3 to 2024/3/20.\n"},
+        {"unknown_names_by_cells.csv",
+         "Judged from the cells: Column 1 (Datum): the name is not known; its cells hold dates, so it is taken "
+         "as the draw dates.\n",
+         "Imported 6 draws, 2024/1/3 to 2024/2/7.\n"},
+    };
+    for (const Case& c : cases) {
+        const KarvoRun inspected = runKarvo({"csv", "inspect", csv(c.file)});
+        EXPECT_EQ(inspected.exitCode, 0) << inspected.err;
+        EXPECT_TRUE(contains(inspected.out, c.printed)) << inspected.out;
+        TempFolder folder;
+        const KarvoRun imported = runKarvo({"csv", "import", csv(c.file), folder.file("GAME.KRV")});
+        EXPECT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_EQ(imported.out, c.imported);
+    }
+}
+
+TEST(KarvoCsvAsFound, ALikelyTypoIsRefusedUntilTheRangeIsGiven)
+{
+    TempFolder folder;
+    const std::string game = folder.file("LOTTO.KRV");
+    const char* typo = "Line 9, column 7 (Ball 6): 77 is far above every other number of set 1 (none above 49): "
+                       "likely a typo.\n";
+    const KarvoRun inspected = runKarvo({"csv", "inspect", csv("lone_typo_77.csv")});
+    EXPECT_TRUE(contains(inspected.out, std::string("Likely typo: ") + typo)) << inspected.out;
+
+    const KarvoRun refused = runKarvo({"csv", "import", csv("lone_typo_77.csv"), game});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(contains(refused.err, typo)) << refused.err;
+    EXPECT_TRUE(contains(refused.err, "--range LOW-HIGH")) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(game));
+
+    // The range refuses the line like any other bad line: named, then skipped on request.
+    const KarvoRun named = runKarvo({"csv", "import", csv("lone_typo_77.csv"), game, "--range", "1-49"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(contains(named.err, "Line 9, column 7 (Ball 6): 77 is outside the given range, 1 to 49."))
+        << named.err;
+    EXPECT_FALSE(std::filesystem::exists(game));
+    const KarvoRun skipped =
+        runKarvo({"csv", "import", csv("lone_typo_77.csv"), game, "--range", "1-49", "--skip-bad"});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(skipped.out, "Imported 11 draws, 2024/1/3 to 2024/3/20.\n");
+    auto loaded = game::loadGameFile(game);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.value().header().sets[0].highNumber, 49);
+
+    // A range that includes it widens the game on purpose.
+    const std::string wide = folder.file("WIDE.KRV");
+    EXPECT_EQ(runKarvo({"csv", "import", csv("lone_typo_77.csv"), wide, "--range", "1-77"}).exitCode, 0);
+
+    const KarvoRun unreadable = runKarvo({"csv", "import", csv("lone_typo_77.csv"), game, "--range", "49"});
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_TRUE(contains(unreadable.err, "--range expects LOW-HIGH")) << unreadable.err;
+}

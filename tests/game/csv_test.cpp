@@ -95,7 +95,123 @@ INSTANTIATE_TEST_SUITE_P(
                    "2024/3/2  3 8 13 33 34 44, 29", "2024/3/20  2 7 26 28 29 38, 49"},
         // No header: the columns are told by their cells.
         LayoutCase{"no_header.csv", ',', false, "date:1;set1:2,3,4,5,6,7", false, 4,
-                   "2024/3/2  3 8 13 33 34 44", "2024/3/13  2 5 13 20 37 40"}));
+                   "2024/3/2  3 8 13 33 34 44", "2024/3/13  2 5 13 20 37 40"},
+        // Six numbers in "Winning Numbers", the last from another drum (line 5 draws 6 twice).
+        LayoutCase{"extra_ball_in_winning_numbers.csv", ',', false, "date:1:mdy;set1:2;set2:2.last", false, 12,
+                   "2024/1/3  4 10 21 26 42, 2", "2024/3/20  16 20 24 30 38, 3"},
+        // Names in another language: the numbers and the day-first dates are told by their cells; the
+        // stake's large numbers are not used.
+        LayoutCase{"unknown_names_by_cells.csv", ';', false, "date:1:dmy;set1:2,3,4,5,6,7", false, 6,
+                   "2024/1/3  6 16 20 34 37 45", "2024/2/7  5 6 18 31 43 45"}));
+
+// The last number of a cell of several numbers is taken as an extra ball only when the cells show it;
+// every such judgement is told to the user.
+TEST(CsvLayout, AnExtraBallLastInTheNumbersIsToldByTheCells)
+{
+    struct Case
+    {
+        std::string text;
+        const char* mapping;
+        const char* finding; // part of the one finding, or "" for none
+    };
+    // Ten weekly draws of the same shape, the numbers given per line.
+    auto lines = [](std::initializer_list<const char*> cells) {
+        std::string text = "Draw Date,Winning Numbers\n";
+        int day = 3;
+        for (const char* cell : cells)
+            text += "2024-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "," + cell + "\n",
+                day += 1;
+        return text;
+    };
+    const Case cases[] = {
+        // The last repeats another in line 3.
+        {"Draw Date,Winning Numbers\n2024-01-03,4 9 21 30 44 2\n2024-01-10,5 9 21 30 44 9\n", "date:1;set1:2;set2:2.last",
+         "line 3 draws 9 twice"},
+        // The others ascend in every line, the last falls below them in line 3.
+        {"Draw Date,Winning Numbers\n2024-01-03,4 9 21 30 44 45\n2024-01-10,5 9 21 30 44 7\n",
+         "date:1;set1:2;set2:2.last", "in line 3 it breaks the ascending order"},
+        // In draw order, the last stays within 1 ... 12 while the others reach 49.
+        {lines({"40 3 22 49 17 5", "8 31 45 12 27 11", "33 2 19 46 8 1", "21 48 6 37 14 12",
+                "9 29 41 3 44 7", "47 15 26 10 35 2", "5 38 20 43 11 9", "30 1 49 24 16 4",
+                "13 42 7 36 28 10", "25 19 44 2 39 6"}),
+         "date:1;set1:2;set2:2.last", "it stays within 12 while the others reach 49"},
+        // Sorted main numbers with nothing after them: one set.
+        {"Draw Date,Winning Numbers\n2024-01-03,4 9 21 30 44 45\n2024-01-10,5 9 21 30 44 47\n",
+         "date:1;set1:2", ""},
+        // Digits of a pick game repeat among themselves: no drum of balls, no extra ball.
+        {"Draw Date,Winning Numbers\n2024-01-03,4 4 1\n2024-01-10,5 2 5\n", "date:1;set1:2", ""},
+    };
+    for (const Case& c : cases) {
+        auto file = understandCsv(bytes(c.text));
+        ASSERT_TRUE(file.ok()) << c.text;
+        EXPECT_EQ(formatMapping(file.value().layout.mapping), c.mapping) << c.text;
+        const auto& findings = file.value().layout.findings;
+        if (*c.finding == 0) {
+            EXPECT_TRUE(findings.empty()) << c.text;
+        } else {
+            ASSERT_EQ(findings.size(), 1u) << c.text;
+            EXPECT_NE(findings.front().find(c.finding), std::string::npos) << findings.front();
+            EXPECT_NE(findings.front().find("Column 2 (Winning Numbers): its last number is taken as an extra ball"),
+                      std::string::npos)
+                << findings.front();
+        }
+    }
+}
+
+// Unknown names: small whole numbers in every line are drawn numbers, but not a column that counts the
+// lines or one with a cell missing.
+TEST(CsvLayout, ColumnsOfUnknownNamesAreJudgedByTheirCells)
+{
+    const CsvFile german = understood("unknown_names_by_cells.csv");
+    ASSERT_EQ(german.layout.findings.size(), 2u);
+    EXPECT_NE(german.layout.findings[0].find("Columns 2 (Zahl 1), 3 (Zahl 2)"), std::string::npos)
+        << german.layout.findings[0];
+    EXPECT_EQ(german.layout.findings[1],
+              "Column 1 (Datum): the name is not known; its cells hold dates, so it is taken as the draw dates.");
+
+    auto counted = understandCsv(bytes("Datum;Ziehung;Zahl\n03.01.2024;7;12\n10.01.2024;8;30\n17.01.2024;9;4\n"));
+    ASSERT_TRUE(counted.ok());
+    EXPECT_EQ(formatMapping(counted.value().layout.mapping), "date:1:dmy;set1:3");
+    auto gap = understandCsv(bytes("Datum;Zahl;Quote\n03.01.2024;7;12\n10.01.2024;30;\n17.01.2024;4;4\n"));
+    ASSERT_TRUE(gap.ok());
+    EXPECT_EQ(formatMapping(gap.value().layout.mapping), "date:1:dmy;set1:2");
+}
+
+// A lone number far above every other draw is named with its line; a high number the others come near is
+// not, nor is one in too few draws to show a range.
+TEST(CsvImportPlan, NamesALoneNumberFarOutsideTheOthersAsALikelyTypo)
+{
+    const CsvFile file = understood("lone_typo_77.csv");
+    const CsvImportPlan plan = planCsvImport(file, file.layout.mapping, kToday);
+    EXPECT_EQ(problemTexts(plan.likelyTypos),
+              std::vector<std::string>{"Line 9, column 7 (Ball 6): 77 is far above every other number of set 1 "
+                                       "(none above 49): likely a typo."});
+    EXPECT_EQ(plan.reading.problems.size(), 0u);
+
+    // The range given by the user refuses the line instead, and nothing is asked.
+    const CsvImportPlan ranged = planCsvImport(file, file.layout.mapping, kToday, std::pair{1, 49});
+    EXPECT_TRUE(ranged.likelyTypos.empty());
+    EXPECT_EQ(ranged.reading.refusedLines(), std::vector<unsigned>{9});
+    ASSERT_TRUE(ranged.game);
+    EXPECT_EQ(ranged.game->drawCount(), 11u);
+    EXPECT_EQ(ranged.game->header().sets[0].highNumber, 49);
+
+    // Real bonus draws reach 49 over fifteen lines whose others stop at 36: not far enough.
+    const CsvFile bonus = understood("update_base.csv");
+    EXPECT_TRUE(planCsvImport(bonus, bonus.layout.mapping, kToday).likelyTypos.empty());
+    // Three draws show no range.
+    auto few = understandCsv(bytes("Date,Ball\n2024-01-03,3\n2024-01-10,5\n2024-01-17,90\n"));
+    ASSERT_TRUE(few.ok());
+    EXPECT_TRUE(planCsvImport(few.value(), few.value().layout.mapping, kToday).likelyTypos.empty());
+}
+
+TEST(CsvNumberRange, ReadsLowDashHigh)
+{
+    EXPECT_EQ(parseNumberRange("1-49"), (std::pair{1, 49}));
+    EXPECT_EQ(parseNumberRange("0-9"), (std::pair{0, 9}));
+    for (const char* bad : {"", "49", "49-1", "1-100", "a-9", "1-", "-9", "1-4-9", " 1-49"})
+        EXPECT_FALSE(parseNumberRange(bad)) << bad;
+}
 
 TEST(CsvLayout, RepeatedHeadersAndBlankLinesAreSteppedOver)
 {

@@ -161,3 +161,41 @@ TEST(WheelSearch, AllThreadsStopOnceOneReachesTheStopSize)
         EXPECT_EQ(searched.value().moves == 0, searched.value().greedySize <= c.stopAt);
     }
 }
+
+TEST(WheelBounds, TheSearchStopsAtTheLargerOfTheBoundAndTheBestKnownSize)
+{
+    struct Case
+    {
+        WheelSizes sizes;
+        std::size_t stop;
+    };
+    const Case cases[] = {
+        {{36, 41}, 41},                      // C(12,6,4): best known above the bound
+        {{77, 77}, 77},                      // a Steiner system meets its bound
+        {{9, std::nullopt}, 9},              // nothing known: the bound
+        {{std::nullopt, std::nullopt}, 0},   // neither: no stop size
+        {wheelSizes({16, 4, 4}, 6), 152},    // the table's entry wins over the bound 144
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wheelStopSize(c.sizes), c.stop);
+}
+
+TEST(WheelSearch, ASizeHeldLongEnoughEndsTheSearch)
+{
+    // No stop size and a long time limit: only the held size can end it soon.
+    WheelSearchOptions options;
+    options.seconds = 600;
+    options.threads = 2;
+    options.stopWhenHeld = 0.2;
+    WheelSearchControl control;
+    const auto began = std::chrono::steady_clock::now();
+    const auto searched = searchWheel({14, 4, 4}, 6, options, &control);
+    const auto took = std::chrono::steady_clock::now() - began;
+    ASSERT_TRUE(searched.ok());
+    EXPECT_LT(took, std::chrono::seconds(300));
+    EXPECT_FALSE(searched.value().cancelled);
+    EXPECT_TRUE(proveWheel(searched.value().tickets, {14, 4, 4}).value().holds());
+    EXPECT_EQ(control.bestSize.load(), searched.value().tickets.size());
+    // The last improvement came before the end, and the end at least the held time after it.
+    EXPECT_LE(std::chrono::milliseconds(control.improvedAtMs.load()) + std::chrono::milliseconds(200), took);
+}

@@ -147,3 +147,23 @@ TEST_F(WheelCommands, AGameOfADamagedCageNumberIsCalledDamaged)
     EXPECT_EQ(run.err,
               "Wheel: The game file is damaged: a set names cage 255, but a game has at most 6 cages.\n");
 }
+
+TEST_F(WheelCommands, StopsAtTheBestKnownSizeOrWhenTheSizeHolds)
+{
+    // C(12,6,4) is known at 41 tickets, above its bound 36: the search ends there, not after ten minutes.
+    const KarvoRun known = runKarvo({"wheel", m_gamePath, "--numbers", "1-12", "--k", "6", "--t", "4",
+                                     "--seconds", "600", "--threads", "2", "-o", m_ticketPath});
+    ASSERT_EQ(known.exitCode, 0) << known.err;
+    EXPECT_LE(std::stoul(known.out), 41u) << known.out;
+    EXPECT_NE(known.out.find("Best known: 41"), std::string::npos) << known.out;
+    // No size known for 13 numbers: --held ends it once no smaller wheel turned up for a second.
+    const KarvoRun held = runKarvo({"wheel", m_gamePath, "--numbers", "1-13", "--k", "6", "--t", "4",
+                                    "--seconds", "600", "--held", "1", "--threads", "2", "-o",
+                                    m_folder.file("HELD.PLA")});
+    ASSERT_EQ(held.exitCode, 0) << held.err;
+    EXPECT_NE(held.out.find("guarantee verified"), std::string::npos) << held.out;
+    EXPECT_EQ(runKarvo({"wheel", m_gamePath, "--numbers", "1-13", "--k", "6", "--t", "4", "--held", "-1", "-o",
+                        m_folder.file("BAD.PLA")})
+                  .exitCode,
+              2);
+}

@@ -209,3 +209,11 @@ TEST(WheelPlacementQuestion, SaysWhatTheSetWillHoldEitherWay)
               "Select [No] to replace them with the wheel: the set will then hold 1 ticket.\n\n"
               "Select [Cancel] to leave the set as it is.");
 }
+
+TEST(WheelTask, TheProgressSaysWhenTheSizeHasHeldLong)
+{
+    EXPECT_EQ(heldNote(0), "");
+    EXPECT_EQ(heldNote(kLongHeldMs - 1), "");
+    EXPECT_EQ(heldNote(kLongHeldMs), "No smaller wheel for 3 s: Cancel keeps this one.");
+    EXPECT_EQ(heldNote(65'900), "No smaller wheel for 65 s: Cancel keeps this one.");
+}
