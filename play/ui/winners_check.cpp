@@ -2,6 +2,9 @@
 
 #include "play/block_views.h"
 #include "play/winners.h"
+#include "platform/freed_memory.h"
+
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -61,7 +64,12 @@ void WinnersCheck::cancel()
 
 void WinnersCheck::done()
 {
-    const std::shared_ptr<Work> work = std::move(m_work);
+    std::shared_ptr<Work> work = std::move(m_work);
+    // The check's copies and buffers are freed now, most of them on the worker threads' arenas.
+    const auto trimmed = qScopeGuard([&work] {
+        work.reset();
+        platform::returnFreedMemory();
+    });
     // Stopped after its last comparison but before this was told: its wins no longer answer anything.
     m_money = std::move(work->money);
     m_payer = work->payer;
