@@ -42,6 +42,7 @@ enum Control : int
     kOkControl = 1907,
     kCancelControl = 1908,
     kHelpControl = 1909,
+    kTypoControl = 1910,
 };
 
 constexpr std::size_t kShownRows = 5;
@@ -156,7 +157,11 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
                      .arg(layout.dateOrderLine);
     else if (layout.dateOrderAsked)
         facts << QStringLiteral("dates that can be read month first or day first");
-    m_layoutText->setText(facts.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    QString layoutText = facts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    // What was judged from the cells rather than the names, for the user to check.
+    for (const std::string& finding : layout.findings)
+        layoutText += QStringLiteral("\nJudged from the cells: ") + QString::fromStdString(finding);
+    m_layoutText->setText(layoutText);
     foundLayout->addRow(m_layoutText);
 
     m_orderCombo = new QComboBox(found);
@@ -235,6 +240,11 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
     m_skipBox->setObjectName(QStringLiteral("skipBox"));
     platform::setControlId(m_skipBox, kSkipControl);
     outer->addWidget(m_skipBox);
+    // Asked, not assumed: a number far above all the others would widen the new game's range.
+    m_typoBox = new QCheckBox(QStringLiteral("&Take the likely typos as drawn (the game's range widens)"), this);
+    m_typoBox->setObjectName(QStringLiteral("typoBox"));
+    platform::setControlId(m_typoBox, kTypoControl);
+    outer->addWidget(m_typoBox);
     auto* buttons = new QDialogButtonBox(this);
     m_okButton = buttons->addButton(mode == CsvPreviewMode::import ? QStringLiteral("&Import")
                                                                    : QStringLiteral("&Update"),
@@ -253,6 +263,7 @@ CsvPreviewDialog::CsvPreviewDialog(GameDialogServices& services, const CsvFile& 
 
     connect(m_orderCombo, &QComboBox::currentIndexChanged, this, [this] { mappingEdited(); });
     connect(m_skipBox, &QCheckBox::toggled, this, [this] { showPlan(); });
+    connect(m_typoBox, &QCheckBox::toggled, this, [this] { showPlan(); });
     showMapping();
     recompute();
     // As large as its content needs, but never beyond the screen: then the page scrolls.
@@ -474,12 +485,17 @@ void CsvPreviewDialog::showPlan()
         m_problems->addItem(QString::fromStdString(problem.text));
     for (const CsvProblem& problem : reading.problems)
         m_problems->addItem(QString::fromStdString(problem.text));
+    const std::vector<CsvProblem>& typos = failure ? noProblems : m_importPlan.likelyTypos;
+    for (const CsvProblem& typo : typos)
+        m_problems->addItem(QStringLiteral("Likely typo: ") + QString::fromStdString(typo.text));
     if (m_problems->count() > 0)
         m_problems->setCurrentRow(0);
     const int problemCount = m_problems->count();
     QStringList counts;
     if (refused > 0)
         counts << QStringLiteral("%1 line%2 refused").arg(refused).arg(refused == 1 ? "" : "s");
+    if (!typos.empty())
+        counts << QStringLiteral("%1 likely typo%2").arg(typos.size()).arg(typos.size() == 1 ? "" : "s");
     if (!disagreements.empty())
         counts << QStringLiteral("%1 draw%2 in disagreement with the game")
                       .arg(disagreements.size())
@@ -489,7 +505,10 @@ void CsvPreviewDialog::showPlan()
                                                      counts.join(QStringLiteral(", ")) + QLatin1Char('.'));
     m_skipBox->setEnabled(!failure && refused > 0 && disagreements.empty());
 
-    const bool blocked = failure || !disagreements.empty() || (refused > 0 && !skipRefused());
+    m_typoBox->setVisible(m_mode == CsvPreviewMode::import);
+    m_typoBox->setEnabled(!typos.empty());
+    const bool typoWaits = !typos.empty() && !m_typoBox->isChecked();
+    const bool blocked = failure || !disagreements.empty() || (refused > 0 && !skipRefused()) || typoWaits;
     const bool something = m_mode == CsvPreviewMode::import ? m_importPlan.game.has_value() : !stored.empty();
     m_okButton->setEnabled(!blocked && something);
     m_okButton->setDefault(m_okButton->isEnabled());
@@ -514,6 +533,12 @@ void CsvPreviewDialog::showPlan()
                 .arg(refused)
                 .arg(refused == 1 ? "" : "s")
                 .arg(refused == 1 ? "is" : "are");
+    else if (typoWaits)
+        reason = QStringLiteral("Import waits: %1 number%2 far above every other (see Problems) would widen "
+                                "the game. Mend the file, or tick Take to import %3 as drawn.")
+                     .arg(typos.size())
+                     .arg(typos.size() == 1 ? "" : "s")
+                     .arg(typos.size() == 1 ? "it" : "them");
     else if (!something)
         reason = m_mode == CsvPreviewMode::import
                      ? QStringLiteral("Import is not possible: the file holds no draw this game can take.")
@@ -542,6 +567,8 @@ QString CsvPreviewDialog::hintFor(int controlId) const
         return QStringLiteral("Every line that is refused, with its line and column");
     case kSkipControl:
         return QStringLiteral("Leave the refused lines out and take the others");
+    case kTypoControl:
+        return QStringLiteral("Import the numbers named as likely typos as they stand, widening the game");
     case kOkControl:
         return m_mode == CsvPreviewMode::import ? QStringLiteral("Make a game of these draws")
                                                 : QStringLiteral("Add the new draws to the game and save it");

@@ -55,6 +55,7 @@ class CsvPreviewDialog : public QDialog, public platform::ControlHints
     QComboBox* columnCombo(int column) const { return m_columnCombos.value(column); }
     QComboBox* orderCombo() const { return m_orderCombo; }
     QCheckBox* skipBox() const { return m_skipBox; }
+    QCheckBox* typoBox() const { return m_typoBox; }
     // Beside the buttons: why the Import or Update button is greyed, or what it will do.
     QLabel* reasonText() const { return m_reason; }
     QPushButton* okButton() const { return m_okButton; }
@@ -91,6 +92,7 @@ class CsvPreviewDialog : public QDialog, public platform::ControlHints
     QLabel* m_problemsTitle = nullptr;
     QListWidget* m_problems = nullptr;
     QCheckBox* m_skipBox = nullptr;
+    QCheckBox* m_typoBox = nullptr;
     QLabel* m_reason = nullptr;
     QPushButton* m_okButton = nullptr;
 };

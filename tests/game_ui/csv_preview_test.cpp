@@ -168,6 +168,38 @@ class CsvPreviewTest : public QObject
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // Files as found: the judgements from the cells are shown; a likely typo waits for the user's answer.
+    void whatTheCellsShowedIsShownAndALikelyTypoIsAsked()
+    {
+        test::DialogFixture f;
+        const game::CsvFile extra = understood("extra_ball_in_winning_numbers.csv");
+        CsvPreviewDialog extraDialog(f.services, extra, CsvPreviewMode::import, "extra.csv", std::nullopt);
+        QVERIFY(extraDialog.layoutLabel()->text().contains(
+            "Judged from the cells: Column 2 (Winning Numbers): its last number is taken as an extra ball"));
+        QCOMPARE(mappingText(extraDialog), QString("date:1:mdy;set1:2;set2:2.last"));
+        QVERIFY(extraDialog.okButton()->isEnabled());
+
+        const game::CsvFile german = understood("unknown_names_by_cells.csv");
+        CsvPreviewDialog germanDialog(f.services, german, CsvPreviewMode::import, "de.csv", std::nullopt);
+        QVERIFY(germanDialog.layoutLabel()->text().contains("Column 1 (Datum): the name is not known"));
+        QCOMPARE(germanDialog.columnCombo(1)->currentText(), QString("numbers of set 1"));
+        QVERIFY(germanDialog.okButton()->isEnabled());
+
+        const game::CsvFile typo = understood("lone_typo_77.csv");
+        CsvPreviewDialog dialog(f.services, typo, CsvPreviewMode::import, "typo.csv", std::nullopt);
+        dialog.show();
+        QCOMPARE(problems(dialog), QStringList({"Likely typo: Line 9, column 7 (Ball 6): 77 is far above every "
+                                                "other number of set 1 (none above 49): likely a typo."}));
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QVERIFY(dialog.reasonText()->text().startsWith("Import waits: 1 number far above every other"));
+        QTest::keyClick(&dialog, Qt::Key_Return); // Enter does not take the typo
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.typoBox()->isEnabled());
+        QTest::keyClick(dialog.typoBox(), Qt::Key_Space);
+        QVERIFY(dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.importPlan().game->header().sets[0].highNumber, 77);
+    }
+
     void whyTheButtonIsGreyAndTheSkipChoiceStayInViewOnASmallScreen()
     {
         test::DialogFixture f;
