@@ -1,8 +1,9 @@
 #include "winners_list_window.h"
 
 #include "game/file_names.h"
-#include "game/ui/file_services.h"
 #include "game/ui/file_context.h"
+#include "game/ui/file_services.h"
+#include "game/ui/list_printing.h"
 #include "game_prizes.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
@@ -57,9 +58,9 @@ WinnersListWindow::WinnersListWindow(PlayServices& app, QWidget* parent)
     layout->addWidget(m_title);
     m_table = new QTableWidget(0, 6, this);
     m_table->setObjectName(QStringLiteral("winnersTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Ticket"), QStringLiteral("Draw"), QStringLiteral("Date"),
-                                        QStringLiteral("Tier"), QStringLiteral("Prize"),
-                                        QStringLiteral("Numbers (* matched)")});
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Ticket"), QStringLiteral("Draw"),
+                                        QStringLiteral("Date"), QStringLiteral("Tier"),
+                                        QStringLiteral("Prize"), QStringLiteral("Numbers (* matched)")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
@@ -77,8 +78,8 @@ WinnersListWindow::WinnersListWindow(PlayServices& app, QWidget* parent)
     auto* sortLabel = new QLabel(QStringLiteral("&Sort by:"), this);
     m_sort = new QComboBox(this);
     m_sort->setObjectName(QStringLiteral("sortChoice"));
-    m_sort->addItems({QStringLiteral("Ticket"), QStringLiteral("Draw"), QStringLiteral("Date"), QStringLiteral("Tier"),
-                      QStringLiteral("Prize"), QStringLiteral("Numbers")});
+    m_sort->addItems({QStringLiteral("Ticket"), QStringLiteral("Draw"), QStringLiteral("Date"),
+                      QStringLiteral("Tier"), QStringLiteral("Prize"), QStringLiteral("Numbers")});
     sortLabel->setBuddy(m_sort);
     m_export = new QPushButton(QStringLiteral("&Export…"), this);
     m_export->setObjectName(QStringLiteral("exportButton"));
@@ -98,14 +99,30 @@ WinnersListWindow::WinnersListWindow(PlayServices& app, QWidget* parent)
 
     connect(m_sort, &QComboBox::activated, this, [this](int index) { sortBy(static_cast<Column>(index)); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportText(); });
+    // The list as its export writes it, on paper.
+    m_printing = std::make_unique<game::ListPrinting>(
+        app.printing, app.fileServices,
+        [this]() -> std::optional<platform::PrintJob> {
+            if (m_rows.empty())
+                return std::nullopt;
+            return platform::PrintJob{
+                {"Winners List", game::printedGameName(m_app.files), {}, textLines(text())}, {}};
+        },
+        [&app] {
+            return game::pdfPathBeside(QString::fromStdString(app.tickets.path()),
+                                       QStringLiteral("winners list"));
+        });
+    game::addPrintActions(this, m_table, *m_printing);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { m_app.help.showPanel(kHelpPanel, this); });
     resize(760, 420);
 }
 
-void WinnersListWindow::setList(const QString& heading, std::vector<WinnersListRow> rows, const MoneyTotals& totals,
-                                bool priced)
+WinnersListWindow::~WinnersListWindow() = default;
+
+void WinnersListWindow::setList(const QString& heading, std::vector<WinnersListRow> rows,
+                                const MoneyTotals& totals, bool priced)
 {
     m_heading = heading;
     m_rows = std::move(rows);
@@ -118,7 +135,8 @@ void WinnersListWindow::setList(const QString& heading, std::vector<WinnersListR
         const WinnersListRow& row = m_rows[static_cast<std::size_t>(r)];
         m_table->setItem(r, TicketColumn, new NumberItem(QString::number(row.ticket), row.ticket));
         m_table->setItem(r, DrawColumn, new NumberItem(QString::number(row.draw), row.draw));
-        m_table->setItem(r, DateColumn, new NumberItem(QString::fromStdString(row.date), dateValue(row.date)));
+        m_table->setItem(r, DateColumn,
+                         new NumberItem(QString::fromStdString(row.date), dateValue(row.date)));
         m_table->setItem(r, TierColumn, new QTableWidgetItem(QString::fromStdString(row.tier)));
         m_table->setItem(r, PrizeColumn, new NumberItem(QString::fromStdString(row.prizeText), row.prize));
         m_table->setItem(r, NumbersColumn, new QTableWidgetItem(QString::fromStdString(row.numbers)));
@@ -145,8 +163,10 @@ std::string WinnersListWindow::text() const
     // In the order shown.
     std::vector<WinnersListRow> shown;
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        const auto ticket = static_cast<std::uint32_t>(m_table->item(r, TicketColumn)->data(Qt::UserRole).toDouble());
-        const auto draw = static_cast<std::uint32_t>(m_table->item(r, DrawColumn)->data(Qt::UserRole).toDouble());
+        const auto ticket =
+            static_cast<std::uint32_t>(m_table->item(r, TicketColumn)->data(Qt::UserRole).toDouble());
+        const auto draw =
+            static_cast<std::uint32_t>(m_table->item(r, DrawColumn)->data(Qt::UserRole).toDouble());
         for (const WinnersListRow& row : m_rows)
             if (row.ticket == ticket && row.draw == draw) {
                 shown.push_back(row);
@@ -158,8 +178,8 @@ std::string WinnersListWindow::text() const
 
 bool WinnersListWindow::exportText()
 {
-    QString path = QFile::decodeName(
-        QByteArray::fromStdString(game::withExtension(m_app.tickets.exists() ? m_app.tickets.path() : "WINNERS", "TXT")));
+    QString path = QFile::decodeName(QByteArray::fromStdString(
+        game::withExtension(m_app.tickets.exists() ? m_app.tickets.path() : "WINNERS", "TXT")));
     game::SaveRequest request;
     request.owner = this;
     request.title = QStringLiteral("Export");
@@ -170,8 +190,8 @@ bool WinnersListWindow::exportText()
 }
 
 WinnersListWindow* showWinnersList(PlayServices& app, QPointer<WinnersListWindow>& slot, QWidget* owner,
-                                   const QString& heading, std::vector<WinnersListRow> rows, const MoneyTotals& totals,
-                                   bool priced)
+                                   const QString& heading, std::vector<WinnersListRow> rows,
+                                   const MoneyTotals& totals, bool priced)
 {
     if (!slot)
         slot = new WinnersListWindow(app, owner);
@@ -186,7 +206,8 @@ WinnersListWindow* showWinnersList(PlayServices& app, QPointer<WinnersListWindow
 void checkLatestDraw(PlayServices& app, QPointer<WinnersListWindow>& slot, QWidget* owner)
 {
     if (!app.tickets.exists() || app.tickets.block().ticketCount() == 0) {
-        app.messages.warning(owner, QStringLiteral("No Tickets to Check"), QStringLiteral("The ticket file is empty."));
+        app.messages.warning(owner, QStringLiteral("No Tickets to Check"),
+                             QStringLiteral("The ticket file is empty."));
         return;
     }
     if (!app.files.game || app.files.game->drawCount() == 0) {

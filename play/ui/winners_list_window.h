@@ -5,12 +5,17 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace karvo::game {
+class ListPrinting;
+}
 
 namespace karvo::play::ui {
 
@@ -37,9 +42,11 @@ class WinnersListWindow : public QDialog
     };
 
     WinnersListWindow(PlayServices& app, QWidget* parent);
+    ~WinnersListWindow() override;
 
     // Shows the rows (in the order given) under the heading, and the totals when the game has prizes.
-    void setList(const QString& heading, std::vector<WinnersListRow> rows, const MoneyTotals& totals, bool priced);
+    void setList(const QString& heading, std::vector<WinnersListRow> rows, const MoneyTotals& totals,
+                 bool priced);
     // Sorts by a column; prizes and numbers sort by value, the highest prize first.
     void sortBy(Column column);
     // Writes the list as text through the save dialog; true when written.
@@ -59,6 +66,7 @@ class WinnersListWindow : public QDialog
     std::vector<WinnersListRow> m_rows;
     MoneyTotals m_totalsValue;
     bool m_priced = false;
+    std::unique_ptr<game::ListPrinting> m_printing;
     QLabel* m_title = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_totals = nullptr;
@@ -70,8 +78,8 @@ class WinnersListWindow : public QDialog
 // Shows the rows in the list window kept in `slot` (made the first time, owned by `owner`), raised with the
 // focus on its table.
 WinnersListWindow* showWinnersList(PlayServices& app, QPointer<WinnersListWindow>& slot, QWidget* owner,
-                                   const QString& heading, std::vector<WinnersListRow> rows, const MoneyTotals& totals,
-                                   bool priced);
+                                   const QString& heading, std::vector<WinnersListRow> rows,
+                                   const MoneyTotals& totals, bool priced);
 
 // Check the Latest Draw: the open tickets against the game's newest draw, what each ticket won in the list.
 // Says so in a box instead when there are no tickets or no draws.

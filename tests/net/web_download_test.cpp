@@ -19,10 +19,12 @@ namespace {
 
 const QByteArray kCsv = "Draw Date,Ball 1,Ball 2\n01/02/2024,3,9\n01/03/2024,4,17\n";
 
+// A small size limit; silence is allowed for long, so that a loaded machine's slow answer is not taken for
+// it.
 platform::DownloadLimits quickLimits()
 {
     platform::DownloadLimits limits;
-    limits.silenceMs = 300;
+    limits.silenceMs = 20000;
     limits.maxBytes = 4096;
     return limits;
 }
@@ -93,7 +95,10 @@ class WebDownloadTest : public QObject
                                              : "OK",
                              body,
                              {}});
-        const auto got = platform::downloadAndWait(server.url(path), quickLimits());
+        platform::DownloadLimits limits = quickLimits();
+        if (kind == int(Answer::Kind::silent))
+            limits.silenceMs = 300;
+        const auto got = platform::downloadAndWait(server.url(path), limits);
         QVERIFY(!got.ok());
         QCOMPARE(got.failure().title, std::string(platform::kDownloadTitle));
         QVERIFY2(failureText(got).contains(named), qPrintable(failureText(got)));

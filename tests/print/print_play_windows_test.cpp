@@ -11,6 +11,7 @@
 #include "play/ui/play_box_ids.h"
 #include "play/ui/winners_box.h"
 #include "play/ui/winners_circle.h"
+#include "play/ui/winners_list_window.h"
 #include "testing/simulated_draws.h"
 #include "tests/play_ui/play_fixture.h"
 
@@ -107,6 +108,21 @@ class PrintPlayWindowsTest : public QObject
         const play::WinnersReport report{"LOTTO.KRV", f.path("WEEK.PLA").toStdString(), 1, 30, 3,
                                          5,           play::SortOrder::byTicket};
         QCOMPARE(list.lines, textLines(play::winnersText(report, box->wins())));
+
+        // The list of every win, with its totals, prints as its export writes it.
+        box->listButton()->click();
+        play::ui::WinnersListWindow* wins = box->listWindow();
+        QVERIFY(wins != nullptr);
+        QTRY_VERIFY(wins->isVisible());
+        QAction* printWins = nullptr;
+        for (QAction* action : wins->actions())
+            if (action->text() == QStringLiteral("&Print…"))
+                printWins = action;
+        QVERIFY(printWins != nullptr);
+        printWins->trigger();
+        QCOMPARE(f.printing.printed.size(), std::size_t{2});
+        QCOMPARE(f.printing.printed.back().list.title, std::string("Winners List"));
+        QCOMPARE(f.printing.printed.back().list.lines, textLines(wins->text()));
     }
 
     void theBacktestPrintsItsReportThenItsChart()
