@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <limits>
 #include <map>
 #include <string>
@@ -102,6 +103,41 @@ void BM_CheckResultsLotto(benchmark::State& state)
     setPairCounters(state, ticketCount, wins);
 }
 
+// The process's resident size after 20 checks of 20,000 tickets at minimum 4, as a window makes them one after
+// another keeping only the last list; the argument 1 hands freed memory back after each check, as the window does.
+double residentMiB()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+void BM_TwentyChecksResident(benchmark::State& state)
+{
+    const TicketBlock tickets = makeTickets(kLotto, 20000);
+    const GameView game = GameView::of(gameOf(kLotto));
+    const double before = residentMiB();
+    double after = 0;
+    for (auto _ : state) {
+        std::vector<WinnerRecord> shown;
+        for (int check = 0; check < 20; ++check) {
+            auto found = checkResults(TicketsView::of(tickets), game, {4, 1, kDraws, kMainNumbers});
+            if (found)
+                shown = std::move(found.value());
+            if (state.range(0) == 1)
+                malloc_trim(0);
+        }
+        after = residentMiB();
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.counters["resident_before_mib"] = before;
+    state.counters["resident_after_mib"] = after;
+}
+
 void BM_CheckLotto(benchmark::State& state)
 {
     checkProduction(state, kLotto);
@@ -119,6 +155,7 @@ void BM_ReferenceFivePlusOne(benchmark::State& state)
     checkReference(state, kFivePlusOne);
 }
 
+BENCHMARK(BM_TwentyChecksResident)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckResultsLotto)
     ->ArgsProduct({{1400, 20000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)

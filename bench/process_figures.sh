@@ -79,6 +79,8 @@ row "karvo check 1,400 x 65,535 min 2 (14 M wins), all cores (wall)" "<= 100" co
 row "karvo check 1,400 x 65,535 min 2, one core (CPU)" "" command_bench 'BM_KarvoCheck1400Min2/' cpu_ms 1
 row "karvo check 1,400 x 65,535 min 2, peak MiB" "< 128" command_bench 'BM_KarvoCheck1400Min2/' peak_mib 0
 row "karvo check 20,000 x 65,535 min 5, all cores (wall)" "" command_bench 'BM_KarvoCheck20000/' real_time 0
+row "20 checks of 20,000 at min 4: resident MiB after" "< 150" play_bench 'BM_TwentyChecksResident/0/' resident_after_mib 0
+row "20 checks of 20,000 at min 4, trimmed: resident MiB" "< 150" play_bench 'BM_TwentyChecksResident/1/' resident_after_mib 0
 row "checkResults 20,000 x 65,535, all cores (wall)" "<= 60" play_bench 'BM_CheckResultsLotto/20000/0/' real_time 0
 row "checkResults 20,000 x 65,535, one thread (CPU)" "<= 200" play_bench 'BM_CheckResultsLotto/20000/1/' cpu_time 1
 row "checkResults 1,400 x 65,535, one thread (CPU)" "" play_bench 'BM_CheckResultsLotto/1400/1/' cpu_time 1
