@@ -1,33 +1,16 @@
 // karvo tickets and karvo check, run as a program on temporary files.
 
-#include "cli/karvo_runner.h"
-#include "play_games.h"
+#include "play_cli_files.h"
 
 #include <gtest/gtest.h>
 
 using namespace karvo;
 using namespace karvo::test;
-using namespace karvo::test;
 
 namespace {
 
-class PlayCommands : public ::testing::Test
+class PlayCommands : public PlayCommandFiles
 {
-  protected:
-    void SetUp() override
-    {
-        GameBlock game = makeGame("GAME.KRV", {SetRecord{1, 6, 1, 49, 6, 6}}, 3);
-        setDraw(game, 0, {1, 2, 3, 4, 5, 6});
-        setDraw(game, 1, {1, 2, 3, 10, 11, 12});
-        setDraw(game, 2, {7, 8, 9, 10, 11, 12});
-        writeFile(m_gamePath, std::string(game.image().begin(), game.image().end()));
-        writeFile(m_textPath, "1 2 3 4 5 6\r\n10 11 12 40 41 42\r\n1 2 3 10 11 12\r\n");
-    }
-
-    TempFolder m_folder;
-    const std::string m_gamePath = m_folder.file("GAME.KRV");
-    const std::string m_textPath = m_folder.file("MINE.PAS");
-    const std::string m_ticketPath = m_folder.file("MINE.PLA");
 };
 
 const std::string kList = "  1)  1  2  3  4  5  6\n  2) 10 11 12 40 41 42\n  3)  1  2  3 10 11 12\n";

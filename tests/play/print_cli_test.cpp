@@ -1,9 +1,8 @@
 // karvo's "--pdf FILE": the ticket list, the statistics list and the winners as PDFs, read back with
 // pdftotext. Each PDF holds the lines that the command prints as text, in order.
 
-#include "cli/karvo_runner.h"
 #include "cli/pdf_text.h"
-#include "play_games.h"
+#include "play_cli_files.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -13,17 +12,12 @@ using namespace karvo::test;
 
 namespace {
 
-class PrintCommands : public ::testing::Test
+class PrintCommands : public PlayCommandFiles
 {
   protected:
     void SetUp() override
     {
-        GameBlock game = makeGame("GAME.KRV", {SetRecord{1, 6, 1, 49, 6, 6}}, 3);
-        setDraw(game, 0, {1, 2, 3, 4, 5, 6});
-        setDraw(game, 1, {1, 2, 3, 10, 11, 12});
-        setDraw(game, 2, {7, 8, 9, 10, 11, 12});
-        writeFile(m_gamePath, std::string(game.image().begin(), game.image().end()));
-        writeFile(m_textPath, "1 2 3 4 5 6\r\n10 11 12 40 41 42\r\n1 2 3 10 11 12\r\n");
+        PlayCommandFiles::SetUp();
         ASSERT_EQ(runKarvo({"tickets", "import", m_textPath, m_gamePath, m_ticketPath}).exitCode, 0);
     }
 
@@ -37,10 +31,6 @@ class PrintCommands : public ::testing::Test
         return body;
     }
 
-    TempFolder m_folder;
-    const std::string m_gamePath = m_folder.file("GAME.KRV");
-    const std::string m_textPath = m_folder.file("MINE.PAS");
-    const std::string m_ticketPath = m_folder.file("MINE.PLA");
     const std::string m_pdfPath = m_folder.file("out.pdf");
 };
 
