@@ -55,11 +55,11 @@ struct StrategySpec
 // "hot:6:50", "cold:6:50", "due:6", "bucket:6[:1-20,25]", "file:PATH", "wheel:12:6:3:50" (v, k, t, W).
 // The ticket count comes from elsewhere (the command's --tickets).
 Result<StrategySpec> parseStrategy(const std::string& text);
-// The spec in the same words.
+// The strategy's text form, as parseStrategy reads it.
 std::string strategyText(const StrategySpec& spec);
 
-// Makes the strategy the spec asks for, checked against the game's rules (a ticket file already opened for
-// `file`). Its constructor never sees a draw.
+// Makes the strategy the request describes, checked against the game's rules (a ticket file already opened
+// for `file`). Its constructor never sees a draw.
 Result<std::unique_ptr<Strategy>> makeStrategy(const StrategySpec& spec, const game::GameHeader& game,
                                                const TicketBlock* ticketFile = nullptr);
 
