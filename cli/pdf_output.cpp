@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 
 namespace karvo::cli {
 namespace {
@@ -39,19 +40,15 @@ Result<int> writePdf(const std::string& path, const PrintedList& list)
 int writePdfOutput(Console& console, const std::string& path, PrintedList list)
 {
     const QtNotesDropped quiet;
-    Result<int> pages = Failure{};
-    if (QGuiApplication::instance() != nullptr) {
-        platform::addPrintDate(list);
-        pages = writePdf(path, list);
-    } else {
-        // The fonts and the painting need a GUI application; the offscreen platform needs no display.
-        int argc = 3;
-        char name[] = "karvo", option[] = "-platform", platform[] = "offscreen";
-        char* argv[] = {name, option, platform, nullptr};
-        const QGuiApplication application(argc, argv);
-        platform::addPrintDate(list);
-        pages = writePdf(path, list);
-    }
+    // The fonts and the painting need a GUI application; the offscreen platform needs no display.
+    int argc = 3;
+    char name[] = "karvo", option[] = "-platform", platform[] = "offscreen";
+    char* argv[] = {name, option, platform, nullptr};
+    std::optional<QGuiApplication> application;
+    if (QGuiApplication::instance() == nullptr)
+        application.emplace(argc, argv);
+    platform::addPrintDate(list);
+    const Result<int> pages = writePdf(path, list);
     if (!pages)
         return reportFailure(console, pages.failure());
     console.out << pages.value() << (pages.value() == 1 ? " page" : " pages") << " written to " << path

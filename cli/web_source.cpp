@@ -3,6 +3,7 @@
 #include "platform/web_download.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace karvo::cli {
 namespace {
@@ -19,15 +20,14 @@ Result<std::vector<std::uint8_t>> asBytes(const Result<QByteArray>& downloaded)
 
 Result<std::vector<std::uint8_t>> downloadForCommand(const std::string& address)
 {
-    const QString url = QString::fromStdString(address);
-    if (QCoreApplication::instance() != nullptr)
-        return asBytes(platform::downloadAndWait(url));
     // The network needs an event loop, and the loop an application; a core one needs no display.
     int argc = 1;
     char name[] = "karvo";
     char* argv[] = {name, nullptr};
-    const QCoreApplication application(argc, argv);
-    return asBytes(platform::downloadAndWait(url));
+    std::optional<QCoreApplication> application;
+    if (QCoreApplication::instance() == nullptr)
+        application.emplace(argc, argv);
+    return asBytes(platform::downloadAndWait(QString::fromStdString(address)));
 }
 
 } // namespace karvo::cli

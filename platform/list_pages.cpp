@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -39,14 +40,33 @@ QFont frameFont(bool bold)
     return font;
 }
 
+// The list's texts, converted once for measuring and breaking.
+struct ListTexts
+{
+    QStringList heading;
+    QStringList lines;
+};
+
+ListTexts textsOf(const PrintedList& list)
+{
+    ListTexts texts;
+    texts.heading.reserve(static_cast<qsizetype>(list.heading.size()));
+    for (const std::string& line : list.heading)
+        texts.heading.push_back(QString::fromStdString(line));
+    texts.lines.reserve(static_cast<qsizetype>(list.lines.size()));
+    for (const std::string& line : list.lines)
+        texts.lines.push_back(QString::fromStdString(line));
+    return texts;
+}
+
 // The printed lines of the list: the heading, a blank line after it, then the list's lines, each broken
 // into pieces of at most `columns` characters.
-std::vector<QString> printedLines(const PrintedList& list, int columns)
+std::vector<QString> printedLines(const ListTexts& texts, int columns)
 {
     std::vector<QString> printed;
-    printed.reserve(list.heading.size() + list.lines.size() + 1);
-    const auto add = [&](const std::string& line) {
-        QString rest = QString::fromStdString(line);
+    printed.reserve(static_cast<std::size_t>(texts.heading.size() + texts.lines.size() + 1));
+    const auto add = [&](const QString& line) {
+        QString rest = line;
         bool first = true;
         do {
             const int room = first ? columns : columns - kContinuationIndent;
@@ -56,21 +76,21 @@ std::vector<QString> printedLines(const PrintedList& list, int columns)
             first = false;
         } while (!rest.isEmpty());
     };
-    for (const std::string& line : list.heading)
+    for (const QString& line : texts.heading)
         add(line);
-    if (!list.heading.empty())
+    if (!texts.heading.isEmpty())
         printed.emplace_back();
-    for (const std::string& line : list.lines)
+    for (const QString& line : texts.lines)
         add(line);
     return printed;
 }
 
-std::size_t widestLine(const PrintedList& list)
+qsizetype widestLine(const ListTexts& texts)
 {
-    std::size_t widest = 1;
-    for (const auto* lines : {&list.heading, &list.lines})
-        for (const std::string& line : *lines)
-            widest = std::max(widest, static_cast<std::size_t>(QString::fromStdString(line).size()));
+    qsizetype widest = 1;
+    for (const QStringList* lines : {&texts.heading, &texts.lines})
+        for (const QString& line : *lines)
+            widest = std::max(widest, line.size());
     return widest;
 }
 
@@ -128,7 +148,8 @@ int paintList(QPagedPaintDevice& device, const PrintedList& list, const ChartPai
     const PageFrame frame = frameOf(page, QFontMetricsF(frameFont(false), &device));
 
     // The largest size (in tenths of a point) at which the widest line fits, or the smallest size.
-    const std::size_t widest = widestLine(list);
+    const ListTexts texts = textsOf(list);
+    const qsizetype widest = widestLine(texts);
     QFont body = fixedFont(kLargestPoints);
     qreal advance = QFontMetricsF(body, &device).horizontalAdvance(QLatin1Char('0'));
     const qreal fitting = kLargestPoints * frame.body.width() / (advance * static_cast<qreal>(widest));
@@ -138,7 +159,7 @@ int paintList(QPagedPaintDevice& device, const PrintedList& list, const ChartPai
     }
     const QFontMetricsF metrics(body, &device);
     const int columns = std::max(kContinuationIndent + 1, static_cast<int>(frame.body.width() / advance));
-    const std::vector<QString> lines = printedLines(list, columns);
+    const std::vector<QString> lines = printedLines(texts, columns);
     const int perPage = std::max(1, static_cast<int>(frame.body.height() / metrics.lineSpacing()));
     const int listPages = lines.empty() ? 0 : static_cast<int>((lines.size() + perPage - 1) / perPage);
     const int pages = std::max(1, listPages + (chart ? 1 : 0));

@@ -176,8 +176,8 @@ bool CsvCommands::updateFromWeb()
         m_services.messages.error(owner, file.failure());
         return false;
     }
-    const QString shownName =
-        QUrl(address).fileName().isEmpty() ? QUrl(address).host() : QUrl(address).fileName();
+    const QUrl url(address);
+    const QString shownName = url.fileName().isEmpty() ? url.host() : url.fileName();
     return updateWith(file.value(), shownName, kWebTitle);
 }
 
